@@ -1,0 +1,74 @@
+#pragma once
+// Scenes are builders registered by name. Loading replaces the active scene; objects marked
+// DontDestroyOnLoad live in a persistent scene that survives loads.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+// A running asynchronous load: progress rises over several frames to 0.9, then the scene activates.
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    std::function<void()> completed;  // called once, after the new scene's objects woke
+    std::string sceneName;
+};
+
+class SceneManager final {
+public:
+    using Builder = std::function<void()>;  // creates the scene's root nodes
+    static void Register(std::string name, Builder builder);
+    static bool Has(std::string_view name);
+
+    // Loads now when called outside a frame; inside a frame, at the frame's end (never under a running caller).
+    static void LoadScene(std::string_view name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    static Scene* ActiveScene();
+    static Scene* PersistentScene();
+    static void DontDestroyOnLoad(Node* node);  // makes the node a root of the persistent scene
+
+    static inline Event<Scene&> sceneLoaded;    // after its objects woke
+
+    // Lookups over the active and the persistent scene
+    static Node* Find(std::string_view name);                   // an active node with this name, or a path "a/b"
+    static Node* FindIncludingInactive(std::string_view name);
+    static Node* FindWithTag(std::string_view tag);             // active only
+    static std::vector<Node*> FindGameObjectsWithTag(std::string_view tag);
+    static void ForEachNode(const std::function<void(Node&)>& fn, bool includeInactive);
+    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        ForEachNodeUntil([&](Node& n) {
+            if (!includeInactive && !n.ActiveInHierarchy()) return false;
+            found = n.GetComponent<T>();
+            return found != nullptr;
+        });
+        return found;
+    }
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        ForEachNode([&](Node& n) {
+            for (auto* c : n.GetComponents<T>()) out.push_back(c);
+        }, includeInactive);
+        return out;
+    }
+
+    // Engine internal
+    static void ProcessFrame();     // advances asynchronous loads
+    static void ProcessEndOfFrame();  // runs a deferred load
+    static void ResetForTests();    // destroys every scene, forgets nothing registered
+
+private:
+    static bool ForEachNodeUntil(const std::function<bool(Node&)>& fn);
+    static void DoLoad(const std::string& name);
+    static void DestroySceneNow(Scene& scene);
+};
+
+}  // namespace engine
