@@ -157,7 +157,9 @@ TEST(ZephUtilsAes, RefusesBadLengthsAndCorruptCipherText) {
     for (const auto& c : bad) {
         EXPECT_TRUE(Utils::AesEncrypt("data", c.key, c.iv).empty()) << c.key.size() << "/" << c.iv.size();
         EXPECT_NE(Utils::LastError(), "");
-        if (c.key.size() >= 5) EXPECT_EQ(Utils::LastError().find(c.key), std::string::npos) << "error text leaks the key";
+        if (c.key.size() >= 5) {
+            EXPECT_EQ(Utils::LastError().find(c.key), std::string::npos) << "error text leaks the key";
+        }
         EXPECT_TRUE(Utils::AesDecrypt(Bytes(16, 0), c.key, c.iv).empty());
     }
     // Not a whole number of blocks.

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# One entry point for a fresh machine:
+#   ./build.sh play [game options]   install what is missing, build, run the game
+#   ./build.sh test [--sanitize]     install what is missing, build, run every test
+#   ./build.sh build [--sanitize]    install what is missing and build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-wqy-microhei nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
+  libpugixml-dev libglm-dev libpng-dev libspng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then SUDO=sudo; else
+      echo "These packages are missing and installing them needs root: ${missing[*]}" >&2
+      echo "Run as root, or: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+  else SUDO=""; fi
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+}
+
+cmd=${1:-play}
+shift || true
+sanitize=0
+if [ "${1:-}" = "--sanitize" ]; then sanitize=1; shift; fi
+if [ $sanitize -eq 1 ]; then dir=build-sanitize; flags=(-DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF); else dir=build; flags=(); fi
+
+install_missing
+case "$cmd" in
+  play)
+    configure_and_build "$dir" "${flags[@]}"
+    exec "$dir/game" "$@"
+    ;;
+  build)
+    configure_and_build "$dir" "${flags[@]}"
+    ;;
+  test)
+    configure_and_build "$dir" "${flags[@]}"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
+    ;;
+  *)
+    echo "usage: ./build.sh play|test|build [--sanitize] [options]" >&2
+    exit 2
+    ;;
+esac
