@@ -292,7 +292,7 @@ void Engine::ResetForTests() {
     auto& s = S();
     SceneManager::ResetForTests();
     ProcessDestroys();
-    for (auto& fn : s.resetHooks) fn();
+    for (size_t i = 0; i < s.resetHooks.size(); ++i) s.resetHooks[i]();  // a hook may add another
     s.pendingAwake.clear();
     s.destroyNodes.clear();
     s.destroyComponents.clear();

@@ -54,6 +54,11 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
+        // stop() only reaches a server that is already listening; one stopped earlier would then listen
+        // for ever and TearDown's join would hang (a test that sends nothing gets there quickly).
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(server.is_running());
     }
 
     void TearDown() override {

@@ -1,0 +1,20 @@
+#pragma once
+// Saves a whole file so that a crash or a failed step leaves either the old file or the new one,
+// never a mix: write "<path>.tmp", flush and fsync it, rename it over <path>, fsync the folder.
+// Every step goes through FileOps::Current().
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile final {
+public:
+    // Returns false (with a Log::Error naming the step) when any step failed. A failure before the
+    // rename leaves the old file untouched; a failed folder fsync leaves the new file in place but
+    // not yet guaranteed to survive a power cut, and is still reported as a failure.
+    static bool Write(const std::string& path, std::string_view bytes);
+    static std::string TempPath(const std::string& path);  // "<path>.tmp"
+    static void RemoveStaleTemp(const std::string& path);  // the temp of a save that never finished
+};
+
+}  // namespace engine
