@@ -1,0 +1,56 @@
+#pragma once
+// What the renderer hands to overlays (the UI canvas, effects): quads in screen pixels, origin at
+// the bottom-left, y up, on the current target (the frame or a render texture). Quads with the
+// same texture are batched into one draw; a clip rect change or texture change flushes.
+#include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderContext final {
+public:
+    // Drawing
+    // corners: bl, br, tr, tl. uv: uMin, vMin, uMax, vMax with v up (0 = texture bottom). Null texture: solid colour.
+    void DrawQuad(const Texture* texOrNull, const std::array<glm::vec2, 4>& screenCorners, Color color,
+                  glm::vec4 uv = {0, 0, 1, 1});
+    void DrawRect(const Texture* texOrNull, glm::vec4 xywh, Color color, glm::vec4 uv = {0, 0, 1, 1});
+    void PushClipRect(glm::vec4 xywh);  // intersected with the current clip; screen pixels, bottom-left origin
+    void PopClipRect();
+    void Flush();  // sends the pending batch
+
+    // Queries
+    glm::ivec2 TargetSize() const { return targetSize; }
+    int QuadCount() const { return quadCount; }  // drawn since the context was made
+
+    // Renderer internal
+    RenderContext(SDL_Renderer* renderer, glm::ivec2 targetSize);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+private:
+    struct Vertex {  // layout of SDL_Vertex
+        float x, y;
+        uint8_t r, g, b, a;
+        float u, v;
+    };
+    void ApplyClip();
+
+    SDL_Renderer* renderer = nullptr;
+    glm::ivec2 targetSize{0};
+    std::vector<glm::vec4> clipStack;  // x, y, w, h, bottom-left origin
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchGpu = nullptr;  // texture of the pending batch; null: solid colour
+    int quadCount = 0;
+};
+
+}  // namespace engine

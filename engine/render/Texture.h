@@ -1,0 +1,62 @@
+#pragma once
+// An image held on the CPU side as RGBA bytes (top row first, like an image file), with a GPU copy
+// created lazily by the renderer on first draw. Shared by sprites, fonts and UI images (shared_ptr).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture final {
+public:
+    // Creation; a size that does not match the bytes gives null and a log line.
+    static std::shared_ptr<Texture> FromRgba(int width, int height, std::vector<uint8_t> rgba);
+    static std::shared_ptr<Texture> FromRgb(int width, int height, const std::vector<uint8_t>& rgb);
+    static std::shared_ptr<Texture> Solid(int width, int height, Color color);
+    static std::shared_ptr<Texture> LoadPng(const std::string& path);  // null and a log line when unreadable
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Queries
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::vector<uint8_t>& Pixels() const { return pixels; }  // RGBA, width*height*4, top row first
+    Color GetPixel(int x, int y) const;                            // y from the top; outside: clear
+
+    // Changes; the GPU copy is refreshed before the next draw.
+    void SetPixels(std::vector<uint8_t> rgba);  // must be width*height*4 bytes; else ignored with a log line
+    void SetPixel(int x, int y, Color color);
+    void MarkChanged() { ++revision; }
+    bool IsRenderTarget() const { return renderTarget; }
+
+    // Renderer internal: the GPU texture for the given renderer, uploaded when stale.
+    SDL_Texture* GpuTexture(SDL_Renderer* renderer) const;
+    void ReleaseGpu() const;  // frees the GPU copy while its renderer lives
+
+private:
+    friend class RenderTexture;
+    Texture(int width, int height, std::vector<uint8_t> rgba);
+
+    int width = 0;
+    int height = 0;
+    std::string name;
+    std::vector<uint8_t> pixels;
+    uint64_t revision = 1;      // bumped by every CPU-side change
+    bool renderTarget = false;  // GPU side is the truth (a render texture); CPU bytes follow reads
+    // The GPU copy is a cache of the pixels, so drawing a const texture may create or refresh it.
+    mutable uint64_t uploadedRevision = 0;
+    mutable SDL_Texture* gpu = nullptr;  // owned; SDL frees it instead when its renderer closes first
+    mutable SDL_Renderer* gpuOwner = nullptr;
+    mutable uint64_t gpuGeneration = 0;  // renderer generation the GPU copy belongs to
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* UIBehaviour::GetRectTransform() const { return RectTransform::Of(GetNode()); }
+
+void UIBehaviour::OnAttached() { RectTransform::Of(GetNode()); }
+
+}  // namespace engine

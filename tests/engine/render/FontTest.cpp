@@ -1,0 +1,41 @@
+#include "RenderFixture.h"
+#include "engine/render/Font.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+int InkedPixels(const Texture& t) {
+    int n = 0;
+    for (size_t i = 3; i < t.Pixels().size(); i += 4) n += t.Pixels()[i] > 128;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, ChineseTextProducesPixels) {
+    auto text = Font::RenderText("换装游戏", 32, {1, 1, 1, 1});
+    ASSERT_TRUE(text) << "font: " << Font::FontPath();
+    glm::ivec2 size = Font::Measure("换装游戏", 32);
+    EXPECT_EQ(text->Width(), size.x);
+    EXPECT_GT(size.x, 4 * 24);  // four full-width glyphs, not four missing-glyph boxes squeezed
+    EXPECT_GT(InkedPixels(*text), 200);
+    EXPECT_GT(Font::Measure("换装游戏", 64).x, size.x * 3 / 2);
+    auto wrapped = Font::RenderTextWrapped("第一行\n第二行", 24, {0, 0, 0, 1}, 500);
+    ASSERT_TRUE(wrapped);
+    EXPECT_GE(wrapped->Height(), 2 * Font::LineHeight(24) - 2);
+    EXPECT_EQ(Font::RenderText("", 32, {1, 1, 1, 1}), nullptr);
+}
+
+TEST_F(RenderTest, MissingFontIsOneClearErrorNotACrash) {
+    Font::SetFontPath(TempDir() + "/none.ttf");
+    EXPECT_EQ(Font::RenderText("你好", 20, {1, 1, 1, 1}), nullptr);
+    EXPECT_EQ(Font::Measure("你好", 20), glm::ivec2(0, 0));
+    EXPECT_EQ(Font::RenderText("你好", 30, {1, 1, 1, 1}), nullptr);
+    EXPECT_EQ(Log::Count("cannot open the font file"), 1);
+    // Placeholder art still works, just without its label.
+    EXPECT_TRUE(Sprite::Get("NoFontSprite")->GetTexture());
+    Font::SetFontPath("");
+    EXPECT_TRUE(Font::Available());
+}

@@ -1,0 +1,77 @@
+#include "RenderFixture.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+using namespace rendertest;
+
+TEST_F(RenderTest, OverlaysDrawOverTheWorldInSortOrderWithClipping) {
+    MakeCamera();
+    MakeSquare("world", Red, {0, 0, 0});
+    std::vector<int> calls;
+    int high = Renderer::AddOverlay(10, [&](RenderContext& ctx) {
+        calls.push_back(10);
+        ctx.DrawRect(nullptr, {500, 900, 80, 80}, Blue);
+    });
+    Renderer::AddOverlay(-5, [&](RenderContext& ctx) {
+        calls.push_back(-5);
+        ctx.DrawRect(nullptr, {500, 900, 80, 80}, Green);
+        ctx.PushClipRect({0, 0, 100, 100});
+        ctx.DrawRect(nullptr, {50, 50, 200, 200}, Green);  // only its lower-left part shows
+        ctx.PopClipRect();
+    });
+    EXPECT_TRUE(Near(Renderer::ReadPixel(540, 960), Blue));
+    EXPECT_EQ(calls, (std::vector<int>{-5, 10}));
+    EXPECT_TRUE(Near(Renderer::ReadPixel(75, 75), Green));
+    EXPECT_TRUE(Near(Renderer::ReadPixel(150, 150), Background));
+    Renderer::RemoveOverlay(high);
+    EXPECT_TRUE(Near(Renderer::ReadPixel(540, 960), Green));
+}
+
+TEST_F(RenderTest, HeadlessDrawsOnlyWhenCaptured) {
+    MakeCamera();
+    MakeSquare("s", Red, {0, 0, 0});
+    uint64_t before = Renderer::FramesDrawn();
+    Engine::Advance(1.0);
+    EXPECT_EQ(Renderer::FramesDrawn(), before);
+    Renderer::RequestFrame();
+    Engine::Step();
+    Engine::Step();
+    EXPECT_EQ(Renderer::FramesDrawn(), before + 1);
+    int w = 0, h = 0;
+    auto pixels = Renderer::ReadPixels(w, h);
+    EXPECT_EQ(w, 1080);
+    EXPECT_EQ(h, 1920);
+    EXPECT_EQ(pixels.size(), size_t(1080) * 1920 * 4);
+    EXPECT_EQ(Renderer::FramesDrawn(), before + 2);
+}
+
+TEST_F(RenderTest, DestroyedAndDisabledSpritesStopDrawing) {
+    MakeCamera();
+    auto* a = MakeSquare("a", Red, {0, 0, 0});
+    auto* b = MakeSquare("b", Blue, {0, 0, 0});
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Blue));
+    b->SetEnabled(false);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Red));
+    Engine::Destroy(a->GetNode());
+    Engine::Step();
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Background));
+    b->SetEnabled(true);
+    b->SetSprite(std::shared_ptr<Sprite>());
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Background));
+}
+
+TEST_F(RenderTest, WorldSourcesSortWithSprites) {
+    MakeCamera();
+    MakeSquare("sprite", Red, {0, 0, 0})->SetSortingOrder(1);
+    int order = 0;
+    Renderer::AddWorldSource([&order](const Camera&, std::vector<WorldQuad>& out) {
+        WorldQuad q;
+        q.corners = {glm::vec3{-0.2f, -0.2f, 0}, {0.2f, -0.2f, 0}, {0.2f, 0.2f, 0}, {-0.2f, 0.2f, 0}};
+        q.color = Green;
+        q.sortingOrder = order;
+        out.push_back(q);
+    });
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Red));
+    order = 2;
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Green));
+}

@@ -1,0 +1,59 @@
+#include <filesystem>
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/Sprite.h"
+
+using namespace engine;
+using namespace rendertest;
+
+TEST_F(RenderTest, PlaceholderArtIsStablePerNameAndCached) {
+    Sprite::ClearCache();
+    auto a = Sprite::Get("Hair_Long_03");
+    ASSERT_TRUE(a && a->GetTexture());
+    EXPECT_TRUE(a->IsPlaceholder());
+    EXPECT_EQ(Sprite::Get("Hair_Long_03"), a);
+    EXPECT_EQ(a->GetTexture()->Width(), Sprite::PlaceholderSize);
+    EXPECT_NEAR(a->Size().x, Sprite::PlaceholderSize / 100.0f, 1e-6);
+    auto pixels = a->GetTexture()->Pixels();
+    Sprite::ClearCache();
+    EXPECT_EQ(Sprite::Get("Hair_Long_03")->GetTexture()->Pixels(), pixels);  // same art after a rebuild
+    EXPECT_NE(Sprite::Get("Dress_Red")->GetTexture()->Pixels(), pixels);
+    EXPECT_EQ(Sprite::Get(""), nullptr);
+}
+
+TEST_F(RenderTest, ArtFilesReplacePlaceholdersAndUnsafeNamesDoNotReachTheDisk) {
+    std::filesystem::create_directories(TempDir() + "/Sprites/UI");
+    std::vector<uint8_t> rgba(6 * 4 * 4, 200);
+    ASSERT_TRUE(ImageIO::WritePng(TempDir() + "/Sprites/UI/Button.png", rgba.data(), 6, 4, 4));
+    std::filesystem::create_directories(TempDir() + "/outside");
+    ASSERT_TRUE(ImageIO::WritePng(TempDir() + "/outside/Secret.png", rgba.data(), 6, 4, 4));
+    std::ofstream(TempDir() + "/Sprites/Broken.png") << "not a png";
+    Sprite::SetAssetFolder(TempDir());
+    Sprite::ClearCache();
+
+    auto art = Sprite::Get("UI/Button");
+    EXPECT_FALSE(art->IsPlaceholder());
+    EXPECT_EQ(art->GetTexture()->Width(), 6);
+    auto broken = Sprite::Get("Broken");
+    EXPECT_TRUE(broken->IsPlaceholder());
+    EXPECT_TRUE(Log::Contains("unreadable"));
+    auto climbing = Sprite::Get("../outside/Secret");
+    EXPECT_TRUE(climbing->IsPlaceholder());
+    Sprite::SetAssetFolder("");
+    Sprite::ClearCache();
+}
+
+TEST_F(RenderTest, RegionUvAndPivot) {
+    auto texture = Texture::Solid(200, 100, Red);
+    auto sprite = Sprite::Create("part", texture, {50, 0, 100, 25}, {0, 1}, 50);
+    glm::vec4 uv = sprite->Uv();
+    EXPECT_NEAR(uv.x, 0.25f, 1e-6);
+    EXPECT_NEAR(uv.z, 0.75f, 1e-6);
+    EXPECT_NEAR(uv.y, 0.75f, 1e-6);  // the top quarter of the texture, v up
+    EXPECT_NEAR(uv.w, 1.0f, 1e-6);
+    EXPECT_EQ(sprite->Size(), glm::vec2(2, 0.5f));
+    auto clamped = Sprite::Create("over", texture, {150, 50, 100, 100});
+    EXPECT_EQ(clamped->Rect(), glm::vec4(150, 50, 50, 50));  // kept inside the texture
+}
