@@ -9,8 +9,9 @@
 //       .AppendCallback([badge] { if (badge) badge->SetActive(false); })
 //       .SetId("badge-pop");
 //
-// Each step reads its start value when the play head reaches it. A sequence starts Linear; its default
-// ease would stretch the timeline. Endless loops inside a sequence play once.
+// Each step reads its start value when the play head reaches it. Complete() runs the timeline to its
+// end, firing every callback it passes, so the end state is the one a full play leaves. A sequence starts Linear; its
+// default ease would stretch the timeline. Endless loops inside a sequence play once.
 #include <functional>
 
 #include "engine/tween/Tween.h"

@@ -452,11 +452,14 @@ void Tween::Goto(float seconds, bool andPlay) const {
 
 // Queries
 
-bool Tween::IsActive() const { return Core() != nullptr; }
+bool Tween::IsActive() const {
+    auto* c = Core();
+    return c && !c->TargetLost() && !c->Root()->TargetLost();  // gone with its target, before the next update
+}
 
 bool Tween::IsPlaying() const {
+    if (!IsActive()) return false;
     auto* c = Core();
-    if (!c) return false;
     auto* root = c->Root();
     return !root->paused && !root->complete && !c->complete;
 }

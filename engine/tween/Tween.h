@@ -7,7 +7,8 @@
 //
 // A tween reads its start value when it first plays (after its delay), so "To" tweens start from
 // wherever the value is then; "By" tweens and SetRelative() add to it. A tween on a node or component
-// is killed when that object is destroyed, and never writes to it afterwards.
+// is killed when that object is destroyed, and never writes to it afterwards. A new tween eases with
+// TweenManager::DefaultEase() (OutQuad) until SetEase says otherwise; Goto moves it without callbacks.
 #include <concepts>
 #include <cstdint>
 #include <functional>

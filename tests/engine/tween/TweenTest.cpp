@@ -275,6 +275,8 @@ TEST_F(TweenTest, DestroyedTargetStopsItsTweenAndIsNeverWrittenAgain) {
     EXPECT_GT(writesBefore, 0);
 
     Engine::Destroy(n);  // node and component go at the end of this frame
+    Engine::Step();
+    EXPECT_FALSE(fade.IsActive());  // at once, before the tween update that kills it
     Engine::Advance(1.0);
     EXPECT_EQ(Swatch::writes, writesBefore + 1);  // the frame the destroy was asked in still ran
     EXPECT_FALSE(fade.IsActive());
@@ -386,4 +388,20 @@ TEST_F(TweenTest, BadInputGivesAWarningAndASafeTween) {
     Engine::Step();
     EXPECT_EQ(y, 1.0f);
     EXPECT_FALSE(endless.IsActive());
+}
+
+TEST_F(TweenTest, AWalkBobMovesOneAxisAndEndsWhereItStarted) {
+    Node* body = Node::Create("body");
+    body->SetLocalPosition({3, 0, 7});
+    Tween::LocalMoveAxisTo(body, Axis::Y, 0.35f, 0.15f).SetLoops(10, LoopType::Yoyo);
+    Tween::LocalRotateBy(body, {0, 0, 5}, 0.15f).SetLoops(10, LoopType::Yoyo);
+    Engine::Advance(0.15);
+    EXPECT_NEAR(body->LocalPosition().y, 0.35f, 1e-4f);
+    EXPECT_NEAR(body->LocalEulerAngles().z, 5.0f, 1e-3f);
+    EXPECT_EQ(body->LocalPosition().x, 3.0f);
+    EXPECT_EQ(body->LocalPosition().z, 7.0f);
+    Engine::Advance(1.35);  // 1.5 s in all: ten halves
+    EXPECT_EQ(body->LocalPosition(), glm::vec3(3, 0, 7));
+    EXPECT_NEAR(glm::angle(body->LocalRotation()), 0.0f, 1e-5f);
+    EXPECT_EQ(TweenManager::CountOf(body), 0);
 }
