@@ -1,0 +1,90 @@
+#pragma once
+// Opens, closes and polls the SDK's ads by position name (object "ADManager"). An ad opened with a
+// result callback mutes the game until its answer; the answer's JSON reaches the caller's callbacks.
+// Callbacks registered for one position before its answer are all called, in order, by that answer.
+// Log tag "ADManger".
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bridge/ad/ADBase.h"
+#include "bridge/ad/ADParam.h"
+#include "bridge/extend/ManagerSingleton.h"
+
+namespace Zeph {
+
+class ADManager final : public Extend::ManagerSingleton<ADManager, ADBase> {
+public:
+    static constexpr const char* ClassName = "ADManager";
+    static constexpr const char* Tag = "ADManger";
+
+    using ADCallback = std::function<void(ADResult, const ADParam*)>;  // null record for NotReady at once
+    using AdStartCallback = std::function<void(bool playEnable, std::string adName)>;
+    using AdClickCallback = std::function<void(std::string positionName)>;
+    using CoolSplashDelegate = std::function<void(CoolSplash, std::string)>;
+
+    void init() override;  // creates ADAndroid once
+
+    // Opening and closing
+    void OpenAd(const std::string& adName, ADCallback callBackFun = {}, AdStartCallback adStartFun = {});
+    void OpenAd(const std::string& name, int width, int height, int x, int y, int winSizeW, int winSizeH);
+    void OpenYsAd(const std::string& name, int width, int height, int x, int y, int winSizeW, int winSizeH);
+    void OpenYsAd(const std::string& name, int width, int height, int x, int y);  // pixels, forwarded unchanged
+    void OpenYsAdWhenReady(const std::string& positionName, int width, int height, int x, int y, int winSizeW,
+                           int winSizeH);     // polls readiness at once, then once per second of scaled time
+    void CloseAd(const std::string& adName);  // also stops a readiness poll of the position
+    void ShowMsgAD(const std::string& adName, const AdRect& showRect, const std::vector<AdRect>& clickRect,
+                   ADCallback callBackFun1, ADCallback callBackFun2 = {});
+    void CloseMSGAD(const std::string& adName);
+
+    // Queries and switches
+    bool IsAdReady(const std::string& adName);
+    bool IsAdBeOpenInLevel(const std::string& adName, int level);
+    std::string GetAdPositionParam(const std::string& adName, const std::string& param);
+    bool IsAdTypeExist(const std::string& adName);
+    int GetVideoLimitOpenNum();
+    std::string GetNativeData(const std::string& adName);  // empty unless the position is ready
+    int GetBannerHeight();                                 // of "banner"
+    static void SetIsShowPcAd(bool isShow);                // forwarded only while the manager exists
+    void SetWakeAdFlag(bool flag);
+    bool GetWakeAdFlag();
+    void OpenAutoPos(const std::string& pos);
+    void CloseAutoPos(const std::string& pos);
+    bool IsPolling(const std::string& positionName) const { return ysEnumDics.count(positionName) > 0; }
+
+    // Callbacks
+    void RegisterAdClickedCallFun(AdClickCallback action) { adClickFun = std::move(action); }
+    void UnRegisterAdClickedCallFun() { adClickFun = nullptr; }
+    void SetCoolSplashCallBack(CoolSplashDelegate func) { coolSplashCallBack = std::move(func); }
+
+    // Answers from the Java side
+    bool ReceiveMessage(std::string_view method, const std::string& text) override;
+    void VideoCallBack(const std::string& param);
+    void AdStart(const std::string& param);
+    void AdClicked(const std::string& positionName);
+    void MsgCallBack(const std::string& param);
+    void CoolSplashCallBack(const std::string& param);
+
+protected:
+    void Update() override;  // readiness polls
+
+private:
+    struct Poll {
+        int width, height, x, y, winSizeW, winSizeH;
+        float untilNext = 0;  // scaled seconds until the next check
+    };
+    void AddCallBackFun(std::map<std::string, std::vector<ADCallback>>& dict, const std::string& name,
+                        ADCallback callBackFun);
+    bool CheckPoll(const std::string& positionName, const Poll& poll);  // true when it opened
+    void Log(const std::string& message) const;
+
+    std::map<std::string, std::vector<ADCallback>> callFunDt;
+    std::map<std::string, std::vector<AdStartCallback>> callOnShowFunDt;
+    std::map<std::string, std::vector<ADCallback>> msgCallFunDt;
+    std::map<std::string, Poll> ysEnumDics;
+    AdClickCallback adClickFun;
+    CoolSplashDelegate coolSplashCallBack;
+};
+
+}  // namespace Zeph

@@ -1,0 +1,95 @@
+#pragma once
+// Records and codes of the core manager. Records read from JSON by field name: a missing field or one
+// of the wrong type keeps its default; FromJson gives the default record for blank or malformed text.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zeph {
+
+enum class CDKeyState {
+    Success = 200,
+    ParamError = 401,
+    UnOperate = 402,
+    Invalid = 403,
+    NetError = 404,
+    Used = 405,
+    UnUse = 406,
+    Repeat = 407,
+    UnExist = 408,
+    Busy = 505
+};
+enum class SurveyResState { UnLoad = 0, Loading = 1, Loaded = 2, LoadFail = 3 };
+enum class AccountType {
+    Travel = 0,
+    WeChat = 1,
+    DouYin = 1,
+    QQ = 2,
+    Email = 3,
+    Phone = 4,
+    Mini = 5,
+    Downjoy = 6,
+    Vivo = 7,
+    AliPay = 8,
+    Common = 9,
+    Huawei = 10,
+    Xiaomi = 11,
+    Oppo = 12,
+    CopyRight = 13
+};
+enum class CallBackType {
+    Notice = 0,
+    Points = 1,
+    Report = 2,
+    ProductData = 3,
+    OrderData = 4,
+    LostOrderData = 5,
+    UpdateOrderState = 6
+};
+
+struct UpdateInfo {
+    enum class UpdateFlags { None = 0, Force = 1, Optional = 2 };
+    std::string server, progressType, flag, downurl, domain, resultCode, notifyIcon, version, tips;
+
+    static UpdateInfo FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+struct SafeArea {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // screen pixels from the top-left corner
+    static SafeArea FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+struct PermissionItem {
+    std::string permission;
+    std::int32_t grantResult = -1;
+};
+
+struct Permission {
+    std::int32_t requestCode = 0;
+    std::int32_t status = -1;
+    std::vector<PermissionItem> list;
+    static Permission FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+struct OrdertListItem {
+    std::string kbOrderId, orderId, productId;
+    std::int32_t quantity = 0;
+};
+
+struct Order {
+    std::vector<OrdertListItem> ordertList;
+    static Order FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+struct ReportInfo {
+    std::string msg, ret;
+    static ReportInfo FromJson(std::string_view text);
+};
+
+}  // namespace Zeph
