@@ -57,6 +57,12 @@ Options Options::Parse(const std::vector<std::string>& args) {
             unsigned n = 0;
             if (value(v) && !ParseNumber(v, n)) o.error = "--seed needs a whole number >= 0, not \"" + v + "\"";
             else o.seed = n;
+        } else if (a == "--bridge-send") {
+            if (i + 3 >= args.size()) o.error = "--bridge-send needs OBJECT METHOD TEXT (TEXT may be \"\")";
+            else {
+                o.bridgeSend = BridgeMessage{args[i + 1], args[i + 2], args[i + 3]};
+                i += 3;
+            }
         } else {
             o.error = "unknown option \"" + a + "\"";
         }
@@ -77,5 +83,7 @@ std::string Options::Usage() {
            "  --seed N            seed of the game's random numbers (same seed, same game)\n"
            "  --debug             enable the debug keys\n"
            "  --check-config      load and check the configuration files, then exit\n"
+           "  --bridge-send OBJECT METHOD TEXT\n"
+           "                      deliver one answer of the Android side after the first frame\n"
            "  --help              this text\n";
 }

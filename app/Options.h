@@ -20,6 +20,10 @@ struct Options {
     // Tools
     bool debug = false;                    // debug keys and the developer's ad layer
     bool checkConfig = false;              // load and validate the configuration files, then exit
+    struct BridgeMessage {
+        std::string object, method, text;  // an answer as the Android side would send it
+    };
+    std::optional<BridgeMessage> bridgeSend;  // delivered after the first frame
     bool help = false;
 
     std::string error;                     // non-empty when the command line was not understood

@@ -1,2 +1,9 @@
-#include "engine/core/Engine.h"
-int main() { engine::Engine::Advance(1); return 0; }
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return GameApp::Run(Options::Parse(args));
+}

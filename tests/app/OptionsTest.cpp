@@ -21,8 +21,19 @@ TEST(Options, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--levels", "0", "--autoplay"},
         {"--levels", "2"}, {"--seed", "-3"}, {"--seed", "12x"}, {"--frobnicate"}, {"--data-dir"},
+        {"--bridge-send", "CoreManager", "GetGameConfigCallBack"},
     };
     for (const auto& args : bad) {
         EXPECT_NE(Options::Parse(args).error, "") << args[0];
     }
+}
+
+TEST(Options, BridgeSendTakesThreeValuesAndAllowsAnEmptyText) {
+    auto o = Options::Parse({"--bridge-send", "CoreManager", "GetGameConfigCallBack", "", "--headless"});
+    ASSERT_EQ(o.error, "");
+    ASSERT_TRUE(o.bridgeSend);
+    EXPECT_EQ(o.bridgeSend->object, "CoreManager");
+    EXPECT_EQ(o.bridgeSend->method, "GetGameConfigCallBack");
+    EXPECT_EQ(o.bridgeSend->text, "");
+    EXPECT_TRUE(o.headless);
 }

@@ -1,0 +1,106 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "bridge/BridgeMessages.h"
+#include "content/Autoplayer.h"
+#include "content/GameContent.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+
+using engine::Log;
+
+namespace {
+
+bool TimeUp(const Options& o) { return o.seconds && engine::Time::unscaledTime + 1e-9 >= *o.seconds; }
+
+// Headless frames are exactly 1/60 s of game time and run as fast as the machine allows.
+void RunHeadless(const Options& o, Autoplayer* player) {
+    while (!TimeUp(o) && !engine::Display::QuitRequested()) {
+        engine::Engine::Step();
+        if (player && player->Finished()) break;
+    }
+}
+
+// Window frames follow the real clock, paced to 60 a second.
+void RunWindow(const Options& o, Autoplayer* player) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frame = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    while (!TimeUp(o) && !engine::Display::QuitRequested()) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine::Engine::Step(dt);
+        if (player && player->Finished()) break;
+        auto spent = Clock::now() - now;
+        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    }
+}
+
+}  // namespace
+
+int GameApp::Run(const Options& o) {
+    if (o.help) {
+        std::fputs(Options::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "game: %s\n%s", o.error.c_str(), Options::Usage().c_str());
+        return 2;
+    }
+    if (!o.dataDir.empty()) engine::Paths::SetPersistentDataPath(o.dataDir);
+    if (!o.assetsDir.empty()) engine::Paths::SetAssetsOverride(o.assetsDir);
+    if (o.seed) engine::Random::Seed(*o.seed);
+    else engine::Random::SeedFromEntropy();
+
+    if (o.checkConfig) return GameContent::CheckConfig() ? 0 : 1;
+
+    bool headless = o.headless || !engine::Display::HasPhysicalDisplay();
+    if (!engine::Display::Open(headless)) {
+        Log::Error("no display could be opened, not even headless");
+        return 1;
+    }
+    // Headless runs play faster than real time: sounds are recorded, never sent to a device.
+    if (engine::Display::IsHeadless()) engine::Audio::ForceRecorder(true);
+    else engine::Audio::Backend();  // opens the mixer now, so the first sound does not stall a frame
+    Log::Info(std::string("game: ") + (engine::Display::IsHeadless() ? "headless" : "window") + ", renderer " +
+              engine::Display::RendererName() + ", seed " + std::to_string(engine::Random::SeedUsed()));
+
+    GameContent::Register({.debug = o.debug});
+    GameContent::Boot();
+
+    if (o.bridgeSend) {
+        engine::Engine::Step();  // the managers wake in the first frame
+        const auto& m = *o.bridgeSend;
+        Log::Info("bridge-send: " + m.object + "." + m.method + "(" + std::to_string(m.text.size()) + " bytes)");
+        Zeph::BridgeMessages::Deliver(m.object, m.method, m.text);
+    }
+
+    std::unique_ptr<Autoplayer> player;
+    if (o.autoplay) player = std::make_unique<Autoplayer>(o.levels.value_or(0));
+
+    if (engine::Display::IsHeadless()) RunHeadless(o, player.get());
+    else RunWindow(o, player.get());
+
+    int code = 0;
+    if (player && !player->Succeeded()) code = 1;
+    if (!o.screenshot.empty() && !engine::Renderer::SaveScreenshot(o.screenshot)) {
+        Log::Error("could not write the screenshot " + o.screenshot);
+        code = 1;
+    }
+    player.reset();
+    engine::Http::Shutdown();
+    engine::Display::Close();
+    return code;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A scripted player for --autoplay: each frame it looks at the running stage and does through the
+// input layer what a player would (taps the doll, the stage's ready control, the next button), printing
+// one line per stage and per level. Between levels it starts the next memory of the diary, as the
+// diary's next button does.
+#include <string>
+
+#include "engine/core/Event.h"
+
+class Autoplayer final {
+public:
+    static constexpr double ActionInterval = 0.25;  // game seconds between two taps
+    static constexpr double StuckAfter = 30;        // game seconds without progress
+
+    explicit Autoplayer(int levelsToPlay);  // 0: play until the run ends
+    ~Autoplayer();
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
+    // Queries
+    bool Finished() const;   // the asked-for levels are played, or nothing is left to play
+    bool Succeeded() const;  // no level got stuck
+    int LevelsPlayed() const { return levelsPlayed; }
+
+private:
+    void Tick();
+    void ReportStage();
+    bool TapFirstActive();
+    void StartNextLevel();
+    void Progress() { lastProgress = Now(); }
+    static double Now();
+
+    int levelsToPlay = 0;
+    int levelsPlayed = 0;
+    int hookId = -1;
+    bool finished = false;
+    bool stuck = false;
+    bool releasePending = false;
+    bool levelEnding = false;   // completed, waiting for the diary's reset
+    double nextAction = 0;
+    double lastProgress = 0;
+    double levelStart = 0;
+    double startWaitUntil = 0;  // a memory was started; the build follows within the camera blend
+    std::string lastStageKey;
+    engine::Subscription levelCompleted;
+};
