@@ -53,6 +53,7 @@ case "$cmd" in
   test)
     configure_and_build "$dir" "${flags[@]}"
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"

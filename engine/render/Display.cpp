@@ -76,7 +76,8 @@ bool Display::Open(bool headless, RendererKind kind) {
     Renderer::Install();
     if (!S().pumpHooked) {
         // Before input applies its queue at frame start, so this frame sees the events.
-        Engine::AddHook(EnginePhase::FrameStart, [] { PumpEvents(); }, INT_MIN + 1);
+        Engine::AddHook(
+            EnginePhase::FrameStart, [] { PumpEvents(); }, INT_MIN + 1);
         S().pumpHooked = true;
     }
     return true;

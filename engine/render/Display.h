@@ -1,7 +1,8 @@
 #pragma once
-// Opens the video output once per process: a window when a display exists, else headless
-// (SDL's offscreen driver with the OpenGL renderer over EGL, falling back to SDL's software
-// renderer with a log line). In window mode the SDL event pump feeds engine::Input each frame.
+// Opens the video output: a window when a display exists, else headless (SDL's offscreen driver
+// with an OpenGL renderer over EGL, which Mesa's software rasterizer serves without a GPU), falling
+// back to SDL's software renderer with a log line. In window mode the SDL event pump feeds
+// engine::Input each frame (mouse and touch as one pointer, y flipped to a bottom-left origin).
 #include <string>
 
 #include "engine/render/Window.h"

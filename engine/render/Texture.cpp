@@ -91,10 +91,13 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) const {
         gpu = nullptr;
     }
     if (!gpu) {
+        if (failedGeneration == Renderer::Generation()) return nullptr;
         int access = renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
         if (!gpu) {
-            Log::Error(std::string("Texture: cannot create a GPU texture: ") + SDL_GetError());
+            Log::Error("Texture \"" + name + "\" (" + std::to_string(width) + "x" + std::to_string(height) +
+                       "): cannot create a GPU texture: " + SDL_GetError());
+            failedGeneration = Renderer::Generation();
             return nullptr;
         }
         SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);

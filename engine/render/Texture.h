@@ -56,7 +56,8 @@ private:
     mutable uint64_t uploadedRevision = 0;
     mutable SDL_Texture* gpu = nullptr;  // owned; SDL frees it instead when its renderer closes first
     mutable SDL_Renderer* gpuOwner = nullptr;
-    mutable uint64_t gpuGeneration = 0;  // renderer generation the GPU copy belongs to
+    mutable uint64_t gpuGeneration = 0;     // renderer generation the GPU copy belongs to
+    mutable uint64_t failedGeneration = 0;  // creation failed on this renderer: not retried every frame
 };
 
 }  // namespace engine

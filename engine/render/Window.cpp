@@ -76,6 +76,10 @@ std::unique_ptr<Window> Window::Open(bool headless, RendererKind kind) {
             SDL_DestroyWindow(w->window);
             w->window = nullptr;
         }
+        if (!w->window && kind == RendererKind::OpenGl) {
+            Log::Error("Window: OpenGL was asked for and is unavailable");
+            return nullptr;
+        }
         if (!w->window) Log::Warning("Window: falling back to SDL's software renderer");
     }
     if (!w->window) {
@@ -136,8 +140,10 @@ SDL_Texture* Window::FrameTarget() {
     }
     frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::Width(),
                               Screen::Height());
-    if (!frame) Log::Error(std::string("Window: cannot create the frame target: ") + SDL_GetError());
-    else SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);  // smooth when scaled to fit the window
+    if (!frame)
+        Log::Error(std::string("Window: cannot create the frame target: ") + SDL_GetError());
+    else
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);  // smooth when scaled to fit the window
     return frame;
 }
 

@@ -12,6 +12,8 @@ union SDL_Event;
 
 namespace engine {
 
+// OpenGl tries SDL's OpenGL ES 2 renderer, then its desktop OpenGL one (ES 2 is the faster of the
+// two on Mesa's software rasterizer), and fails without them; Auto falls back to the software renderer.
 enum class RendererKind { Auto, OpenGl, Software };
 
 class Window final {
