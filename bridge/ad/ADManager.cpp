@@ -5,8 +5,10 @@
 #include "bridge/BridgeText.h"
 #include "bridge/ad/ADAndroid.h"
 #include "bridge/core/CoreManager.h"
+#include "bridge/extend/NativeParam.h"
 #include "bridge/extend/Sound.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Zeph {
 
@@ -76,21 +78,63 @@ void ADManager::OpenYsAd(const std::string& name, int width, int height, int x, 
     mInterface->OpenYsAd(name, width, height, x, y);
 }
 
+void ADManager::OpenYsAd(engine::RectTransform* rect, const std::string& name) {
+    const auto p = Extend::NativeParam::Convert(rect, Tag);
+    OpenYsAd(name, p.PixelWidth(), p.PixelHeight(), p.PixelX(), p.PixelY(), p.screenWidth, p.screenHeight);
+}
+
+void ADManager::OpenNativeAd(engine::RectTransform* rect, const std::string& name) {
+    const auto p = Extend::NativeParam::Convert(rect, Tag);
+    OpenAd(name, p.PixelWidth(), p.PixelHeight(), p.PixelX(), p.PixelY(), p.screenWidth, p.screenHeight);
+}
+
+std::string ADManager::GetRectJson(const engine::RectTransform* rect) {
+    Log("ADManger getRectJson : 整理rect数据为json");
+    const std::string json = Extend::NativeParam::Convert(rect, Tag).RectJson();
+    Log("ADManger getRectJson : " + json);
+    return json;
+}
+
 void ADManager::OpenYsAdWhenReady(const std::string& positionName, int width, int height, int x, int y, int winSizeW,
                                   int winSizeH) {
+    Poll poll;
+    poll.width = width;
+    poll.height = height;
+    poll.x = x;
+    poll.y = y;
+    poll.winSizeW = winSizeW;
+    poll.winSizeH = winSizeH;
+    StartPoll(positionName, std::move(poll));
+}
+
+void ADManager::OpenYsAdWhenReady(engine::RectTransform* rect, const std::string& positionName) {
+    Poll poll;
+    poll.fromRect = true;
+    poll.rect = rect;
+    StartPoll(positionName, std::move(poll));
+}
+
+void ADManager::StartPoll(const std::string& positionName, Poll poll) {
     if (ysEnumDics.count(positionName)) {
         Log("Don't open same positionName repeated!");
         return;
     }
-    Poll poll{width, height, x, y, winSizeW, winSizeH, 1.0f};
+    poll.untilNext = 1.0f;
     if (CheckPoll(positionName, poll)) return;
-    ysEnumDics[positionName] = poll;
+    ysEnumDics[positionName] = std::move(poll);
 }
 
 bool ADManager::CheckPoll(const std::string& positionName, const Poll& poll) {
+    if (poll.fromRect && !poll.rect) {
+        Log("ExecuteWhenAdReady: the rectangle of " + positionName + " is gone; not opened");
+        return true;
+    }
     if (!IsAdReady(positionName)) return false;
     Log("ExecuteWhenAdReady callback");
-    OpenYsAd(positionName, poll.width, poll.height, poll.x, poll.y, poll.winSizeW, poll.winSizeH);
+    if (poll.fromRect)
+        OpenYsAd(poll.rect.Get(), positionName);
+    else
+        OpenYsAd(positionName, poll.width, poll.height, poll.x, poll.y, poll.winSizeW, poll.winSizeH);
     return true;
 }
 
@@ -121,7 +165,28 @@ void ADManager::CloseAd(const std::string& adName) {
 void ADManager::ShowMsgAD(const std::string& adName, const AdRect& showRect, const std::vector<AdRect>& clickRect,
                           ADCallback callBackFun1, ADCallback callBackFun2) {
     Log("ADManger ShowMsgAD : " + adName);
+    std::vector<std::string> clicks;
+    for (const auto& r : clickRect) clicks.push_back(r.ToJson());
+    SendMsgAD(adName, showRect.ToJson(), clicks, std::move(callBackFun1), std::move(callBackFun2));
+}
+
+void ADManager::ShowMsgAD(const std::string& adName, const engine::RectTransform* showRect,
+                          const std::vector<const engine::RectTransform*>& clickRect, ADCallback callBackFun1,
+                          ADCallback callBackFun2) {
+    Log("ADManger ShowMsgAD : " + adName);
     if (clickRect.empty()) {
+        SendMsgAD(adName, "", {}, std::move(callBackFun1), std::move(callBackFun2));
+        return;
+    }
+    const std::string show = GetRectJson(showRect);
+    std::vector<std::string> clicks;
+    for (const auto* r : clickRect) clicks.push_back(GetRectJson(r));
+    SendMsgAD(adName, show, clicks, std::move(callBackFun1), std::move(callBackFun2));
+}
+
+void ADManager::SendMsgAD(const std::string& adName, const std::string& showJson,
+                          const std::vector<std::string>& clickJson, ADCallback callBackFun1, ADCallback callBackFun2) {
+    if (clickJson.empty()) {
         engine::Log::Error("ShowMsgAD needs at least one click rectangle");
         return;
     }
@@ -129,8 +194,8 @@ void ADManager::ShowMsgAD(const std::string& adName, const AdRect& showRect, con
     if (callBackFun2) AddCallBackFun(callFunDt, adName, std::move(callBackFun2));
     Extend::Sound::Record();
     nlohmann::ordered_json clicks = nlohmann::ordered_json::array();
-    for (const auto& r : clickRect) clicks.push_back(nlohmann::ordered_json::parse(r.ToJson()));
-    nlohmann::ordered_json j{{"showRect", nlohmann::ordered_json::parse(showRect.ToJson())}, {"clickRect", clicks}};
+    for (const auto& r : clickJson) clicks.push_back(nlohmann::ordered_json::parse(r));
+    nlohmann::ordered_json j{{"showRect", nlohmann::ordered_json::parse(showJson)}, {"clickRect", clicks}};
     const std::string text = j.dump();
     Log("ADManger ShowMsgAD json : " + text);
     mInterface->ShowMsgAD(adName, text);

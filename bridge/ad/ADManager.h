@@ -11,6 +11,11 @@
 #include "bridge/ad/ADBase.h"
 #include "bridge/ad/ADParam.h"
 #include "bridge/extend/ManagerSingleton.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Zeph {
 
@@ -32,10 +37,20 @@ public:
     void OpenYsAd(const std::string& name, int width, int height, int x, int y, int winSizeW, int winSizeH);
     void OpenYsAd(const std::string& name, int width, int height, int x, int y);  // pixels, forwarded unchanged
     void OpenYsAdWhenReady(const std::string& positionName, int width, int height, int x, int y, int winSizeW,
-                           int winSizeH);     // polls readiness at once, then once per second of scaled time
-    void CloseAd(const std::string& adName);  // also stops a readiness poll of the position
+                           int winSizeH);  // polls readiness at once, then once per second of scaled time
+    // UI rectangle forms: the rectangle is converted to screen pixels from the top-left corner against
+    // its root canvas (outside any canvas every value is 0). A poll converts when the ad is ready; a
+    // rectangle destroyed before then ends the poll with a log line.
+    void OpenYsAd(engine::RectTransform* rect, const std::string& name);
+    void OpenNativeAd(engine::RectTransform* rect, const std::string& name);
+    void OpenYsAdWhenReady(engine::RectTransform* rect, const std::string& positionName);
+    std::string GetRectJson(const engine::RectTransform* rect);  // {"w":..,"h":..,"x":..,"y":..} in pixels
+    void CloseAd(const std::string& adName);                     // also stops a readiness poll of the position
     void ShowMsgAD(const std::string& adName, const AdRect& showRect, const std::vector<AdRect>& clickRect,
                    ADCallback callBackFun1, ADCallback callBackFun2 = {});
+    void ShowMsgAD(const std::string& adName, const engine::RectTransform* showRect,
+                   const std::vector<const engine::RectTransform*>& clickRect, ADCallback callBackFun1,
+                   ADCallback callBackFun2 = {});  // each rectangle as GetRectJson gives it
     void CloseMSGAD(const std::string& adName);
 
     // Queries and switches
@@ -71,12 +86,17 @@ protected:
 
 private:
     struct Poll {
-        int width, height, x, y, winSizeW, winSizeH;
+        int width = 0, height = 0, x = 0, y = 0, winSizeW = 0, winSizeH = 0;
+        bool fromRect = false;  // converts rect when ready instead of the pixels above
+        engine::Handle<engine::RectTransform> rect;
         float untilNext = 0;  // scaled seconds until the next check
     };
     void AddCallBackFun(std::map<std::string, std::vector<ADCallback>>& dict, const std::string& name,
                         ADCallback callBackFun);
-    bool CheckPoll(const std::string& positionName, const Poll& poll);  // true when it opened
+    bool CheckPoll(const std::string& positionName, const Poll& poll);  // true when it opened or ended
+    void StartPoll(const std::string& positionName, Poll poll);
+    void SendMsgAD(const std::string& adName, const std::string& showJson, const std::vector<std::string>& clickJson,
+                   ADCallback callBackFun1, ADCallback callBackFun2);
     void Log(const std::string& message) const;
 
     std::map<std::string, std::vector<ADCallback>> callFunDt;

@@ -8,6 +8,8 @@
 
 #include "bridge/BridgeMessages.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 
 namespace Zeph {
 
@@ -42,6 +44,9 @@ const std::map<std::string, std::string>& TextSettings() {
         {"getUpdateInfo", "updateInfo"},
         {"getScreenSafeRect", "screenSafeRect"},
         {"getLaunchOption", "launchOption"},
+        {"getCity", "city"},
+        {"getIp", "ip"},
+        {"gameHolidays", "gameHolidays"},
         {"getDefaultFeeInfo", "defaultFeeInfo"},
     };
     return table;
@@ -85,6 +90,17 @@ const std::set<std::string>& RecordOnly() {
         "getOrderData",
         "getLostOrderData",
         "updateOrderState",
+        "getProdouctDataV3",
+        "getOrderDataV3",
+        "getLostOrderDataV3",
+        "updateOrderStateV3",
+        "openNewIntegralActivity",
+        "openNewIntegralActivityV3",
+        "wordFilterUpdate",
+        "setNodeInfo",
+        "openDB",
+        "reportAbTestAction",
+        "setAuthForceClose",
         "openQuestionH5",
         "getQuestionWinConfig",
         "getVerForNet",
@@ -155,6 +171,8 @@ const std::set<std::string>& RecordOnly() {
         "applicationExit",
         "setKeyEnable",
         "showToast",
+        // social
+        "openWxCustomer",
     };
     return names;
 }
@@ -187,9 +205,7 @@ void SimulatedJavaSide::SetAssetsFolder(std::string folder) { ExplicitAssetsFold
 std::string SimulatedJavaSide::AssetsFolder() {
     if (!ExplicitAssetsFolder().empty()) return ExplicitAssetsFolder();
     if (const char* env = std::getenv("GAME_ASSETS_DIR"); env && *env) return env;
-    std::error_code ec;
-    if (std::filesystem::is_directory("assets", ec)) return "assets";
-    return "";
+    return engine::Paths::AssetsPath();
 }
 
 void SimulatedJavaSide::LoadSettings() {
@@ -336,6 +352,12 @@ std::string SimulatedJavaSide::NextTradeId() {
 JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected, bool& known) {
     known = true;
     const std::string& fn = call.function;
+    if (fn == "getScreenSafeRect" && Setting("screenSafeRect").empty()) {
+        // A phone without a cutout: the whole screen is safe.
+        nlohmann::ordered_json j{
+            {"left", 0}, {"top", 0}, {"right", engine::Screen::Width()}, {"bottom", engine::Screen::Height()}};
+        return j.dump();
+    }
     if (auto it = TextSettings().find(fn); it != TextSettings().end()) return Setting(it->second);
     if (RecordOnly().count(fn)) return {};
 
@@ -366,6 +388,16 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
         nlohmann::ordered_json answer{{"requestCode", 1}, {"status", 0}, {"list", list}};
         Answer(fn, {{"CoreManager", "RequestPermissionsCallBack", answer.dump(), answerDelay}});
         return {};
+    }
+    if (fn == "getQuestionResState" || fn == "getSurveyResState") return std::int32_t{2};  // loaded
+    if (fn == "wordFilter") return call.ArgText(0);                                        // nothing forbidden here
+    if (fn == "grantedPermission") return true;
+    if (fn == "identityCardVerification") return !call.ArgText(0).empty() && call.ArgText(1).size() == 18;
+    if (fn == "pullLaunchAppList") return Setting("launchAppList").empty() ? "[]" : Setting("launchAppList");
+    if (fn == "getLocationInfo") {
+        if (!Setting("locationInfo").empty()) return Setting("locationInfo");
+        nlohmann::ordered_json j{{"ip", Setting("ip")}, {"location", {{"city", Setting("city")}}}};
+        return j.dump();
     }
     if (fn == "getNetState") return std::int32_t(std::atoi(Setting("netState").c_str()));
     if (fn == "getAuditSwitch") return Setting("auditSwitch") == "true";
@@ -434,6 +466,22 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
                 {"PayManager", "PayCheckCallBack", payId + "#Paysuccess#" + userData + "#" + tradeId, answerDelay});
         }
         Answer(fn, answers);
+        return {};
+    }
+    // Social
+    if (fn == "login" || fn == "getUserInfo") {
+        const std::string openId = Setting("wxOpenId").empty() ? "sim-openid-0001" : Setting("wxOpenId");
+        nlohmann::ordered_json user{{"openid", openId},
+                                    {"accesstoken", "sim-token-" + std::to_string(++tradeCounter)},
+                                    {"nickname", Setting("wxNickname").empty() ? "Player" : Setting("wxNickname")},
+                                    {"headimgUrl", ""},
+                                    {"userInfo", {{"sex", 0}}}};
+        const char* method = fn == "login" ? "LoginCallBack" : "UserInfoCallBack";
+        Answer(fn, {{"SocialManager", method, "true#" + user.dump(), answerDelay}});
+        return {};
+    }
+    if (fn == "share") {
+        Answer(fn, {{"SocialManager", "ShareCallBack", "true", answerDelay}});
         return {};
     }
     if (fn == "isSupportExit") return Setting("isSupportExit") == "true";

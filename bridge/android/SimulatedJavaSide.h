@@ -41,8 +41,8 @@ public:
 
     SimulatedJavaSide();  // the first class and an activity; settings read from the assets folder
 
-    // Where settings and packaged assets are read from (process-wide; the default searches
-    // $GAME_ASSETS_DIR, then ./assets).
+    // Where settings and packaged assets are read from (process-wide; the default is
+    // $GAME_ASSETS_DIR when set, else the engine's assets folder).
     static void SetAssetsFolder(std::string folder);
     static std::string AssetsFolder();
 

@@ -105,6 +105,12 @@ void CoreAndroid::getProductData() { Call("getProdouctData"); }
 void CoreAndroid::getOrderData() { Call("getOrderData"); }
 void CoreAndroid::getLostOrderData() { Call("getLostOrderData"); }
 void CoreAndroid::updateOrderState(const std::string& json) { Call("updateOrderState", {json}); }
+void CoreAndroid::getProductDataV3() { Call("getProdouctDataV3"); }
+void CoreAndroid::getOrderDataV3() { Call("getOrderDataV3"); }
+void CoreAndroid::getLostOrderDataV3() { Call("getLostOrderDataV3"); }
+void CoreAndroid::updateOrderStateV3(const std::string& json) { Call("updateOrderStateV3", {json}); }
+void CoreAndroid::openNewIntegralActivity() { Call("openNewIntegralActivity"); }
+void CoreAndroid::openNewIntegralActivityV3() { Call("openNewIntegralActivityV3"); }
 
 // Surveys and questionnaires
 void CoreAndroid::openQuestionH5(const std::string& winId) { Call("openQuestionH5", {winId}); }
@@ -114,6 +120,21 @@ void CoreAndroid::openSurveyH5(const std::string& winId) { Call("openSurveyH5", 
 void CoreAndroid::getSurveyWinConfig() { Call("getSurveyWinConfig"); }
 void CoreAndroid::getSurveyVerForNet() { Call("getSurveyVerForNet"); }
 void CoreAndroid::OpenQuestionnaire(const std::string& url) { Call("openQuestionnaire", {url}); }
+std::int32_t CoreAndroid::getQuestionResState() { return Int("getQuestionResState"); }
+std::int32_t CoreAndroid::getSurveyResState() { return Int("getSurveyResState"); }
+
+// Words, nodes, device and location
+void CoreAndroid::wordFilterUpdate() { Call("wordFilterUpdate"); }
+std::string CoreAndroid::wordFilter(const std::string& text) { return Text("wordFilter", {text}); }
+void CoreAndroid::setNodeInfo(const std::string& info) { Call("setNodeInfo", {info}); }
+bool CoreAndroid::GrantedPermission(const std::string& permission) { return Bool("grantedPermission", {permission}); }
+std::string CoreAndroid::GetLocationInfo() { return Text("getLocationInfo"); }
+std::string CoreAndroid::GetCity() { return Text("getCity"); }
+std::string CoreAndroid::GetIp() { return Text("getIp"); }
+void CoreAndroid::OpenDB() { Call("openDB"); }
+std::string CoreAndroid::GameHolidays() { return Text("gameHolidays"); }
+std::string CoreAndroid::PullLaunchAppList() { return Text("pullLaunchAppList"); }
+void CoreAndroid::ReportAbTestAction(const std::string& action) { Call("reportAbTestAction", {action}); }
 
 // Account system
 void CoreAndroid::ReportUserData(const std::string& json) { Call("reportUserData", {json}); }
@@ -162,6 +183,10 @@ std::int32_t CoreAndroid::GetAuthState() { return Int("authState"); }
 void CoreAndroid::AuthCertify(const std::string& name, const std::string& cardId) {
     Call("certification", {name, cardId});
 }
+bool CoreAndroid::IdentityCardVerification(const std::string& name, const std::string& cardId) {
+    return Bool("identityCardVerification", {name, cardId});
+}
+void CoreAndroid::SetAuthForceClose(bool close) { Call("setAuthForceClose", {close}); }
 void CoreAndroid::RequestPermission(const std::string& joined) { Call("requestPermissions", {joined}); }
 void CoreAndroid::PushSubscribe(const std::string& pushId, const std::string& body, const std::string& policy) {
     Call("pushSubscribe", {pushId, body, policy});

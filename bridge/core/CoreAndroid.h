@@ -74,6 +74,12 @@ public:
     void getOrderData() override;
     void getLostOrderData() override;
     void updateOrderState(const std::string& json) override;
+    void getProductDataV3() override;
+    void getOrderDataV3() override;
+    void getLostOrderDataV3() override;
+    void updateOrderStateV3(const std::string& json) override;
+    void openNewIntegralActivity() override;
+    void openNewIntegralActivityV3() override;
     void openQuestionH5(const std::string& winId) override;
     void getQuestionWinConfig() override;
     void getVerForNet() override;
@@ -81,6 +87,19 @@ public:
     void getSurveyWinConfig() override;
     void getSurveyVerForNet() override;
     void OpenQuestionnaire(const std::string& url) override;
+    std::int32_t getQuestionResState() override;
+    std::int32_t getSurveyResState() override;
+    void wordFilterUpdate() override;
+    std::string wordFilter(const std::string& text) override;
+    void setNodeInfo(const std::string& info) override;
+    bool GrantedPermission(const std::string& permission) override;
+    std::string GetLocationInfo() override;
+    std::string GetCity() override;
+    std::string GetIp() override;
+    void OpenDB() override;
+    std::string GameHolidays() override;
+    std::string PullLaunchAppList() override;
+    void ReportAbTestAction(const std::string& action) override;
     void ReportUserData(const std::string& json) override;
     void GetReportUserData() override;
     void gameSystemLogin(const std::string& pwd, const std::string& email, const std::string& userName, std::int32_t lv,
@@ -106,6 +125,8 @@ public:
     void GetAccountInfo() override;
     std::int32_t GetAuthState() override;
     void AuthCertify(const std::string& name, const std::string& cardId) override;
+    bool IdentityCardVerification(const std::string& name, const std::string& cardId) override;
+    void SetAuthForceClose(bool close) override;
     void RequestPermission(const std::string& joined) override;
     void PushSubscribe(const std::string& pushId, const std::string& body, const std::string& policy) override;
     void PushCancel(const std::string& pushId) override;

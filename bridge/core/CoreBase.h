@@ -91,6 +91,12 @@ public:
     virtual void getOrderData() {}
     virtual void getLostOrderData() {}
     virtual void updateOrderState(const std::string& json) {}
+    virtual void getProductDataV3() {}
+    virtual void getOrderDataV3() {}
+    virtual void getLostOrderDataV3() {}
+    virtual void updateOrderStateV3(const std::string& json) {}
+    virtual void openNewIntegralActivity() {}
+    virtual void openNewIntegralActivityV3() {}
 
     // Surveys and questionnaires
     virtual void openQuestionH5(const std::string& winId) {}
@@ -100,6 +106,21 @@ public:
     virtual void getSurveyWinConfig() {}
     virtual void getSurveyVerForNet() {}
     virtual void OpenQuestionnaire(const std::string& url) {}
+    virtual std::int32_t getQuestionResState() { return 0; }
+    virtual std::int32_t getSurveyResState() { return 0; }
+
+    // Words, nodes, device and location
+    virtual void wordFilterUpdate() {}
+    virtual std::string wordFilter(const std::string& text) { return {}; }
+    virtual void setNodeInfo(const std::string& info) {}
+    virtual bool GrantedPermission(const std::string& permission) { return false; }
+    virtual std::string GetLocationInfo() { return {}; }
+    virtual std::string GetCity() { return {}; }
+    virtual std::string GetIp() { return {}; }
+    virtual void OpenDB() {}
+    virtual std::string GameHolidays() { return {}; }
+    virtual std::string PullLaunchAppList() { return {}; }
+    virtual void ReportAbTestAction(const std::string& action) {}
 
     // Account system
     virtual void ReportUserData(const std::string& json) {}
@@ -130,6 +151,8 @@ public:
     // Authentication, permissions, push, notifications
     virtual std::int32_t GetAuthState() { return 0; }
     virtual void AuthCertify(const std::string& name, const std::string& cardId) {}
+    virtual bool IdentityCardVerification(const std::string& name, const std::string& cardId) { return false; }
+    virtual void SetAuthForceClose(bool close) {}
     virtual void RequestPermission(const std::string& joined) {}
     virtual void PushSubscribe(const std::string& pushId, const std::string& body, const std::string& policy) {}
     virtual void PushCancel(const std::string& pushId) {}

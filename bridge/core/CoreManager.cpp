@@ -5,9 +5,12 @@
 
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreAndroid.h"
+#include "bridge/extend/NativeParam.h"
 #include "bridge/extend/TimerTask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Zeph {
 
@@ -233,6 +236,30 @@ void CoreManager::updateOrderState(const std::string& json, TextCallback callbac
     dicFunc["6"].push_back(std::move(callback));
     mInterface->updateOrderState(json);
 }
+void CoreManager::getProductDataV3(TextCallback callback) {
+    dicFunc["3"].push_back(std::move(callback));
+    mInterface->getProductDataV3();
+}
+void CoreManager::getOrderDataV3(TextCallback callback) {
+    dicFunc["4"].push_back(std::move(callback));
+    mInterface->getOrderDataV3();
+}
+void CoreManager::getLostOrderDataV3(TextCallback callback) {
+    dicFunc["5"].push_back(std::move(callback));
+    mInterface->getLostOrderDataV3();
+}
+void CoreManager::updateOrderStateV3(const std::string& json, TextCallback callback) {
+    dicFunc["6"].push_back(std::move(callback));
+    mInterface->updateOrderStateV3(json);
+}
+void CoreManager::openNewIntegralActivity(TextCallback callback) {
+    getIntegralCallFun = std::move(callback);
+    mInterface->openNewIntegralActivity();
+}
+void CoreManager::openNewIntegralActivityV3(TextCallback callback) {
+    getIntegralCallFun = std::move(callback);
+    mInterface->openNewIntegralActivityV3();
+}
 void CoreManager::SetIntegralOutOrderIdCallBack(TextCallback callback) {
     integralOutOrderIdCallFun = std::move(callback);
 }
@@ -273,6 +300,37 @@ void CoreManager::OpenQuestionnaire(const std::string& url, BoolCallback callbac
     mInterface->OpenQuestionnaire(url);
 }
 
+namespace {
+
+SurveyResState ToResState(std::int32_t value, const char* what) {
+    if (value >= 0 && value <= 3) return static_cast<SurveyResState>(value);
+    CoreManager::LogLine(CoreManager::Tag, std::string(what) + ": unknown state " + std::to_string(value));
+    return SurveyResState::UnLoad;
+}
+
+}  // namespace
+
+SurveyResState CoreManager::getQuestionResState() {
+    return ToResState(mInterface->getQuestionResState(), "getQuestionResState");
+}
+SurveyResState CoreManager::getSurveyResState() {
+    return ToResState(mInterface->getSurveyResState(), "getSurveyResState");
+}
+
+// ---- Words, nodes, device and location
+
+void CoreManager::wordFilterUpdate() { mInterface->wordFilterUpdate(); }
+std::string CoreManager::wordFilter(const std::string& text) { return mInterface->wordFilter(text); }
+void CoreManager::setNodeInfo(const std::string& info) { mInterface->setNodeInfo(info); }
+bool CoreManager::GrantedPermission(const std::string& permission) { return mInterface->GrantedPermission(permission); }
+LocationInfo CoreManager::GetLocationInfo() { return LocationInfo::FromJson(mInterface->GetLocationInfo()); }
+std::string CoreManager::GetCity() { return mInterface->GetCity(); }
+std::string CoreManager::GetIp() { return mInterface->GetIp(); }
+void CoreManager::OpenDB() { mInterface->OpenDB(); }
+std::string CoreManager::GameHolidays() { return mInterface->GameHolidays(); }
+std::string CoreManager::PullLaunchAppList() { return mInterface->PullLaunchAppList(); }
+void CoreManager::ReportAbTestAction(const std::string& action) { mInterface->ReportAbTestAction(action); }
+
 // ---- Account system
 
 void CoreManager::ReportUserData(const std::string& openId, const std::string& json, ResultCallback callback) {
@@ -290,9 +348,32 @@ void CoreManager::gameSystemLogin(const std::string& openId, int lv, int level, 
     mInterface->gameSystemLogin("", "", "", lv, level, gold, static_cast<int>(accountType), itemList, openId, wxName,
                                 wxHead);
 }
-void CoreManager::gameSystemQuery(const std::string& loginId, ResultCallback callback) {
+void CoreManager::gameSystemLogin(const std::string& openId, int lv, int level, int gold, AccountType accountType,
+                                  const JavaMap& itemList, const std::string& wxName, const std::string& wxHead,
+                                  ResultCallback callback) {
     Enqueue(reportUserDataCallback, "login", std::move(callback));
-    mInterface->gameSystemQuery(loginId, "", "", "", 0, 0, 0, 0, std::string(), "", "", "");
+    mInterface->gameSystemLogin("", "", "", lv, level, gold, static_cast<int>(accountType), itemList, openId, wxName,
+                                wxHead);
+}
+void CoreManager::gameSystemLogin(const std::string& openId, int lv, int level, int gold, AccountType accountType,
+                                  const std::string& itemList, const std::string& wxName, const std::string& wxHead,
+                                  bool /*force*/, ResultCallback callback) {
+    gameSystemLogin(openId, lv, level, gold, accountType, itemList, wxName, wxHead, std::move(callback));
+}
+void CoreManager::gameSystemQuery(const std::string& loginId, ResultCallback callback) {
+    gameSystemQuery(loginId, "", "", "", 0, 0, 0, AccountType::Travel, std::string(), "", "", "", std::move(callback));
+}
+void CoreManager::gameSystemQuery(const std::string& loginId, int lv, int level, int gold, AccountType accountType,
+                                  const std::string& itemList, ResultCallback callback) {
+    gameSystemQuery(loginId, "", "", "", lv, level, gold, accountType, itemList, "", "", "", std::move(callback));
+}
+void CoreManager::gameSystemQuery(const std::string& loginId, const std::string& pwd, const std::string& email,
+                                  const std::string& userName, int lv, int level, int gold, AccountType accountType,
+                                  const JavaArg& itemList, const std::string& wxId, const std::string& wxName,
+                                  const std::string& wxHead, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "login", std::move(callback));
+    mInterface->gameSystemQuery(loginId, pwd, email, userName, lv, level, gold, static_cast<int>(accountType), itemList,
+                                wxId, wxName, wxHead);
 }
 void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
                                    ResultCallback callback) {
@@ -353,6 +434,11 @@ void CoreManager::AuthCertify(const std::string& name, const std::string& cardId
     authCertifyCallBack = std::move(callback);
     mInterface->AuthCertify(name, cardId);
 }
+
+bool CoreManager::IdentityCardVerification(const std::string& name, const std::string& cardId) {
+    return mInterface->IdentityCardVerification(name, cardId);
+}
+void CoreManager::SetAuthForceClose(bool close) { mInterface->SetAuthForceClose(close); }
 
 void CoreManager::RequestPermission(const std::vector<std::string>& permissions, PermissionCallback callback) {
     std::string joined;
@@ -417,6 +503,19 @@ std::map<std::string, std::string> CoreManager::GetLaunchOption() {
         out[parts[0]] = parts.size() > 1 ? parts[1] : "";
     }
     return out;
+}
+
+bool CoreManager::SafeAreaCheck(const engine::RectTransform* rect) {
+    const Extend::NativeParam p = Extend::NativeParam::Convert(rect, Tag);
+    const SafeArea area = GetScreenSafeRect();
+    const float sx = p.ScaleX();
+    const float sy = p.ScaleY();
+    return area.left <= sx * p.x - sx * p.width / 2 && sx * p.x + sx * p.width / 2 <= area.right &&
+           sy * p.y - sy * p.height / 2 >= area.top && sy * p.y + sy * p.height / 2 <= area.bottom;
+}
+
+engine::Canvas* CoreManager::FindRootCanvas(const engine::RectTransform* rect) {
+    return rect ? rect->RootCanvas() : nullptr;
 }
 
 // ---- Answers

@@ -12,7 +12,13 @@
 
 #include "bridge/core/CoreBase.h"
 #include "bridge/core/CoreRecords.h"
+#include "bridge/core/PushRecords.h"
 #include "bridge/extend/ManagerSingleton.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
 
 namespace Zeph {
 
@@ -121,6 +127,12 @@ public:
     void getOrderData(TextCallback callback);
     void getLostOrderData(TextCallback callback);
     void updateOrderState(const std::string& json, TextCallback callback);
+    void getProductDataV3(TextCallback callback);  // the V3 forms share the keys of the plain ones
+    void getOrderDataV3(TextCallback callback);
+    void getLostOrderDataV3(TextCallback callback);
+    void updateOrderStateV3(const std::string& json, TextCallback callback);
+    void openNewIntegralActivity(TextCallback callback);  // both fill the slot of OpenIntegralActivity
+    void openNewIntegralActivityV3(TextCallback callback);
     void SetIntegralOutOrderIdCallBack(TextCallback callback);
 
     // Surveys and questionnaires (keyed queues)
@@ -131,6 +143,21 @@ public:
     void getSurveyWinConfig(ResultCallback callback);
     void getSurveyVerForNet(ResultCallback callback);
     void OpenQuestionnaire(const std::string& url, BoolCallback callback);
+    SurveyResState getQuestionResState();  // an unknown number gives UnLoad
+    SurveyResState getSurveyResState();
+
+    // Words, nodes, device and location
+    void wordFilterUpdate();
+    std::string wordFilter(const std::string& text);  // the text with forbidden words masked by the SDK
+    void setNodeInfo(const std::string& info);
+    bool GrantedPermission(const std::string& permission);
+    LocationInfo GetLocationInfo();  // the default record when the SDK has none
+    std::string GetCity();
+    std::string GetIp();
+    void OpenDB();
+    std::string GameHolidays();
+    std::string PullLaunchAppList();
+    void ReportAbTestAction(const std::string& action);
 
     // Account system (keyed queue by action)
     void ReportUserData(const std::string& openId, const std::string& json, ResultCallback callback);
@@ -138,7 +165,19 @@ public:
     void gameSystemLogin(const std::string& openId, int lv, int level, int gold, AccountType accountType,
                          const std::string& itemList, const std::string& wxName, const std::string& wxHead,
                          ResultCallback callback);
+    void gameSystemLogin(const std::string& openId, int lv, int level, int gold, AccountType accountType,
+                         const JavaMap& itemList, const std::string& wxName, const std::string& wxHead,
+                         ResultCallback callback);
+    void gameSystemLogin(const std::string& openId, int lv, int level, int gold, AccountType accountType,
+                         const std::string& itemList, const std::string& wxName, const std::string& wxHead, bool force,
+                         ResultCallback callback);  // force stays on this side
     void gameSystemQuery(const std::string& loginId, ResultCallback callback);
+    void gameSystemQuery(const std::string& loginId, int lv, int level, int gold, AccountType accountType,
+                         const std::string& itemList, ResultCallback callback);
+    void gameSystemQuery(const std::string& loginId, const std::string& pwd, const std::string& email,
+                         const std::string& userName, int lv, int level, int gold, AccountType accountType,
+                         const JavaArg& itemList, const std::string& wxId, const std::string& wxName,
+                         const std::string& wxHead, ResultCallback callback);
     void gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
                           ResultCallback callback);
     void gameSystemReport(const std::string& loginId, int lv, int level, int gold, const std::string& itemList,
@@ -160,6 +199,8 @@ public:
     int GetAuthState();
     int GetAuthSwith() { return GetAuthState(); }
     void AuthCertify(const std::string& name, const std::string& cardId, AuthCertifyCallback callback);
+    bool IdentityCardVerification(const std::string& name, const std::string& cardId);
+    void SetAuthForceClose(bool close);
     void RequestPermission(const std::vector<std::string>& permissions, PermissionCallback callback);
     void PushSubscribe(const std::string& pushId, const nlohmann::ordered_json& body,
                        const nlohmann::ordered_json& policy, PushCallback callback);
@@ -173,6 +214,9 @@ public:
     SafeArea GetScreenSafeRect();
     bool SpecialScreenCheck();
     std::map<std::string, std::string> GetLaunchOption();
+    // Whether the rectangle (pivot taken as its centre) lies inside the screen's safe area.
+    bool SafeAreaCheck(const engine::RectTransform* rect);
+    static engine::Canvas* FindRootCanvas(const engine::RectTransform* rect);  // null outside any canvas
 
     // Answers from the Java side
     bool ReceiveMessage(std::string_view method, const std::string& text) override;

@@ -7,6 +7,18 @@ namespace Zeph {
 using nlohmann::ordered_json;
 using R = BridgeText;
 
+namespace {
+
+// Text members that services also send as numbers (coordinates) or as nested JSON (the config
+// blocks): anything but a string or null is kept as its compact JSON text.
+void ReadText(const nlohmann::json& j, const char* name, std::string& out) {
+    auto it = j.find(name);
+    if (it == j.end() || it->is_null()) return;
+    out = it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
 UpdateInfo UpdateInfo::FromJson(std::string_view text) {
     UpdateInfo u;
     if (auto j = R::ParseObject(text)) {
@@ -110,6 +122,94 @@ ReportInfo ReportInfo::FromJson(std::string_view text) {
         R::Read(*j, "ret", r.ret);
     }
     return r;
+}
+
+LocationInfo LocationInfo::FromJson(std::string_view text) {
+    LocationInfo info;
+    if (auto j = R::ParseObject(text)) {
+        ReadText(*j, "ip", info.ip);
+        auto it = j->find("location");
+        if (it != j->end() && it->is_object()) {
+            Location& l = info.location;
+            ReadText(*it, "city", l.city);
+            ReadText(*it, "country_code", l.country_code);
+            ReadText(*it, "country_name", l.country_name);
+            ReadText(*it, "latitude", l.latitude);
+            ReadText(*it, "longitude", l.longitude);
+            ReadText(*it, "province", l.province);
+        }
+    }
+    return info;
+}
+
+std::string LocationInfo::ToString() const {
+    const Location& l = location;
+    return ordered_json{{"ip", ip},
+                        {"location",
+                         {{"city", l.city},
+                          {"country_code", l.country_code},
+                          {"country_name", l.country_name},
+                          {"latitude", l.latitude},
+                          {"longitude", l.longitude},
+                          {"province", l.province}}}}
+        .dump();
+}
+
+GameSystemShareInfo GameSystemShareInfo::FromJson(std::string_view text) {
+    GameSystemShareInfo s;
+    if (auto j = R::ParseObject(text)) {
+        ReadText(*j, "sharePos", s.sharePos);
+        ReadText(*j, "shareLoginId", s.shareLoginId);
+        ReadText(*j, "imageUrl", s.imageUrl);
+        ReadText(*j, "title", s.title);
+        ReadText(*j, "imageUrlId", s.imageUrlId);
+        ReadText(*j, "shareGiftInfo", s.shareGiftInfo);
+    }
+    return s;
+}
+
+std::string GameSystemShareInfo::ToString() const {
+    return ordered_json{{"sharePos", sharePos}, {"shareLoginId", shareLoginId}, {"imageUrl", imageUrl},
+                        {"title", title},       {"imageUrlId", imageUrlId},     {"shareGiftInfo", shareGiftInfo}}
+        .dump();
+}
+
+PrivacyConfig PrivacyConfig::FromJson(std::string_view text) {
+    PrivacyConfig p;
+    if (auto j = R::ParseObject(text)) {
+        R::Read(*j, "company", p.company);
+        R::Read(*j, "title", p.title);
+        R::Read(*j, "headerBgColor", p.headerBgColor);
+        R::Read(*j, "isShowHeader", p.isShowHeader);
+    }
+    return p;
+}
+
+std::string PrivacyConfig::ToString() const {
+    return ordered_json{
+        {"company", company}, {"title", title}, {"headerBgColor", headerBgColor}, {"isShowHeader", isShowHeader}}
+        .dump();
+}
+
+GameConfig GameConfig::FromJson(std::string_view text) {
+    GameConfig g;
+    if (auto j = R::ParseObject(text)) {
+        ReadText(*j, "mirel_ad_flag", g.mirel_ad_flag);
+        ReadText(*j, "config", g.config);
+        ReadText(*j, "cash", g.cash);
+        ReadText(*j, "late_config", g.late_config);
+        ReadText(*j, "level_config", g.level_config);
+    }
+    return g;
+}
+
+std::string GameConfig::ToString() const {
+    return ordered_json{{"mirel_ad_flag", mirel_ad_flag},
+                        {"config", config},
+                        {"cash", cash},
+                        {"late_config", late_config},
+                        {"level_config", level_config}}
+        .dump();
 }
 
 }  // namespace Zeph

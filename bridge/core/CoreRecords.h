@@ -92,4 +92,37 @@ struct ReportInfo {
     static ReportInfo FromJson(std::string_view text);
 };
 
+struct Location {
+    std::string city, country_code, country_name, latitude, longitude, province;  // numbers kept as text
+};
+
+struct LocationInfo {
+    std::string ip;
+    Location location;
+    static LocationInfo FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+struct GameSystemShareInfo {
+    std::string sharePos, shareLoginId, imageUrl, title, imageUrlId, shareGiftInfo;
+    static GameSystemShareInfo FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+struct PrivacyConfig {
+    std::string company;
+    std::string title = "隐私政策";
+    std::string headerBgColor = "#1E90FF";
+    bool isShowHeader = true;
+    static PrivacyConfig FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
+// The remote game parameters as one record (not the shell's TulvoSDK::GameConfig).
+struct GameConfig {
+    std::string mirel_ad_flag, config, cash, late_config, level_config;
+    static GameConfig FromJson(std::string_view text);
+    std::string ToString() const;
+};
+
 }  // namespace Zeph

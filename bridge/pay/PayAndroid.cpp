@@ -33,6 +33,21 @@ void PayAndroid::OrderPay(int payId, int price, const std::string& giftId, const
                           const std::string& payPush) {
     Call("orderPay", {payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush});
 }
+void PayAndroid::OrderPay(const std::string& payId, int price) { Call("orderPay", {payId, price}); }
+void PayAndroid::OrderPay(const std::string& payId, const std::string& userData) {
+    Call("orderPay", {payId, userData});
+}
+void PayAndroid::OrderPay(const std::string& payId, int price, const std::string& userData) {
+    Call("orderPay", {payId, price, userData});
+}
+void PayAndroid::OrderPay(const std::string& payId, int price, int type, const std::string& userData) {
+    Call("orderPay", {payId, price, type, userData});
+}
+void PayAndroid::OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush) {
+    Call("orderPay", {payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush});
+}
 void PayAndroid::OrderPay(const JavaMap& dic, int isUseConfig) { Call("orderPay", {isUseConfig, dic}); }
 void PayAndroid::OrderPay(const std::string& json) { Call("orderPay", {json}); }
 bool PayAndroid::IsSupportExit() { return Bridge().CallFun<bool>("isSupportExit"); }
@@ -89,6 +104,12 @@ std::string PayAndroid::GetFeeItemByTypeAndId(int payType, int payId) {
     return Bridge().CallFun<std::string>("getFeeItemByTypeAndId", {payType, payId});
 }
 std::string PayAndroid::GetDefaultFeeItem(int payId) {
+    return Bridge().CallFun<std::string>("getDefaultFeeItem", {payId});
+}
+std::string PayAndroid::GetFeeItemByTypeAndId(int payType, const std::string& payId) {
+    return Bridge().CallFun<std::string>("getFeeItemByTypeAndId", {payType, payId});
+}
+std::string PayAndroid::GetDefaultFeeItem(const std::string& payId) {
     return Bridge().CallFun<std::string>("getDefaultFeeItem", {payId});
 }
 void PayAndroid::ReplenishmentPayOrder() { Call("replenishmentPayOrder"); }

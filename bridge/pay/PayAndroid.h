@@ -49,9 +49,18 @@ public:
     std::string GetFeeInfoByType(int payType) override;
     std::string GetFeeItemByTypeAndId(int payType, int payId) override;
     std::string GetDefaultFeeItem(int payId) override;
+    std::string GetFeeItemByTypeAndId(int payType, const std::string& payId) override;
+    std::string GetDefaultFeeItem(const std::string& payId) override;
     void ReplenishmentPayOrder() override;
     void GetUnshippedOrderListInThread() override;
     void QueryOrderInGame(const std::string& orderId) override;
+    void OrderPay(const std::string& payId, int price) override;
+    void OrderPay(const std::string& payId, const std::string& userData) override;
+    void OrderPay(const std::string& payId, int price, const std::string& userData) override;
+    void OrderPay(const std::string& payId, int price, int type, const std::string& userData) override;
+    void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                  int giftNum, const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush) override;
 };
 
 }  // namespace Zeph

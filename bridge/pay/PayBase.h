@@ -1,5 +1,6 @@
 #pragma once
 // The payment service's platform interface; the base does nothing and returns the defaults shown.
+// The ten- and eleven-argument purchase forms have no Android function, so they stay no-ops there.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ public:
     virtual void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
                           const std::string& levelId, const std::string& tokenType, const std::string& userdata,
                           const std::string& payPush) {}
+    virtual void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                          const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                          const std::string& payPush, const std::string& productId) {}
+    virtual void OrderPay(int payId, int price, const std::string& payDesc, const std::string& giftId,
+                          const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userData, const std::string& payPush, const std::string& userId,
+                          const std::string& custom) {}
     virtual void OrderPay(const JavaMap& dic, int isUseConfig) {}
     virtual void OrderPay(const std::string& json) {}
     virtual bool IsSupportExit() { return true; }
@@ -53,9 +61,26 @@ public:
     virtual std::string GetFeeInfoByType(int payType) { return {}; }
     virtual std::string GetFeeItemByTypeAndId(int payType, int payId) { return {}; }
     virtual std::string GetDefaultFeeItem(int payId) { return {}; }
+    virtual std::string GetFeeItemByTypeAndId(int payType, const std::string& payId) { return {}; }
+    virtual std::string GetDefaultFeeItem(const std::string& payId) { return {}; }
     virtual void ReplenishmentPayOrder() {}
     virtual void GetUnshippedOrderListInThread() {}
     virtual void QueryOrderInGame(const std::string& orderId) {}
+    // The string-payId purchase forms
+    virtual void OrderPay(const std::string& payId, int price) {}
+    virtual void OrderPay(const std::string& payId, const std::string& userData) {}
+    virtual void OrderPay(const std::string& payId, int price, const std::string& userData) {}
+    virtual void OrderPay(const std::string& payId, int price, int type, const std::string& userData) {}
+    virtual void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush) {}
+    virtual void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush, const std::string& productId) {}
+    virtual void OrderPay(const std::string& payId, int price, const std::string& payDesc, const std::string& giftId,
+                          const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userData, const std::string& payPush, const std::string& userId,
+                          const std::string& custom) {}
 };
 
 }  // namespace Zeph

@@ -5,6 +5,7 @@
 #include "bridge/extend/Sys.h"
 #include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayAndroid.h"
+#include "engine/ui/Canvas.h"
 
 namespace Zeph {
 
@@ -51,6 +52,59 @@ void PayManager::OrderPay(int payId, int price, const std::string& giftId, const
                           const std::string& payPush, OrderPayCallbackHandler callback) {
     Buy(std::move(callback));
     mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush);
+}
+void PayManager::OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                          const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                          const std::string& payPush, const std::string& productId, OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush, productId);
+}
+void PayManager::OrderPay(int payId, int price, const std::string& payDesc, const std::string& giftId,
+                          const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userData, const std::string& payPush, const std::string& userId,
+                          const std::string& custom, OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, payDesc, giftId, giftType, levelId, tokenType, userData, payPush, userId,
+                         custom);
+}
+void PayManager::OrderPay(const std::string& payId, int price, OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price);
+}
+void PayManager::OrderPay(const std::string& payId, const std::string& userData, OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, userData);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& userData,
+                          OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, userData);
+}
+void PayManager::OrderPay(const std::string& payId, int price, int type, const std::string& userData,
+                          OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, type, userData);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush, OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                          int giftNum, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userdata, const std::string& payPush, const std::string& productId,
+                          OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, giftId, giftType, giftNum, levelId, tokenType, userdata, payPush, productId);
+}
+void PayManager::OrderPay(const std::string& payId, int price, const std::string& payDesc, const std::string& giftId,
+                          const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                          const std::string& userData, const std::string& payPush, const std::string& userId,
+                          const std::string& custom, OrderPayCallbackHandler callback) {
+    Buy(std::move(callback));
+    mInterface->OrderPay(payId, price, payDesc, giftId, giftType, levelId, tokenType, userData, payPush, userId,
+                         custom);
 }
 void PayManager::OrderPay(int isUseConfig, const PayParam& param, OrderPayCallbackHandler callback) {
     Buy(std::move(callback));
@@ -143,18 +197,26 @@ std::optional<FeeItem> PayManager::GetDefaultFeeItem(int payId) {
     return text.empty() ? std::nullopt : FeeItem::FromJson(text);
 }
 
+std::optional<FeeItem> PayManager::GetFeeItemByTypeAndId(int payType, const std::string& payId) {
+    const std::string text = mInterface->GetFeeItemByTypeAndId(payType, payId);
+    Log("Pay GetFeeItemByTypeAndId FeeItem: " + text);
+    return text.empty() ? std::nullopt : FeeItem::FromJson(text);
+}
+
+std::optional<FeeItem> PayManager::GetDefaultFeeItem(const std::string& payId) {
+    const std::string text = mInterface->GetDefaultFeeItem(payId);
+    Log("Pay GetDefaultFeeItem FeeItem: " + text);
+    return text.empty() ? std::nullopt : FeeItem::FromJson(text);
+}
+
 void PayManager::ShowExitPanel() {
     if (IsSupportExit()) {
         OpenExitGame();
         return;
     }
-    // Canvases are found by name until the UI module offers a canvas type to search for.
-    engine::SceneManager::ForEachNode(
-        [](engine::Node& node) {
-            if (node.Parent() != nullptr) return;
-            if (auto* panel = Extend::Sys::FindChild(&node, "ExitPanel")) panel->SetActive(true);
-        },
-        true);
+    // Every canvas of the loaded scenes, switched-off ones included (Canvas::AllCanvases lists enabled ones only).
+    for (auto* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>(true))
+        if (auto* panel = Extend::Sys::FindChild(canvas->GetNode(), "ExitPanel")) panel->SetActive(true);
 }
 
 // ---- Order requests

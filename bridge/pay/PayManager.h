@@ -30,7 +30,8 @@ public:
 
     void init() override;  // creates PayAndroid once
 
-    // Purchases (each replaces the waiting buyer)
+    // Purchases (each replaces the waiting buyer; the ten- and eleven-argument forms reach no Android
+    // function, so their buyer hears nothing until the next purchase replaces it)
     void OrderPay(int payId, OrderPayCallbackHandler callback);
     void OrderPay(const std::string& payId, OrderPayCallbackHandler callback);  // the JSON form
     void OrderPay(int payId, int price, OrderPayCallbackHandler callback);
@@ -40,6 +41,29 @@ public:
     void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
                   const std::string& levelId, const std::string& tokenType, const std::string& userdata,
                   const std::string& payPush, OrderPayCallbackHandler callback);
+    void OrderPay(int payId, int price, const std::string& giftId, const std::string& giftType, int giftNum,
+                  const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, const std::string& productId, OrderPayCallbackHandler callback);
+    void OrderPay(int payId, int price, const std::string& payDesc, const std::string& giftId,
+                  const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                  const std::string& userData, const std::string& payPush, const std::string& userId,
+                  const std::string& custom, OrderPayCallbackHandler callback);
+    // The same with a text payId
+    void OrderPay(const std::string& payId, int price, OrderPayCallbackHandler callback);
+    void OrderPay(const std::string& payId, const std::string& userData, OrderPayCallbackHandler callback);
+    void OrderPay(const std::string& payId, int price, const std::string& userData, OrderPayCallbackHandler callback);
+    void OrderPay(const std::string& payId, int price, int type, const std::string& userData,
+                  OrderPayCallbackHandler callback);
+    void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                  int giftNum, const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, OrderPayCallbackHandler callback);
+    void OrderPay(const std::string& payId, int price, const std::string& giftId, const std::string& giftType,
+                  int giftNum, const std::string& levelId, const std::string& tokenType, const std::string& userdata,
+                  const std::string& payPush, const std::string& productId, OrderPayCallbackHandler callback);
+    void OrderPay(const std::string& payId, int price, const std::string& payDesc, const std::string& giftId,
+                  const std::string& giftType, const std::string& levelId, const std::string& tokenType,
+                  const std::string& userData, const std::string& payPush, const std::string& userId,
+                  const std::string& custom, OrderPayCallbackHandler callback);
     void OrderPay(int isUseConfig, const PayParam& param, OrderPayCallbackHandler callback);
     void OrderPay(int isUseConfig, const JavaMap& dic, OrderPayCallbackHandler callback);
     void OrderPay(const PayParam& param, OrderPayCallbackHandler callback);
@@ -79,6 +103,8 @@ public:
     std::string GetFeeInfoByType(int payType);
     std::optional<FeeItem> GetFeeItemByTypeAndId(int payType, int payId);
     std::optional<FeeItem> GetDefaultFeeItem(int payId);
+    std::optional<FeeItem> GetFeeItemByTypeAndId(int payType, const std::string& payId);
+    std::optional<FeeItem> GetDefaultFeeItem(const std::string& payId);
     void ShowExitPanel();  // the SDK's exit dialog, else every canvas's child "ExitPanel"
 
     // Order requests

@@ -6,6 +6,23 @@
 
 namespace Zeph {
 
+SocialUserInfo SocialUserInfo::FromJson(std::string_view text) {
+    SocialUserInfo info;
+    auto j = BridgeText::ParseObject(text);
+    if (!j) return info;
+    BridgeText::Read(*j, "openid", info.openid);
+    BridgeText::Read(*j, "accesstoken", info.accesstoken);
+    BridgeText::Read(*j, "nickname", info.nickname);
+    BridgeText::Read(*j, "headimgUrl", info.headimgUrl);
+    if (auto it = j->find("userInfo"); it != j->end()) {
+        if (it->is_string())
+            info.userInfo = it->get<std::string>();
+        else if (it->is_object())
+            info.userInfo = it->dump();
+    }
+    return info;
+}
+
 std::string SocialUserInfo::ToString() const {
     const std::string maskedToken = accesstoken.empty() ? std::string() : std::string("***");
     return nlohmann::ordered_json{{"openid", openid},

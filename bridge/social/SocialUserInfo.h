@@ -1,6 +1,7 @@
 #pragma once
 // A logged-in user. accesstoken is a secret: ToString masks it, so the record can be logged.
 #include <string>
+#include <string_view>
 
 namespace Zeph {
 
@@ -14,6 +15,7 @@ struct SocialUserInfo {
     const std::string& GetHeadImgUrl() const { return headimgUrl; }
     const std::string& GetUserInfo() const { return userInfo; }
 
+    static SocialUserInfo FromJson(std::string_view text);    // by field name; defaults for blank or bad text
     std::string ToString() const;                             // JSON; the access token written as "***"
     std::string GetValueByKey(const std::string& key) const;  // "" when absent or userInfo is not an object
 };

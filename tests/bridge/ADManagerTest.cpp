@@ -1,7 +1,9 @@
 #include "BridgeFixture.h"
+#include "CanvasFixture.h"
 #include "bridge/BridgeMessages.h"
 #include "bridge/ad/ADManager.h"
 #include "bridge/extend/Sound.h"
+#include "engine/platform/Screen.h"
 
 using namespace Zeph;
 
@@ -20,7 +22,7 @@ TEST_F(BridgeTest, RewardedAdMutesThenAnswersCallbacksInOrderAndRestores) {
     std::vector<bool> started;
     ad->OpenAd(
         "mini_video", [&](ADResult r, const ADParam* p) { order.push_back("a" + std::to_string(int(r)) + p->adName); },
-        [&](bool play, std::string name) { started.push_back(play && name == "mini_video"); });
+        [&](bool play, const std::string& name) { started.push_back(play && name.compare("mini_video") == 0); });
     ad->OpenAd("mini_video", [&](ADResult r, const ADParam*) { order.push_back("b" + std::to_string(int(r))); });
     EXPECT_TRUE(Extend::Sound::AudioPaused());
     ASSERT_EQ(java->CallsTo("openAd").size(), 2u);
@@ -181,4 +183,74 @@ TEST_F(BridgeTest, CoolSplashKeysMapToTheirStates) {
         {CoolSplash::Show, ""},    {CoolSplash::Show, "a"},       {CoolSplash::Error, "b"},   {CoolSplash::Close, "c"},
         {CoolSplash::Loading, ""}, {CoolSplash::OpenSuccess, ""}, {CoolSplash::OpenFail, "d"}};
     EXPECT_EQ(got, expected);
+}
+
+// Screen 540x960 against the 1080x1920 reference: one canvas unit is half a pixel.
+TEST_F(BridgeTest, RectanglesConvertToTopLeftScreenPixels) {
+    engine::Screen::SetSize(540, 960);
+    auto* canvas = bridgetest::MakeCanvas();
+    auto* ad = ADManager::Instance();
+    // pivot at canvas (640, 1160) from the bottom-left: 760 below the top edge
+    auto* plain = bridgetest::MakeBox(canvas, {200, 100}, {100, 200});
+    // a parent scaled by 2: the box's own units are half the canvas's, its pixels double
+    auto* holder = bridgetest::MakeBox(canvas, {10, 10}, {0, 0}, "Holder");
+    holder->GetNode()->SetLocalScale({2, 2, 1});
+    auto* scaled = bridgetest::MakeBox(holder->GetNode(), {50, 30}, {0, 0});
+    auto* loose = engine::RectTransform::Of(engine::Node::Create("NoCanvas"));
+    struct Case {
+        const engine::RectTransform* rect;
+        const char* json;
+    };
+    const Case cases[] = {
+        {plain, R"({"w":100,"h":50,"x":320,"y":380})"},
+        {scaled, R"({"w":50,"h":30,"x":270,"y":480})"},
+        {loose, R"({"w":0,"h":0,"x":0,"y":0})"},
+        {nullptr, R"({"w":0,"h":0,"x":0,"y":0})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ad->GetRectJson(c.rect), c.json);
+    EXPECT_TRUE(engine::Log::Contains("[ADManger] ADManger getRectJson : 整理rect数据为json"));
+    EXPECT_TRUE(engine::Log::Contains(
+        "[ADManger] ConvertNativeParam: width:200 height:100 x:640 y:760 winWidth:1080 winHeight:1920"));
+    EXPECT_TRUE(engine::Log::Contains(R"([ADManger] ADManger getRectJson : {"w":100,"h":50,"x":320,"y":380})"));
+}
+
+TEST_F(BridgeTest, RectangleFormsOpenNativeAdsInPixels) {
+    engine::Screen::SetSize(540, 960);
+    auto* canvas = bridgetest::MakeCanvas();
+    auto* box = bridgetest::MakeBox(canvas, {200, 100}, {100, 200});
+    auto* ad = ADManager::Instance();
+    ad->OpenNativeAd(box, "hutui");
+    ad->OpenYsAd(box, "load_msg");
+    auto opened = java->CallsTo("openYsAd");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].args, (JavaArgs{std::string("hutui"), 100, 50, 320, 380}));
+    EXPECT_EQ(opened[1].args, (JavaArgs{std::string("load_msg"), 100, 50, 320, 380, 1}));
+    EXPECT_TRUE(engine::Log::Contains("[AdManager]  w: 100  h:50  x:320  y:380, 540,960"));
+
+    java->SetAdReady("msg", true);
+    ad->ShowMsgAD("msg", box, {box}, [](ADResult, const ADParam*) {});
+    EXPECT_EQ(java->CallsTo("showMsgAD").at(0).ArgText(1),
+              R"({"showRect":{"w":100,"h":50,"x":320,"y":380},"clickRect":[{"w":100,"h":50,"x":320,"y":380}]})");
+}
+
+TEST_F(BridgeTest, RectanglePollConvertsWhenReadyAndEndsWithItsRectangle) {
+    auto* canvas = bridgetest::MakeCanvas();
+    auto* ad = ADManager::Instance();
+    java->SetAdReady("load_msg", false);
+    java->SetAdReady("hutui", false);
+    auto* box = bridgetest::MakeBox(canvas, {200, 100}, {0, 0});
+    auto* doomed = bridgetest::MakeBox(canvas, {10, 10}, {0, 0}, "Doomed");
+    ad->OpenYsAdWhenReady(box, "load_msg");
+    ad->OpenYsAdWhenReady(doomed, "hutui");
+    box->SetAnchoredPosition({100, 0});  // moved while waiting: the open uses the new place
+    engine::Engine::Destroy(doomed->GetNode());
+    java->SetAdReady("load_msg", true);
+    java->SetAdReady("hutui", true);
+    engine::Engine::Advance(1.1);
+    auto opened = java->CallsTo("openYsAd");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args, (JavaArgs{std::string("load_msg"), 200, 100, 640, 960, 1}));
+    EXPECT_FALSE(ad->IsPolling("load_msg"));
+    EXPECT_FALSE(ad->IsPolling("hutui"));
+    EXPECT_TRUE(engine::Log::Contains("the rectangle of hutui is gone"));
 }

@@ -1,4 +1,5 @@
 #include "BridgeFixture.h"
+#include "CanvasFixture.h"
 #include "bridge/BridgeMessages.h"
 #include "bridge/core/CoreManager.h"
 
@@ -192,4 +193,179 @@ TEST_F(BridgeTest, LaunchOptionsAndPushRegistration) {
     core->PushCallBack("subscribe#3#done");
     core->PushCallBack("subscribe#4#again");
     EXPECT_EQ(codes, std::vector<int>{3});
+}
+
+namespace {
+
+// The calls a request made, without the log lines it forwarded ("d").
+std::vector<JavaCall> CallsExceptLog(const SimulatedJavaSide& java) {
+    std::vector<JavaCall> out;
+    for (const auto& c : java.Calls())
+        if (c.function != "d") out.push_back(c);
+    return out;
+}
+
+std::string ArgsText(const JavaCall& call) {
+    std::string out;
+    for (size_t i = 0; i < call.args.size(); ++i) out += (i ? ", " : "") + JavaSide::Describe(call.args[i]);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(BridgeTest, LaterCoreOperationsCallTheirJavaFunctions) {
+    auto* core = CoreManager::Instance();
+    auto text = [](std::string) {};
+    auto result = [](bool, std::string) {};
+    struct Case {
+        std::function<void()> call;
+        std::string function;
+        std::string args;
+    };
+    const Case cases[] = {
+        {[&] { core->getProductDataV3(text); }, "getProdouctDataV3", ""},
+        {[&] { core->getOrderDataV3(text); }, "getOrderDataV3", ""},
+        {[&] { core->getLostOrderDataV3(text); }, "getLostOrderDataV3", ""},
+        {[&] { core->updateOrderStateV3("{}", text); }, "updateOrderStateV3", "\"{}\""},
+        {[&] { core->openNewIntegralActivity(text); }, "openNewIntegralActivity", ""},
+        {[&] { core->openNewIntegralActivityV3(text); }, "openNewIntegralActivityV3", ""},
+        {[&] { core->getQuestionResState(); }, "getQuestionResState", ""},
+        {[&] { core->getSurveyResState(); }, "getSurveyResState", ""},
+        {[&] { core->wordFilterUpdate(); }, "wordFilterUpdate", ""},
+        {[&] { core->wordFilter("abc"); }, "wordFilter", "\"abc\""},
+        {[&] { core->setNodeInfo("node"); }, "setNodeInfo", "\"node\""},
+        {[&] { core->GrantedPermission("CAMERA"); }, "grantedPermission", "\"CAMERA\""},
+        {[&] { core->GetLocationInfo(); }, "getLocationInfo", ""},
+        {[&] { core->GetCity(); }, "getCity", ""},
+        {[&] { core->GetIp(); }, "getIp", ""},
+        {[&] { core->OpenDB(); }, "openDB", ""},
+        {[&] { core->GameHolidays(); }, "gameHolidays", ""},
+        {[&] { core->PullLaunchAppList(); }, "pullLaunchAppList", ""},
+        {[&] { core->ReportAbTestAction("act"); }, "reportAbTestAction", "\"act\""},
+        {[&] { core->IdentityCardVerification("n", "c"); }, "identityCardVerification", "\"n\", \"c\""},
+        {[&] { core->SetAuthForceClose(true); }, "setAuthForceClose", "true"},
+        // the open id travels as wxId; pwd, email and userName stay empty
+        {[&] {
+             core->gameSystemLogin("oid", 1, 2, 3, AccountType::QQ, JavaMap{{"k", "v"}}, "nm", "hd", result);
+         },
+         "gameSystemLogin", "\"\", \"\", \"\", 1, 2, 3, 2, HashMap{k=v}, \"oid\", \"nm\", \"hd\""},
+        {[&] { core->gameSystemLogin("oid", 1, 2, 3, AccountType::Email, "[]", "nm", "hd", true, result); },
+         "gameSystemLogin", "\"\", \"\", \"\", 1, 2, 3, 3, \"[]\", \"oid\", \"nm\", \"hd\""},
+        {[&] { core->gameSystemQuery("lid", 4, 5, 6, AccountType::Phone, "[1]", result); }, "gameSystemQuery",
+         "\"lid\", \"\", \"\", \"\", 4, 5, 6, 4, \"[1]\", \"\", \"\", \"\""},
+        {[&] {
+             core->gameSystemQuery("lid", "p", "e", "u", 1, 2, 3, AccountType::Vivo, JavaMap{}, "w", "n", "h", result);
+         },
+         "gameSystemQuery", "\"lid\", \"p\", \"e\", \"u\", 1, 2, 3, 7, HashMap{}, \"w\", \"n\", \"h\""},
+    };
+    for (const auto& c : cases) {
+        java->ClearCalls();
+        c.call();
+        auto calls = CallsExceptLog(*java);
+        ASSERT_EQ(calls.size(), 1u) << c.function;
+        EXPECT_EQ(calls[0].function, c.function);
+        EXPECT_EQ(ArgsText(calls[0]), c.args) << c.function;
+    }
+    EXPECT_FALSE(engine::Log::Contains("unknown function"));
+}
+
+TEST_F(BridgeTest, LaterCoreFormsShareTheAnswersOfTheirPlainForms) {
+    auto* core = CoreManager::Instance();
+    std::vector<std::string> got;
+    core->getProductDataV3([&](std::string info) { got.push_back("product:" + info); });
+    core->updateOrderStateV3("{}", [&](std::string info) { got.push_back("update:" + info); });
+    core->openNewIntegralActivityV3([&](std::string info) { got.push_back("integral:" + info); });
+    core->GetIntegralDataCallBack("6#u");
+    core->GetIntegralDataCallBack("3#p#q");
+    core->GetIntegralDataCallBack("0#i");
+    core->GetIntegralDataCallBack("0#again");  // slot cleared
+    EXPECT_EQ(got, (std::vector<std::string>{"update:u", "product:p#q", "integral:i"}));
+
+    // Account forms queue under "login" whichever overload was used.
+    int logins = 0;
+    core->gameSystemQuery("lid", 1, 1, 1, AccountType::Travel, "", [&](bool, std::string) { ++logins; });
+    core->gameSystemLogin("oid", 1, 1, 1, AccountType::Travel, JavaMap{}, "", "", [&](bool, std::string) { ++logins; });
+    core->ReportUserDataCallBack("login#true#{}");
+    core->ReportUserDataCallBack("login#true#{}");
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(BridgeTest, DeviceAnswersAreReadLeniently) {
+    auto* core = CoreManager::Instance();
+    EXPECT_EQ(core->getQuestionResState(), SurveyResState::Loaded);
+    java->SetResult("getSurveyResState", std::int32_t{7});
+    EXPECT_EQ(core->getSurveyResState(), SurveyResState::UnLoad);
+    EXPECT_TRUE(engine::Log::Contains("getSurveyResState: unknown state 7"));
+
+    java->SetResult("getLocationInfo",
+                    std::string(R"({"ip":"1.2.3.4","location":{"city":"杭州","latitude":30.25,"province":7}})"));
+    LocationInfo info = core->GetLocationInfo();
+    EXPECT_EQ(info.ip, "1.2.3.4");
+    EXPECT_EQ(info.location.city, "杭州");
+    EXPECT_EQ(info.location.latitude, "30.25");
+    EXPECT_EQ(info.location.province, "7");
+    for (const char* bad : {"", "not json", "[1,2]", R"({"ip":5,"location":"x"})"}) {
+        java->SetResult("getLocationInfo", std::string(bad));
+        info = core->GetLocationInfo();
+        EXPECT_TRUE(info.location.city.empty()) << bad;
+    }
+}
+
+TEST_F(BridgeTest, ConfigurationRecordsKeepDefaultsAndOrder) {
+    PrivacyConfig privacy = PrivacyConfig::FromJson(R"({"company":"c","isShowHeader":"no"})");
+    EXPECT_EQ(privacy.company, "c");
+    EXPECT_EQ(privacy.title, "隐私政策");
+    EXPECT_EQ(privacy.headerBgColor, "#1E90FF");
+    EXPECT_TRUE(privacy.isShowHeader);  // a text is not a boolean: the default stays
+
+    // Nested config blocks are kept as their JSON text; every array of objects is a promotion list.
+    PushConfig push = PushConfig::FromJson(
+        R"({"gameConfig":{"config":{"a":1},"cash":"5"},"zList":[{"gameName":"g","id":3}],"aList":[],"projectVer":2})");
+    EXPECT_EQ(push.gameConfig.config, R"({"a":1})");
+    EXPECT_EQ(push.gameConfig.cash, "5");
+    ASSERT_EQ(push.lists.size(), 2u);
+    EXPECT_EQ(push.lists[0].first, "zList");
+    ASSERT_NE(push.List("zList"), nullptr);
+    EXPECT_EQ(push.List("zList")->at(0).id, "3");
+    EXPECT_EQ(push.projectVer, "2");
+    EXPECT_EQ(PushConfig::FromJson(push.ToString()).ToString(), push.ToString());
+    EXPECT_TRUE(PushConfig::FromJson("{broken").lists.empty());
+
+    PushBody body = PushBody::FromJson(R"({"msg":{"title":"t"},"extra":{"b":"2","a":"1","n":3}})");
+    EXPECT_EQ(body.msg.title, "t");
+    EXPECT_EQ(body.extra, (std::vector<std::pair<std::string, std::string>>{{"b", "2"}, {"a", "1"}}));
+    EXPECT_EQ(GameSystemShareInfo::FromJson(R"({"sharePos":"p","title":"x"})").ToString(),
+              R"({"sharePos":"p","shareLoginId":"","imageUrl":"","title":"x","imageUrlId":"","shareGiftInfo":""})");
+}
+
+TEST_F(BridgeTest, SafeAreaCheckMeasuresTheRectangleAgainstTheSdkArea) {
+    auto* canvas = bridgetest::MakeCanvas();
+    auto* core = CoreManager::Instance();
+    struct Case {
+        glm::vec2 position;  // pivot offset from the canvas centre, 200x100 box, screen 1080x1920
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0}, true},     {{0, 900}, false},  // 10 px below the top edge, the notch takes 100
+        {{0, 805}, true},                       // top edge exactly at 100
+        {{0, -900}, false},                     // into the bottom strip
+        {{500, 0}, false},                      // past the right edge
+    };
+    java->SetResult("getScreenSafeRect", std::string(R"({"left":0,"top":100,"right":1080,"bottom":1820})"));
+    for (const auto& c : cases)
+        EXPECT_EQ(core->SafeAreaCheck(bridgetest::MakeBox(canvas, {200, 100}, c.position)), c.inside)
+            << c.position.x << "," << c.position.y;
+    EXPECT_TRUE(engine::Log::Contains("[CoreManager] ConvertNativeParam: width:200 height:100"));
+
+    // The built-in answer: a phone without a cutout.
+    auto fresh = std::make_unique<SimulatedJavaSide>();
+    java = fresh.get();
+    JavaSide::Install(std::move(fresh));
+    EXPECT_TRUE(core->SafeAreaCheck(bridgetest::MakeBox(canvas, {200, 100}, {0, 900})));
+
+    auto* nested = engine::Node::Create("Inner", canvas);
+    nested->AddComponent<engine::Canvas>();
+    auto* inner = bridgetest::MakeBox(nested, {10, 10}, {0, 0});
+    EXPECT_EQ(CoreManager::FindRootCanvas(inner), canvas->GetComponent<engine::Canvas>());
+    EXPECT_EQ(CoreManager::FindRootCanvas(engine::RectTransform::Of(engine::Node::Create("Loose"))), nullptr);
 }

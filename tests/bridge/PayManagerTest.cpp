@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "BridgeFixture.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Http.h"
+#include "engine/ui/Canvas.h"
 
 using namespace Zeph;
 
@@ -193,12 +195,77 @@ TEST_F(PayTest, ExitAndMoreGamesForwardToTheSdk) {
     pay->OpenMoreGame();
     EXPECT_EQ(java->CallsTo("isMoreGameBtn").size(), 1u);
     EXPECT_EQ(java->CallsTo("openMoreGame").size(), 1u);
+    // A switched-off canvas is searched too; a plain node of that name is not a canvas.
     auto* canvas = engine::Node::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
     auto* panel = engine::Node::Create("ExitPanel", engine::Node::Create("Holder", canvas));
     panel->SetActive(false);
+    canvas->SetActive(false);
+    auto* notCanvas = engine::Node::Create("Other");
+    auto* strayPanel = engine::Node::Create("ExitPanel", notCanvas);
+    strayPanel->SetActive(false);
     pay->ShowExitPanel();  // no SDK exit dialog in the settings
     EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(strayPanel->ActiveSelf());
     java->SetResult("isSupportExit", true);
     pay->ShowExitPanel();
     EXPECT_EQ(java->CallsTo("openExitGame").size(), 1u);
+}
+
+TEST_F(PayTest, TextPayIdFormsCallOrderPayAndTheLongFormsStayOnThisSide) {
+    auto* pay = PayManager::Instance();
+    struct Case {
+        std::function<void()> call;
+        JavaArgs args;  // of "orderPay"; empty: no Java call
+    };
+    const std::string p = "p7";
+    const Case cases[] = {
+        {[&] { pay->OrderPay(p, 600, Record()); }, {p, 600}},
+        {[&] { pay->OrderPay(p, "ud", Record()); }, {p, std::string("ud")}},
+        {[&] { pay->OrderPay(p, 600, "ud", Record()); }, {p, 600, std::string("ud")}},
+        {[&] { pay->OrderPay(p, 600, 2, "ud", Record()); }, {p, 600, 2, std::string("ud")}},
+        {[&] { pay->OrderPay(p, 600, "g", "t", 3, "l", "tk", "ud", "pp", Record()); },
+         {p, 600, std::string("g"), std::string("t"), 3, std::string("l"), std::string("tk"), std::string("ud"),
+          std::string("pp")}},
+        {[&] { pay->OrderPay(p, 600, "g", "t", 3, "l", "tk", "ud", "pp", "prod", Record()); }, {}},
+        {[&] { pay->OrderPay(p, 600, "d", "g", "t", "l", "tk", "ud", "pp", "u", "c", Record()); }, {}},
+        {[&] { pay->OrderPay(7, 600, "g", "t", 3, "l", "tk", "ud", "pp", "prod", Record()); }, {}},
+        {[&] { pay->OrderPay(7, 600, "d", "g", "t", "l", "tk", "ud", "pp", "u", "c", Record()); }, {}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        java->ClearCalls();
+        cases[i].call();
+        auto calls = java->CallsTo("orderPay");
+        EXPECT_TRUE(pay->HasBuyer()) << i;
+        if (cases[i].args.empty()) {
+            EXPECT_TRUE(calls.empty()) << i;
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 1u) << i;
+        EXPECT_EQ(calls[0].args, cases[i].args) << i;
+    }
+}
+
+TEST_F(PayTest, TextPayIdPurchaseReachesTheBuyerWithItsIds) {
+    java->SetSetting("defaultPayType", "-1");  // a free pay type answers without an order query
+    PayManager::Instance()->OrderPay("p7", 600, "gems", Record());
+    ASSERT_TRUE(StepUntilResult(2));
+    EXPECT_EQ(results[0].status, PayStatus::PaySuccess);
+    EXPECT_EQ(results[0].payId, "p7");
+    EXPECT_EQ(results[0].userData, "gems");
+}
+
+TEST_F(PayTest, FeeItemsByTextPayIdAreReadFromTheSdkJson) {
+    auto* pay = PayManager::Instance();
+    java->SetResult("getFeeItemByTypeAndId", std::string(R"({"ID":7,"price":600,"desc":"gems"})"));
+    auto item = pay->GetFeeItemByTypeAndId(2, std::string("p7"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->price, 600);
+    EXPECT_EQ(item->desc, "gems");
+    EXPECT_EQ(java->CallsTo("getFeeItemByTypeAndId").at(0).args, (JavaArgs{2, std::string("p7")}));
+    EXPECT_FALSE(pay->GetDefaultFeeItem(std::string("p7")));  // the SDK has no default item
+    EXPECT_EQ(java->CallsTo("getDefaultFeeItem").at(0).args, (JavaArgs{std::string("p7")}));
+    java->SetResult("getDefaultFeeItem", std::string("{broken"));
+    EXPECT_FALSE(pay->GetDefaultFeeItem(std::string("p7")));
+    EXPECT_TRUE(engine::Log::Contains("[PAY] Pay GetDefaultFeeItem FeeItem: {broken"));
 }
