@@ -2,6 +2,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "content/DemoScene.h"
+#include "content/LodingScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Resources.h"
@@ -20,6 +21,7 @@ void Register(const Settings& s) {
     settings = s;
     if (registered) return;
     registered = true;
+    RegisterLodingScene();
     if (!SceneManager::Has("Main")) SceneManager::Register("Main", DemoScene::Build);
 }
 

@@ -1,0 +1,29 @@
+#include "shell/adscripts/MoreGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "shell/GameTest.h"
+#include "shell/Platform.h"
+
+namespace Assets::Scripts::MyScripts {
+
+void MoreGame::ShowForChannel() {
+    engine::Log::Error(std::string("MoreGame isOppoChanel ") + (Kesh::GameTest::isOppoChanel ? "True" : "False"));
+    if (_moreGame) _moreGame->GetNode()->SetActive(Kesh::GameTest::isOppoChanel);
+}
+
+void MoreGame::Awake() { ShowForChannel(); }
+
+void MoreGame::Start() {
+    ShowForChannel();
+    if (_moreGame)
+        clicked = _moreGame->OnClick.Subscribe([] {
+            engine::Log::Info("更多精彩");
+            Kesh::Platform::OpenMoreGame();
+        });
+}
+
+void MoreGame::OnDisable() { clicked = {}; }
+
+}  // namespace Assets::Scripts::MyScripts
