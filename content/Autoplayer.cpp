@@ -1,13 +1,192 @@
 #include "content/Autoplayer.h"
 
+#include <cstdio>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameManagerBase.h"
+#include "framework/PlayerPrefManager.h"
+#include "levelflow/LevelManager.h"
+#include "meta/EnvironmentSaver.h"
+#include "meta/MemoryContainer.h"
+
+using engine::Log;
+using engine::Node;
+
+namespace {
+
+// What a player taps, most urgent first: the next button, then whatever makes the stage ready.
+constexpr const char* TapOrder[] = {"NextButton", "Doll", "Dog", "ReadyButton"};
+
+glm::vec2 ScreenPointOf(const Node& node) {
+    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
+        auto r = rect->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    if (auto* cam = engine::Camera::Main()) {
+        glm::vec3 s = cam->WorldToScreenPoint(node.Position());
+        return {s.x, s.y};
+    }
+    return {0, 0};
+}
+
+void Say(const std::string& line) { Log::Info("autoplay: " + line); }
+
+}  // namespace
 
 Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
-    hookId = engine::Engine::AddHook(engine::EnginePhase::Update, [this] { Tick(); }, 1000);
+    hookId = engine::Engine::AddHook(
+        engine::EnginePhase::Update, [this] { Tick(); }, 1000);
+    levelCompleted = TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe([this] {
+        auto* level = LevelManager::Instance();
+        ++levelsPlayed;
+        levelEnding = true;
+        Progress();
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", Now() - levelStart);
+        Say("level " + std::to_string(levelsPlayed) + " " + (level ? EnumName(level->ActiveEnvironmentType) : "?") +
+            " completed in " + seconds + " s of game time");
+    });
+    handOver =
+        LevelManager::OnScreenShotCaptureCompleted.Subscribe([this](engine::Handle<EnvironmentSaver>, eEnvironments) {
+            handedOver = true;
+            handedOverAt = Now();
+        });
+    lastProgress = Now();
+    levelStart = Now();
+    lastTap = Now();
 }
+
 Autoplayer::~Autoplayer() { engine::Engine::RemoveHook(hookId); }
+
 bool Autoplayer::Finished() const { return finished; }
 bool Autoplayer::Succeeded() const { return !stuck; }
-void Autoplayer::Tick() { finished = true; }
+
+double Autoplayer::Now() { return engine::Time::unscaledTime; }
+
+void Autoplayer::Tick() {
+    if (finished) return;
+    if (releasePending) {  // the second half of a tap, one frame after the press
+        engine::Input::InjectPointerUp(engine::Input::PointerPosition());
+        releasePending = false;
+    }
+    if (keyPending) {
+        engine::Input::InjectKeyUp(engine::KeyCode::T);
+        keyPending = false;
+    }
+    auto* level = LevelManager::Instance();
+    auto* game = TulvoSDK::GameManagerBase::Instance();
+    if (!level || !game) {
+        if (Now() - lastProgress > 5) {
+            Say("no playable level in this build");
+            finished = true;
+        }
+        return;
+    }
+    ReportStage();
+    bool running = !level->EnvironmentStages.empty();
+    bool diaryDone = game->GameState == TulvoSDK::eGameState::Idle || Now() - handedOverAt > DiaryWait;
+    if (levelEnding && handedOver && !running && diaryDone) {
+        levelEnding = false;  // the diary has taken the picture and reset the game
+        handedOver = false;
+        Progress();
+        if (levelsToPlay > 0 && levelsPlayed >= levelsToPlay) {
+            Say("played " + std::to_string(levelsPlayed) + " levels; HighScoreLevel " +
+                std::to_string(TulvoSDK::PlayerPrefManagerBase::HighScoreLevel()));
+            finished = true;
+            return;
+        }
+    }
+    if (Now() - lastProgress > StuckAfter) {
+        Say("stuck: nothing moved for " + std::to_string(static_cast<int>(StuckAfter)) + " s at stage " +
+            EnumName(level->ActiveStage));
+        stuck = true;
+        finished = true;
+        return;
+    }
+    if (running && level->DebugKeys && !level->IsLevelCompleted() && !keyPending &&
+        Now() - lastProgress > NoProgressKeyAfter && Now() - lastForcedKey > DebugKeyAfter) {
+        // A stage whose moves got nowhere: the debug key moves it on, and the line says so.
+        Say("no progress for " + std::to_string(static_cast<int>(Now() - lastProgress)) + " s at stage " +
+            EnumName(level->ActiveStage) + ": the debug key T");
+        engine::Input::InjectKeyDown(engine::KeyCode::T);
+        keyPending = true;
+        lastForcedKey = Now();
+        return;
+    }
+    if (running && makeup.Tick(Now())) {  // the makeup stage is played with its own moves
+        lastTap = Now();
+        return;
+    }
+    if (Now() < nextAction) return;
+    nextAction = Now() + ActionInterval;
+    if (!running) {
+        if (!levelEnding && Now() >= startWaitUntil) StartNextLevel();
+        return;
+    }
+    if (TapFirstActive()) {
+        lastTap = Now();
+    } else if (level->DebugKeys && !level->IsLevelCompleted() && Now() - lastTap > DebugKeyAfter) {
+        // A stage this player does not know yet: the debug key moves it on, as a tester would.
+        engine::Input::InjectKeyDown(engine::KeyCode::T);
+        keyPending = true;
+        lastTap = Now();
+    }
+}
+
+void Autoplayer::ReportStage() {
+    auto* level = LevelManager::Instance();
+    if (!level || level->EnvironmentStages.empty()) {
+        lastStageKey.clear();
+        return;
+    }
+    if (level->IsLevelCompleted()) return;  // the end chain resets the index before the teardown
+    std::string key = EnumName(level->ActiveEnvironmentType) + "/" + std::to_string(level->StageIndex()) + "/" +
+                      EnumName(level->ActiveStage) + (level->IsSecond() ? "/second" : "");
+    if (key == lastStageKey) return;
+    if (lastStageKey.empty()) levelStart = Now();
+    lastStageKey = key;
+    Progress();
+    Say("level " + std::to_string(levelsPlayed + 1) + " " + EnumName(level->ActiveEnvironmentType) + " stage " +
+        std::to_string(level->StageIndex() + 1) + "/" + std::to_string(level->EnvironmentStages.size()) + " " +
+        EnumName(level->ActiveStage) + (level->IsSecond() ? " (second place)" : ""));
+}
+
+bool Autoplayer::TapFirstActive() {
+    auto* level = LevelManager::Instance();
+    if (level && (level->IsInputLocked || level->HasPendingCompletion())) return false;
+    for (const char* name : TapOrder) {
+        Node* node = engine::SceneManager::Find(name);
+        if (!node || !node->GetComponent<engine::RectTransform>()) continue;  // the placeholders' controls are UI
+        glm::vec2 at = ScreenPointOf(*node);
+        engine::Input::InjectPointerMove(at);
+        engine::Input::InjectPointerDown(at);
+        releasePending = true;
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::StartNextLevel() {
+    // The diary's next button: the next locked memory, or any once all are unlocked.
+    int memory = TulvoSDK::PlayerPrefManagerBase::UnlockedEnvironments();
+    if (memory >= EnumCount<eEnvironments>()) memory = engine::Random::Range(0, EnumCount<eEnvironments>());
+    if (!MemoryContainer::StartMemory(memory)) {
+        auto* game = TulvoSDK::GameManagerBase::Instance();
+        if (game && game->GameState == TulvoSDK::eGameState::Playing) {  // a level is on its way
+            startWaitUntil = Now() + 1;
+            return;
+        }
+        Say("no diary memory " + std::to_string(memory) + " to start");
+        finished = true;
+        return;
+    }
+    startWaitUntil = Now() + 5;
+    Progress();
+}

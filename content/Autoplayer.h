@@ -5,12 +5,16 @@
 // diary's next button does.
 #include <string>
 
+#include "content/AutoplayMakeup.h"
 #include "engine/core/Event.h"
 
 class Autoplayer final {
 public:
-    static constexpr double ActionInterval = 0.25;  // game seconds between two taps
-    static constexpr double StuckAfter = 30;        // game seconds without progress
+    static constexpr double ActionInterval = 0.25;    // game seconds between two taps
+    static constexpr double StuckAfter = 30;          // game seconds without progress
+    static constexpr double DebugKeyAfter = 5;        // no known control this long: the debug key T, when on
+    static constexpr double NoProgressKeyAfter = 15;  // no stage change this long: the debug key T, when on
+    static constexpr double DiaryWait = 2;            // after the hand-over, for the diary's reset
 
     explicit Autoplayer(int levelsToPlay);  // 0: play until the run ends
     ~Autoplayer();
@@ -36,11 +40,18 @@ private:
     bool finished = false;
     bool stuck = false;
     bool releasePending = false;
-    bool levelEnding = false;   // completed, waiting for the diary's reset
+    bool levelEnding = false;  // completed, waiting for the diary's reset
+    bool handedOver = false;   // the picture went to the diary
+    bool keyPending = false;   // the debug key is down, to be released next frame
+    double handedOverAt = 0;
+    double lastTap = 0;
+    double lastForcedKey = 0;
     double nextAction = 0;
     double lastProgress = 0;
     double levelStart = 0;
     double startWaitUntil = 0;  // a memory was started; the build follows within the camera blend
     std::string lastStageKey;
     engine::Subscription levelCompleted;
+    engine::Subscription handOver;
+    AutoplayMakeup makeup;  // the makeup stage's own moves
 };

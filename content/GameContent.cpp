@@ -3,9 +3,16 @@
 #include "bridge/core/CoreManager.h"
 #include "content/DemoScene.h"
 #include "content/LodingScene.h"
+#include "content/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
+#include "framework/GameConfig.h"
+#include "framework/MenuManagerBase.h"
+#include "levelflow/LevelManager.h"
+#include "shell/GameCtrl.h"
+#include "shell/ToolsPopUp.h"
 
 using engine::Log;
 using engine::SceneManager;
@@ -22,6 +29,14 @@ void Register(const Settings& s) {
     if (registered) return;
     registered = true;
     RegisterLodingScene();
+    RegisterMainScene();
+    // The shell does not link the game; it reaches the screens and the level through these hooks.
+    Kesh::GameCtrl::openMenuScreen = [](const std::string& name) {
+        if (auto* menus = TulvoSDK::MenuManagerBase::Instance()) menus->OpenMenuScreen(name);
+    };
+    Assets::Scripts::MyScripts::ToolsPopUp::levelComplete = [](int stageIndex) {
+        if (auto* level = LevelManager::Instance()) level->MyLevelComplate(stageIndex);
+    };
     if (!SceneManager::Has("Main")) SceneManager::Register("Main", DemoScene::Build);
 }
 
@@ -31,16 +46,17 @@ void Boot() {
 }
 
 bool CheckConfig() {
+    Register(settings);  // the templates the configuration names must be known
     bool ok = true;
-    for (const char* file : {"GameConfig.json", "mygameconfig.json"}) {
-        auto json = engine::Resources::LoadJson(file);
-        if (!json) {
-            Log::Error(std::string("check-config: ") + file + " is missing or not valid JSON");
-            ok = false;
-        } else {
-            Log::Info(std::string("check-config: ") + file + " ok");
-        }
+    for (const auto& error : TulvoSDK::GameConfig::CheckFile(engine::Paths::AssetsPath() + "/GameConfig.json", true)) {
+        Log::Error("check-config: GameConfig.json: " + error);
+        ok = false;
     }
+    if (!engine::Resources::LoadJson("mygameconfig.json")) {
+        Log::Error("check-config: mygameconfig.json is missing or not valid JSON");
+        ok = false;
+    }
+    Log::Info(ok ? "check-config: the configuration is sound" : "check-config: the configuration has faults");
     return ok;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The scripted player's hands in the doll selection and the girl's dressing: it taps a doll, swipes the
+// paper away, then fetches pieces by pressing and holding them until the hand holds them, drags each
+// onto its target and lets go, turns a page by a swipe once, and taps the stage's next button. Every
+// gesture goes through the input layer; each swipe passes its threshold within one drag step.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+class ClothPiece;
+
+class AutoplayDressing final {
+public:
+    // Called by the autoplayer every frame; true while a gesture is under way or was just started, so
+    // the autoplayer leaves the pointer alone this frame.
+    static bool Tick();
+
+private:
+    struct Step {
+        std::function<bool()> run;  // true when done
+        double within = 3;          // unscaled seconds; a step that takes longer drops the rest of the gesture
+        double startedAt = -1;
+    };
+
+    bool Update();
+    bool PlanSelection();
+    bool PlanDressing();
+    void PlanTap(glm::vec2 at);
+    void PlanSwipe(glm::vec2 delta);
+    void PlanWear(ClothPiece& piece);
+    void Then(std::function<bool()> run, double within = 3);
+    static void Press(glm::vec2 at);
+    static void Move(glm::vec2 at);
+    static void Release();
+    static double Now();
+
+    std::vector<Step> steps;
+    const void* stage = nullptr;  // the stage object the plans below belong to
+    std::vector<std::string> tried;  // pieces given up on in this stage
+    bool swiped = false;
+    int worn = 0;
+};

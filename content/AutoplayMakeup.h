@@ -1,0 +1,22 @@
+#pragma once
+// The scripted player's hands in the makeup stage: it dismisses the unlock reveals, wipes the freckles
+// with the sponge, paints with the first page's brush until enough products are on, turns a page and
+// taps the stage's next button, all through the input layer with presses held where a fetch needs them.
+class AutoplayMakeup final {
+public:
+    static constexpr double StepInterval = 0.1;  // game seconds between two decisions
+
+    // One frame of the makeup stage; true when it drove the pointer or waits on something it started.
+    bool Tick(double now);
+    void Reset();  // a new stage: forget any press in progress
+
+private:
+    enum class Hold { None, Tap, Swipe, Sponge, Brush };  // what the held press is for
+    void Press(float x, float y);
+    void MoveTo(float x, float y);
+    void Release();
+
+    Hold hold = Hold::None;
+    double nextStep = 0;
+    double holdSince = 0;
+};

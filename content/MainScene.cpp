@@ -1,0 +1,124 @@
+#include "content/MainScene.h"
+
+#include "content/DogContent.h"
+#include "content/DressingContent.h"
+#include "content/GameContent.h"
+#include "content/MakeupContent.h"
+#include "content/PlaceholderNextButton.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
+#include "environments/EnvironmentPlaceholders.h"
+#include "framework/FrameworkScene.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/LevelFlowScene.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/StageManager.h"
+#include "levelflow/VrokStarter.h"
+#include "meta/DiaryController.h"
+#include "meta/EnvironmentCapturer.h"
+#include "meta/MemoryContainer.h"
+#include "meta/SnapshotPlaceholders.h"
+#include "stages/PlaceholderTemplates.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr float DefaultBlendSeconds = 1.0f;
+constexpr glm::vec3 CameraOffset{0, 0, -10};  // virtual cameras sit this far in front of what they frame
+
+void AddCameras(Node* root) {
+    Node* managerNode = Node::Create("CameraManager", root);
+    auto* manager = managerNode->AddComponent<CameraManager>();
+
+    Node* mainNode = Node::Create("Main Camera", managerNode);
+    mainNode->SetTag("MainCamera");
+    mainNode->SetPosition(CameraOffset);
+    auto* mainCamera = mainNode->AddComponent<engine::Camera>();
+    mainCamera->SetOrthographicSize(9.6f);
+    auto* brain = mainNode->AddComponent<engine::CameraBrain>();
+    brain->SetDefaultBlend(engine::CameraBlendStyle::EaseInOut, DefaultBlendSeconds);
+    brain->SetIgnoreTimeScale(true);
+    manager->_mainCamera = mainCamera;
+    manager->_blendBrain = brain;
+
+    Node* uiNode = Node::Create("Camera UI", managerNode);
+    auto* uiCamera = uiNode->AddComponent<engine::Camera>();
+    uiCamera->SetEnabled(false);  // the canvas draws in screen space; kept for screen-position helpers
+    manager->_uICamera = uiCamera;
+
+    for (int i = 0; i < EnumCount<CameraManager::eCameras>(); ++i) {
+        auto slot = static_cast<CameraManager::eCameras>(i);
+        if (slot == CameraManager::eCameras::NONE) continue;
+        Node* node = Node::Create(EnumName(slot), managerNode);
+        node->SetPosition(CameraOffset);
+        auto* vc = node->AddComponent<engine::VirtualCamera>();
+        vc->SetFollowOffset(CameraOffset);
+        vc->SetEnabled(slot == CameraManager::eCameras::PlayerCamera);
+        manager->_cameras[slot] = vc;
+    }
+    manager->_cameraTargetHelper = Node::Create("Camera Target Helper", managerNode);
+    Node* blocker = Node::Create("Blocker Plane", managerNode);
+    blocker->SetActive(false);
+    manager->_blockerPlane = blocker;
+}
+
+void AddLevelFlow(Node* root) {
+    Node* levelNode = Node::Create("LevelManager", root);
+    auto* level = levelNode->AddComponent<LevelManager>();
+    level->DebugKeys = GameContent::CurrentSettings().debug;
+    level->_dressingDog = "DressingDog";
+    level->DollDressingPos = Node::Create("Doll Dressing Pos", root);
+    level->DogDressingPos = Node::Create("Dog Dressing Pos", root);
+    level->DogDressingPosOnDoll = Node::Create("Dog Dressing Pos On Doll", root);
+    Node* beforeCarry = Node::Create("Environment Pos Before Carry", root);
+    beforeCarry->SetPosition({0, -20, 0});
+    level->_environmentPosBeforeCarry = beforeCarry;
+    Node* hongBao = Node::Create("HongBao", root);
+    level->hongBaoGo = hongBao;
+
+    Node::Create("VrokStarter", root)->AddComponent<VrokStarter>();
+    Node::Create("StageManager", root)->AddComponent<StageManager>();
+    Node::Create("EnvironmentCapturer", root)->AddComponent<EnvironmentCapturer>();
+    PlaceholderNextButton::Build(root);
+}
+
+// The diary with one memory per environment, laid out as pages of two side by side.
+void AddDiary(Node* root) {
+    Node* diary = Node::Create("Diary", root);
+    diary->SetPosition({0, 40, 0});
+    diary->AddComponent<DiaryController>();
+    for (int i = 0; i < EnumCount<eEnvironments>(); ++i) {
+        auto environment = static_cast<eEnvironments>(i);
+        Node* memory = Node::Create("Memory " + EnumName(environment), diary);
+        memory->SetLocalPosition({static_cast<float>(i % 2) * 6 - 3, -static_cast<float>(i / 2) * 8, 0});
+        memory->AddComponent<MemoryContainer>()->environmentType = environment;
+    }
+}
+
+void BuildMainScene() {
+    Node* root = Node::Create("Managers Root");
+    TulvoSDK::FrameworkScene::AddManagers(root);
+    AddCameras(root);
+    AddLevelFlow(root);
+    AddDiary(root);
+    LevelFlowScene::AddLevelFlow(root, GameContent::CurrentSettings().debug);
+    DressingContent::AddToMainScene(root);
+    MakeupContent::AddToMainScene(root);
+    DogContent::AddToMainScene(root);
+}
+
+}  // namespace
+
+void RegisterMainScene() {
+    EnvironmentPlaceholders::Register();
+    SnapshotPlaceholders::Register();
+    DressingContent::Register();
+    MakeupContent::Register();
+    DogContent::Register();
+    PlaceholderTemplates::Register();
+    engine::SceneManager::Register("Main", BuildMainScene);
+}

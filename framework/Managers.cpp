@@ -1,0 +1,5 @@
+#include "framework/Managers.h"
+
+#include "framework/GameConfig.h"
+
+TulvoSDK::GameConfig* Managers::GameConfig() const { return TulvoSDK::GameConfig::Instance(); }

@@ -1,0 +1,26 @@
+#include "framework/MenuManager.h"
+
+#include "meta/DollHouseButton.h"
+
+namespace TulvoSDK {
+
+void MenuManager::Start() {
+    MenuManagerBase::Start();
+    OpenMenuScreen("Screen_Start");
+}
+
+void MenuManager::OnEnable() {
+    MenuManagerBase::OnEnable();
+    dollHouseButton = DollHouseButton::OnDollHouseButton.Subscribe([h = engine::Handle<MenuManager>(this)] {
+        if (h) h->OnDollHouseButton();
+    });
+}
+
+void MenuManager::OnDisable() {
+    MenuManagerBase::OnDisable();
+    dollHouseButton = {};
+}
+
+void MenuManager::OnDollHouseButton() { OpenMenuScreen("Screen_Dollhouse"); }
+
+}  // namespace TulvoSDK

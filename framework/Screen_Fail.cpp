@@ -1,0 +1,29 @@
+#include "framework/Screen_Fail.h"
+
+#include "framework/ExtensionMethods.h"
+#include "framework/GameManagerBase.h"
+#include "framework/PlayerPrefManager.h"
+#include "framework/ScreenButtons.h"
+
+void Screen_Fail::SetRefs() {
+    ScreenBase::SetRefs();
+    _levelNumber = TulvoSDK::ExtensionMethods::FindDeepChild<engine::Text>(GetNode(), "LevelID");
+    _tapToRestartBtn =
+        TulvoSDK::ExtensionMethods::FindDeepChild<TulvoSDK::ExtendedButton>(GetNode(), "TapToRestartButton");
+}
+
+void Screen_Fail::OnEnable() {
+    engine::Handle<Screen_Fail> self(this);
+    ScreenButtons::Bind(_tapToRestartBtn, [self] {
+        if (self) self->OnTapToRestart();
+    });
+    if (auto* label = _levelNumber.Get()) {
+        auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
+        label->SetText(std::string(LevelPrefix) + std::to_string(prefs ? prefs->CurrentLevel() : 1));
+    }
+}
+
+void Screen_Fail::OnTapToRestart() {
+    if (auto* game = TulvoSDK::GameManagerBase::Instance()) game->ResetGame();
+    Close();
+}

@@ -1,0 +1,29 @@
+#include "levelflow/AudioShutter.h"
+
+#include "engine/core/Node.h"
+#include "framework/PlayerPrefManagerBase.h"
+#include "levelflow/SoundManagerBase.h"
+
+void AudioShutter::Setup() {
+    if (!_audioSource) _audioSource = GetNode()->GetComponent<engine::AudioSource>();
+    if (auto* source = _audioSource.Get()) _lastVolume = source->Volume();
+    isSetUp = true;
+}
+
+void AudioShutter::Awake() {
+    if (!isSetUp) Setup();
+}
+
+void AudioShutter::OnEnable() {
+    sfxState = SoundManagerBase::OnSFXStateChanged.Subscribe([h = engine::Handle<AudioShutter>(this)](bool muted) {
+        if (h) h->OnMusicStateChanged(muted);
+    });
+    OnMusicStateChanged(TulvoSDK::PlayerPrefManagerBase::IsSFXMuted());
+}
+
+void AudioShutter::OnDisable() { sfxState = {}; }
+
+void AudioShutter::OnMusicStateChanged(bool) {
+    if (auto* source = _audioSource.Get())
+        source->SetVolume(TulvoSDK::PlayerPrefManagerBase::IsSFXMuted() ? 0.0f : _lastVolume);
+}

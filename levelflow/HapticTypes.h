@@ -1,0 +1,48 @@
+#pragma once
+// The interactions that ask for a haptic pulse, and the pattern kinds the haptics service plays.
+// eHaptics 0 to 11 share names and numbers with eSFXTypes.
+#include "framework/EnumNames.h"
+
+enum class eHaptics {
+    ButtonTap = 0,
+    DollBackPulled = 1,
+    DollSelect = 2,
+    StageComplete = 3,
+    ClothTap = 4,
+    ClothPulled = 5,
+    ClothStartToPlace = 6,
+    ClothPlaced = 7,
+    PageTurn = 8,
+    FrecklesCleaned = 9,
+    MakeupCleaned = 10,
+    BrushShaking = 11,
+    InteractionTap = 12,
+    DogSelect = 13,
+};
+template <>
+struct EnumNames<eHaptics> {
+    static constexpr std::array<std::string_view, 14> Names = {
+        "ButtonTap",     "DollBackPulled",    "DollSelect",     "StageComplete", "ClothTap",
+        "ClothPulled",   "ClothStartToPlace", "ClothPlaced",    "PageTurn",      "FrecklesCleaned",
+        "MakeupCleaned", "BrushShaking",      "InteractionTap", "DogSelect"};
+};
+
+// Pattern kinds of the haptics service, in its order.
+enum class HapticTypes {
+    Selection = 0,
+    Success = 1,
+    Warning = 2,
+    Failure = 3,
+    LightImpact = 4,
+    MediumImpact = 5,
+    HeavyImpact = 6,
+    RigidImpact = 7,
+    SoftImpact = 8,
+    None = 9,
+};
+template <>
+struct EnumNames<HapticTypes> {
+    static constexpr std::array<std::string_view, 10> Names = {
+        "Selection",    "Success",     "Warning",     "Failure",    "LightImpact",
+        "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact", "None"};
+};

@@ -1,0 +1,192 @@
+#pragma once
+// Runs one level. A level is one environment: the manager reads its stage list from the configuration,
+// makes every stage object at once, activates the first and, on every CompleteStage, decides whether the
+// level goes on at a second place, ends, or moves to the next stage. It keeps what the stages, pieces,
+// hands, buttons and screens of a level share (the flags, anchors and worn-piece lists with their
+// layering rules), takes the level-end snapshot and runs the level-end chain that hands it to the diary.
+// Fixed waits are unscaled delayed calls. Worn-piece operations live in LevelManagerWornPieces.cpp.
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "framework/GameEnums.h"
+#include "framework/SceneSingleton.h"
+#include "framework/TweenIDs.h"
+
+class StageBase;
+class EnvironmentBase;
+class EnvironmentSaver;
+class ClothPiece;
+class BoyClothPiece;
+class ExtraGirlClothPiece;
+class DogClothPiece;
+class WardrobeTargetPositions;
+struct WardrobeData;
+
+// Who asks for a completion. A player's request (a button, the debug key) is dropped while input is
+// locked; the level flow's own (a delayed call, the end of the capture, a rewarded claim) waits for the
+// lock to be released instead, so a level can always end.
+enum class eCompleteRequest { Player, Internal };
+
+class LevelManager final : public TulvoSDK::SceneSingleton<LevelManager> {
+public:
+    struct ActiveStageData {
+        eStages StageType = eStages::Idle;
+        engine::Handle<StageBase> Stage;  // made from the kind's template when the level is built
+    };
+
+    // Fixed delays of the level-end chain, unscaled seconds
+    static constexpr float GameResetDelay = 1.0f;         // OnAdClosed to OnGameReset
+    static constexpr float TeardownDelay = 0.25f;         // OnGameReset to OnScreenshotCaptured
+    static constexpr float HandOverDelay = 0.5f;          // teardown to OnScreenShotCaptureCompleted
+    static constexpr float FaceCoverFadeSeconds = 0.25f;  // tween time
+    static constexpr float DogCarryStartX = -5;           // world x of the dog and its stage when it leaves
+
+    // Events (see the table of listeners in the design notes of each listener)
+    static inline engine::Event<> OnLevelInit;
+    static inline engine::Event<engine::Handle<EnvironmentSaver>, eEnvironments>
+        OnScreenShotCaptureCompleted;  // saver may be null
+    static inline engine::Event<> OnDogMove;
+    static inline engine::Event<> OnDogMoved;
+    static inline engine::Event<> OnPoolReturn;
+    static inline engine::Event<> OnClothPulled;
+    static inline engine::Event<> OnClothPlaced;
+    static inline engine::Event<BoyClothPiece*> OnBoyClothPlaced;
+    static inline engine::Event<DogClothPiece*> OnDogClothPlaced;
+    static inline engine::Event<> OnStageReadyToPass;
+    static inline engine::Event<> OnEnvironmentStageSecond;
+    static inline engine::Event<> OnStageChanged;
+    static inline engine::Event<eStages> OnStageActivated;
+    static inline engine::Event<> OnHairPlaced;
+    static inline engine::Event<bool> OnInputStateChanged;  // locked; raised before the flag changes
+    static inline engine::Event<bool> OnScreenLocked;
+
+    // Scene wiring (set by the scene builder)
+    engine::Handle<engine::Node> _environmentPosBeforeCarry;
+    std::string _dressingDog;  // template of the dog that the dog dressing stage dresses
+    engine::Handle<engine::Node> DollDressingPos;
+    engine::Handle<engine::Node> DogDressingPos;
+    engine::Handle<engine::Node> DogDressingPosOnDoll;
+    engine::Handle<engine::Node> hongBaoGo;
+    bool DebugKeys = true;  // the key T completes the current stage
+
+    // Level state
+    std::vector<ActiveStageData> EnvironmentStages;  // in configuration order; empty between levels
+    eStages ActiveStage = eStages::Idle;
+    eEnvironments ActiveEnvironmentType = eEnvironments::College;
+    bool IsSettingsOpen = false;
+    bool IsInputLocked = false;  // written directly only by the unlock reveal; use LockInput / UnlockInput
+    bool IsHandBusy = false;
+    bool IsAdLock = false;
+    bool IsDiaryLock = false;
+    bool BoyHasDefaultHair = true;
+    bool IsUnique = false;
+    int ClothIndex = 0;
+    engine::Handle<engine::Node> MakeupDollPos;
+    engine::Handle<engine::Node> DogPosOnVet;
+    engine::Handle<ClothPiece> DefaultHairOnWardrobe;
+    engine::Handle<ClothPiece> SkateBoard;
+
+    // Queries
+    int StageIndex() const { return _stageIndex; }
+    bool IsSecond() const { return _second; }
+    int HomeStageIndex() const { return _homeStageIndex; }
+    bool HasPendingCompletion() const { return pendingCompletion; }
+    bool IsLevelCompleted() const { return levelCompleted; }  // this build has ended the level
+    StageBase* CurrentStage() const;                          // null between levels
+    size_t StageObjectCount() const;                          // stage objects of this level still alive
+    EnvironmentBase* ActiveEnvironment() const { return activeEnvironment.Get(); }
+    engine::Node* ActiveDollBase() const { return activeDollBase.Get(); }
+    engine::Node* ActiveDogBase() const { return activeDogBase.Get(); }
+    EnvironmentSaver* CurrentEnvironmentSaver() const { return _environmentSaver.Get(); }
+
+    // Building and sequencing
+    void Init();
+    void InitStages();
+    void CheckDressingObjects();
+    void CompleteStage(eCompleteRequest request = eCompleteRequest::Player);
+    void ActivateNextStage();
+    void MyLevelComplate(int index);  // the shell's test panel: builds and completes stage `index`
+
+    // Level end
+    void Capture();
+    void OnAdClosed();
+    void OnGameReset();
+    void OnScreenshotCaptured(engine::Handle<EnvironmentSaver> environmentSaver);
+
+    // Flags
+    void LockInput();
+    void UnlockInput();
+    void LockHand() { IsHandBusy = true; }
+    void UnlockHand() { IsHandBusy = false; }
+    void LockScreen(bool state) { OnScreenLocked.Raise(state); }
+
+    // Set by the stages
+    void SetActiveDoll(engine::Node* node) { activeDollBase = node; }
+    void SetActiveDogBase(engine::Node* node) { activeDogBase = node; }
+    void SetActiveEnvironment(EnvironmentBase* environment);
+    void SetTargetPositionList(std::vector<engine::Handle<WardrobeTargetPositions>> list) {
+        targetPositionsList = std::move(list);
+    }
+    void CloseHongBaoGo();
+
+    // Worn pieces and layering
+    const std::vector<engine::Handle<ClothPiece>>& WornClothes() const { return wornClothes; }
+    const std::vector<engine::Handle<BoyClothPiece>>& WornClothesBoy() const { return wornClothesBoy; }
+    const std::vector<engine::Handle<ExtraGirlClothPiece>>& WornClothesGirl() const { return wornClothesGirl; }
+    const std::vector<engine::Handle<WardrobeTargetPositions>>& TargetPositionsList() const {
+        return targetPositionsList;
+    }
+    void CheckClothType(eClothTypes clothTypes, bool& hasCloth, bool remove);
+    void CheckClothTypeBoy(eClothTypes clothTypes, bool& hasCloth, bool remove);
+    void CheckClothTypeGirl(eClothTypes clothTypes, bool& hasCloth, bool remove);
+    bool IsClothTypeFilled(ClothPiece* piece);  // a piece of the same slot was worn
+    bool IsClothTypeFilled(BoyClothPiece* piece);
+    bool IsClothTypeFilled(ExtraGirlClothPiece* piece);
+    void ClothPlaced(ClothPiece* piece);
+    void ClothPlaced(BoyClothPiece* piece);
+    void ClothPlaced(ExtraGirlClothPiece* piece);
+    void ClothPlaced(DogClothPiece* piece);
+    void RemoveCloth(ClothPiece* piece);  // by slot type, not identity
+    void RemoveCloth(BoyClothPiece* piece);
+    void RemoveCloth(ExtraGirlClothPiece* piece);
+    void CleanWornClothes();  // face-covering pieces fade out for makeup
+    std::vector<WardrobeData> GetWardrobeData() const;
+    WardrobeTargetPositions* GetWardrobeTargetPositions(eWardrobes wardrobe) const;  // null when none
+
+    int ExecutionOrder() const override { return eExecutionOrderBase::LevelManager; }
+
+protected:
+    void OnEnable() override;  // the entry of the level flow
+    void Update() override;    // the debug key, and a waiting internal completion
+    void OnDisable() override;
+
+private:
+    void TearDownStages(const char* why);
+    void CompleteLevel();  // once per build
+    void LeaveStage();     // deactivates the current stage and activates the next
+    void FadeFaceCovers(float alpha);
+    engine::Node* MakeCopy(const std::string& templateName, engine::Node* parent, const char* what);
+
+    int _homeStageIndex = 0;
+    int _stageIndex = 0;
+    bool _second = false;
+    bool pendingCompletion = false;  // an internal completion waits for the input lock
+    bool levelCompleted = false;     // this build has ended the level; later completions are ignored
+    engine::Handle<EnvironmentSaver> _environmentSaver;
+    engine::Handle<EnvironmentBase> activeEnvironment;
+    engine::Handle<engine::Node> activeDollBase;
+    engine::Handle<engine::Node> activeDogBase;
+    std::vector<engine::Handle<engine::Node>> stageObjects;  // every stage object of the build, skipped ones too
+    std::vector<engine::Handle<engine::Node>> levelObjects;  // dressing doll, dressed dog and handlers of the build
+    int buildId = 0;                                         // rises at each teardown; stale callbacks compare it
+    std::vector<engine::Handle<ClothPiece>> wornClothes;
+    std::vector<engine::Handle<BoyClothPiece>> wornClothesBoy;
+    std::vector<engine::Handle<ExtraGirlClothPiece>> wornClothesGirl;
+    std::vector<engine::Handle<WardrobeTargetPositions>> targetPositionsList;
+    std::vector<engine::Tween> chain;  // the level-end chain's delayed calls
+    engine::Subscription levelStarted;
+};

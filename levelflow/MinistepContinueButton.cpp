@@ -1,0 +1,74 @@
+#include "levelflow/MinistepContinueButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "framework/GameConfig.h"
+#include "levelflow/MiniStepManager.h"
+#include "levelflow/StarController.h"
+#include "levelflow/VrokStarter.h"
+
+using engine::Handle;
+
+namespace {
+int LevelReward() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Game.LevelRewardAmount : 50;
+}
+}  // namespace
+
+void MinistepContinueButton::OnEnable() {
+    NextStageButton::OnEnable();
+    if (auto* label = _rewardAmount.Get()) label->SetText(std::string(ShengliPrefix) + std::to_string(LevelReward()));
+    Handle<MinistepContinueButton> self(this);
+    ministepReady = MiniStepManager::OnMinistepReady.Subscribe([self] {
+        if (self) self->ButtonReady();
+    });
+}
+
+void MinistepContinueButton::OnDisable() {
+    NextStageButton::OnDisable();
+    ministepReady = {};
+}
+
+void MinistepContinueButton::OnMouseDownApproved() {
+    NextStageButton::OnMouseDownApproved();
+    Handle<MinistepContinueButton> self(this);
+    adClosed = VrokStarter::OnAdClosed.Subscribe([self] {
+        if (self) self->OnAdClosed();
+    });
+    if (!OnMinistepPanelClose.HasListeners()) {
+        // No ad layer to answer: go on as if its ad had closed, so the panel never stays up for ever.
+        engine::Log::Warning("[MinistepContinueButton] no ad layer listens: continuing without it");
+        OnAdClosed();
+        return;
+    }
+    OnMinistepPanelClose.Raise();
+}
+
+void MinistepContinueButton::OnAdClosed() {
+    if (!adClosed.IsActive()) return;  // answered already
+    adClosed = {};
+    CloseButton();
+    Handle<MinistepContinueButton> self(this);
+    auto after = [self] {
+        if (self) self->AfterMiniStars();
+    };
+    if (auto* stars = StarController::Instance()) {
+        stars->MoveStars(_spriteIcon.Get(), LevelReward(), after);
+    } else {
+        engine::Log::Error("[MinistepContinueButton] no star controller: the step goes on without its reward flight");
+        after();
+    }
+}
+
+void MinistepContinueButton::AfterMiniStars() {
+    Handle<engine::Node> node(GetNode());
+    engine::Tween::DelayedCall(
+        ContinueDelay,
+        [node] {
+            if (node) node->SetActive(false);
+            OnMinistepContinue.Raise();
+        },
+        true);
+}

@@ -1,0 +1,44 @@
+#include "levelflow/StageDebug.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/GameEnums.h"
+#include "framework/GameManagerBase.h"
+#include "framework/ScreenButtons.h"
+#include "levelflow/LevelManager.h"
+
+using engine::Handle;
+
+void StageDebug::OnEnable() {
+    if (auto* dropdown = _dropdown.Get()) {
+        std::vector<std::string> names;
+        for (int i = 0; i < EnumCount<eEnvironments>(); ++i) names.push_back(EnumName(static_cast<eEnvironments>(i)));
+        dropdown->ClearOptions();
+        dropdown->AddOptions(names);
+    }
+    Handle<StageDebug> self(this);
+    ScreenButtons::Bind(_enterButton, [self] {
+        if (self) self->OnEnterButton();
+    });
+    levelStarted = TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe([self] {
+        if (self) self->OnLevelStarted();
+    });
+}
+
+void StageDebug::OnDisable() { levelStarted = {}; }
+
+void StageDebug::OnDiaryEventsSet() {
+    if (auto* base = _Base.Get()) base->SetActive(true);
+}
+
+void StageDebug::OnLevelStarted() {
+    if (auto* base = _Base.Get()) base->SetActive(false);
+}
+
+void StageDebug::OnEnterButton() {
+    auto* level = LevelManager::Instance();
+    if (level && level->IsDiaryLock) return;
+    if (!OnEnvironmentSkip.HasListeners()) return;
+    OnEnvironmentSkip.Raise(_dropdown ? _dropdown->Value() : 0);
+}

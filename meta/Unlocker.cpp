@@ -1,0 +1,58 @@
+#include "meta/Unlocker.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "levelflow/LevelManager.h"
+#include "meta/UnlockScreen.h"
+
+namespace {
+
+void SetInputLocked(bool locked) {
+    if (auto* level = LevelManager::Instance()) level->IsInputLocked = locked;
+}
+
+}  // namespace
+
+void Unlocker::OnEnable() {
+    engine::Handle<Unlocker> self(this);
+    done = OnUnlockscreenDone.Subscribe([self] {
+        if (self) self->OnDone();
+    });
+}
+
+void Unlocker::OnDisable() { done = {}; }
+
+void Unlocker::Unlock() {
+    SetInputLocked(true);
+    _isSecondSpawned = false;
+    Open(false);
+}
+
+void Unlocker::UnlockReplay() {
+    if (!engine::Templates::Instantiate(_replayUnlock, GetNode()))
+        engine::Log::Error("[Unlocker] no replay offer template \"" + _replayUnlock + "\"");
+}
+
+void Unlocker::Open(bool isSecond) {
+    engine::Node* made = engine::Templates::Instantiate(_unlockScreen, GetNode());
+    UnlockScreen* screen = made ? made->GetComponentInChildren<UnlockScreen>(true) : nullptr;
+    if (!screen) {
+        // Without a reveal nothing would ever release the input lock.
+        engine::Log::Error("[Unlocker] no unlock screen template \"" + _unlockScreen + "\": reveal skipped");
+        if (made) engine::Engine::Destroy(made);
+        SetInputLocked(false);
+        return;
+    }
+    ++revealsShown;
+    screen->OpenUnlock(isSecond);
+}
+
+void Unlocker::OnDone() {
+    SetInputLocked(false);
+    auto* level = LevelManager::Instance();
+    eEnvironments environment = level ? level->ActiveEnvironmentType : eEnvironments::College;
+    if (_isSecondSpawned || environment == eEnvironments::Cinema || environment == eEnvironments::BirthdayParty) return;
+    _isSecondSpawned = true;
+    SetInputLocked(true);
+    Open(true);
+}

@@ -1,0 +1,32 @@
+#include "stages/PlaceholderCarrier.h"
+
+#include "engine/tween/Tween.h"
+#include "environments/StageEnvironments.h"
+#include "framework/GameConfig.h"
+#include "levelflow/LevelManager.h"
+#include "stages/dressing/DollMoveToEnvironment.h"
+
+using engine::Handle;
+
+void PlaceholderCarrier::OnEnable() {
+    Handle<PlaceholderCarrier> self(this);
+    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe([self] {
+        if (self) self->CarryLater(false);
+    }));
+    listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe([self] {
+        if (self) self->CarryLater(true);
+    }));
+}
+
+void PlaceholderCarrier::OnDisable() { listeners.clear(); }
+
+void PlaceholderCarrier::CarryLater(bool isSecond) {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    float seconds = config ? config->Game.EnvironmentStage.MoveToEnvironmentTween.Duration : 1.0f;
+    engine::Tween::DelayedCall(
+        seconds,
+        [self = Handle<PlaceholderCarrier>(this), isSecond] {
+            if (self) DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(isSecond);
+        },
+        true);
+}

@@ -1,0 +1,30 @@
+#include "stages/dressing/DressingBookController.h"
+
+#include "levelflow/LevelManager.h"
+#include "shell/AD.h"
+#include "stages/dressing/BoyDressingCompleteButton.h"
+#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/StageBoyDressing.h"
+
+using engine::Handle;
+
+void DressingBookController::OnEnable() {
+    DressingPageBook::OnEnable();
+    Handle<DressingBookController> self(this);
+    auto open = [self] {
+        if (self) self->OpenBook();
+    };
+    listeners.push_back(SelectionBoy::OnBoySelectionCompleted.Subscribe(open));
+    listeners.push_back(StageBoyDressing::OnBoyReady.Subscribe(open));
+    listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([self] {
+        if (!self) return;
+        if (auto* level = LevelManager::Instance()) OnClothesWorn.Raise(level->WornClothesBoy());
+    }));
+}
+
+void DressingBookController::OnDisable() {
+    listeners.clear();
+    DressingPageBook::OnDisable();
+}
+
+void DressingBookController::OnSwipeAccepted() { Kesh::AD::OpenPlaque(Kesh::AD::AdNames::level_win); }

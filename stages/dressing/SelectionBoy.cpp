@@ -1,0 +1,163 @@
+#include "stages/dressing/SelectionBoy.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
+#include "framework/GameConfig.h"
+#include "framework/InputManager.h"
+#include "framework/PlayerPrefManagerBase.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/HapticManager.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/TutorialManager.h"
+#include "stages/dressing/BoyClothPiece.h"
+#include "stages/dressing/StageBoyDressing.h"
+#include "stages/hands/AnimIDs.h"
+#include "stages/hands/HandController.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+
+DollSelectionStageVars Vars() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Game.DollSelectionStage : DollSelectionStageVars{};
+}
+
+const DollData* BoyAssets(int index) {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    if (!config || index < 0 || index >= static_cast<int>(config->Assets.Boys.size())) return nullptr;
+    return &config->Assets.Boys[static_cast<size_t>(index)];
+}
+
+void SwitchCamera(CameraManager::eCameras camera) {
+    if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(camera, false);
+}
+
+}  // namespace
+
+void SelectionBoy::OnEnable() {
+    Handle<SelectionBoy> self(this);
+    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
+        if (self) self->OnDrag(drag);
+    }));
+    listeners.push_back(LevelManager::OnBoyClothPlaced.Subscribe([self](BoyClothPiece* piece) {
+        if (self) self->OnBoyClothPlaced(piece);
+    }));
+    listeners.push_back(BoyClothPiece::OnClothReset.Subscribe([self](BoyClothPiece* piece) {
+        if (self) self->OnClothReset(piece);
+    }));
+}
+
+void SelectionBoy::OnDisable() { listeners.clear(); }
+
+void SelectionBoy::InitDoll(int index) {
+    _index = index;
+    const DollData* assets = BoyAssets(index);
+    if (!assets) {
+        engine::Log::Error("[SelectionBoy] Assets.Boys has no entry " + std::to_string(index) + ": scene sprites kept");
+        return;
+    }
+    if (auto* body = Doll.Get()) body->SetSprite(assets->Doll);
+    if (auto* hair = _hairSprite.Get()) hair->SetSprite(assets->DollHair);
+    if (auto* paper = _selfMesh.Get()) paper->SetSprite(assets->DollBG);
+}
+
+void SelectionBoy::DeactivateCollider() {
+    if (auto* c = SelfCollider.Get()) c->SetEnabled(false);
+}
+
+void SelectionBoy::OnPointerDown(engine::PointerEventData&) {
+    auto* stage = GetComponentInParent<StageBoyDressing>();
+    // One boy at a time: a second tap while the hand is on its way would retarget the cameras.
+    if (_isSelected || (stage && stage->IsChoosing())) return;
+    if (auto* level = LevelManager::Instance(); level && level->IsInputLocked) return;
+    if (stage) stage->BeginChoosing();
+    DeactivateCollider();
+    if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::DollSelect);
+    auto* hands = HandController::Instance();
+    if (hands) hands->DeactivateTutorial();
+    if (auto* tutorials = TutorialManager::Instance()) tutorials->CloseTutorial();
+    if (auto* cameras = CameraManager::Instance()) {
+        cameras->SetDollTarget(GetNode());
+        cameras->SetCuttingCameraTarget(GetNode());
+    }
+    DollSelectionStageVars vars = Vars();
+    const DefaultTweenPunch& punch = vars.DollSelectPunch;
+    Tween::PunchScale(GetNode(), punch.Strength, punch.Tween.Duration, punch.Vibrato, 1).SetEase(punch.Tween.Ease);
+    Handle<SelectionBoy> self(this);
+    if (!hands) {
+        OnChosen();
+        return;
+    }
+    hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
+    hands->BringRightHand(
+        HandSelectionPos ? HandSelectionPos.Get() : GetNode(),
+        [self] {
+            if (self) self->OnChosen();
+        },
+        AnimIDs::SelectID(), 1.0f);
+}
+
+void SelectionBoy::OnChosen() {
+    StageBoyDressing::OnDollSelected.Raise(this);
+    if (auto* hands = HandController::Instance()) hands->ResetHands();
+    DollSelectionStageVars vars = Vars();
+    const DefaultTween& align = vars.DollPullAlignTween.Tween;
+    Handle<SelectionBoy> self(this);
+    auto sequence = engine::Sequence::Create()
+                        .AppendInterval(vars.DollPullAlignTween.Delay)
+                        .Append(Tween::LocalMoveAxisTo(GetNode(), engine::Axis::X, 0, align.Duration).SetEase(align.Ease));
+    if (GetNode()->ChildCount() > 0)
+        sequence.Join(Tween::ScaleTo(GetNode()->Child(0), 1.0f, align.Duration).SetEase(align.Ease));
+    sequence.OnComplete([self] {
+        if (self) self->OnAligned();
+    });
+}
+
+void SelectionBoy::OnAligned() {
+    SwitchCamera(CameraManager::eCameras::CuttingStageCamera);
+    if (auto* body = Doll.Get()) body->SetSortingOrder(PulledSortingOrder);
+    if (auto* tutorials = TutorialManager::Instance())
+        tutorials->ActivateTutorial(TutorialManager::eTutorialTypes::SwipeVertical, glm::vec2(0), Vars().HintBackgroundPull);
+    _isSelected = true;
+}
+
+void SelectionBoy::OnDrag(glm::vec2 drag) {
+    DollSelectionStageVars vars = Vars();
+    if (!_isSelected || _isPulled || drag.y >= -vars.RequiredSwipeToPull) return;
+    if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::DollBackPulled);
+    _isPulled = true;
+    if (auto* tutorials = TutorialManager::Instance()) tutorials->CloseTutorial();
+    if (auto* hand = _rollHandAnimator.Get()) {
+        hand->GetNode()->SetActive(true);
+        hand->SetTrigger(AnimIDs::AnimateID());
+    }
+    if (auto* roll = _rollAnimator.Get()) roll->SetTrigger(AnimIDs::AnimateID());
+    // The roll clip ends DelayAfterPullToOutfit seconds in; the stage does not wait for an animation event.
+    Handle<SelectionBoy> self(this);
+    Tween::DelayedCall(vars.DelayAfterPullToOutfit, [self] {
+        if (self) self->BackgroundPulled();
+    });
+}
+
+void SelectionBoy::BackgroundPulled() {
+    SwitchCamera(CameraManager::eCameras::ClothSelectionCamera);
+    if (Node* body = ClothParent()) Tween::ScaleTo(body, DressingScale, DressingMoveSeconds);
+    if (auto* paper = _selfMesh.Get()) paper->GetNode()->SetActive(false);
+    Tween::MoveTo(GetNode(), DressingPosition, DressingMoveSeconds);
+    OnBoySelectionCompleted.Raise();
+}
+
+void SelectionBoy::OnBoyClothPlaced(BoyClothPiece* piece) {
+    if (piece && piece->ClothType() == eClothTypes::Hair)
+        if (auto* hair = _hairSprite.Get()) hair->GetNode()->SetActive(false);
+}
+
+void SelectionBoy::OnClothReset(BoyClothPiece* piece) {
+    if (!piece || piece->ClothType() != eClothTypes::Hair) return;
+    auto* level = LevelManager::Instance();
+    if (level && level->BoyHasDefaultHair)
+        if (auto* hair = _hairSprite.Get()) hair->GetNode()->SetActive(true);
+}

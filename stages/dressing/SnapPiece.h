@@ -1,0 +1,122 @@
+#pragma once
+// The drag-and-snap model shared by the boy's, the girl friend's and the nail pieces: a tap sends the
+// right hand; at the hand's hold the piece is pulled up and follows the finger over the drag plane each
+// physics step; close enough to its target it snaps and is worn; released elsewhere, or brought back
+// over its own start point, it goes home. A tap on a worn piece takes it off. Each kind of piece says
+// through the hooks below how it is fetched, where it goes when pulled and snapped, and whom it tells.
+// The drag plane faces the camera: pieces move in world x and y and keep their depth (z).
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+
+class SortingGroup;
+
+class SnapPiece : public engine::Behaviour {
+public:
+    static constexpr float SnapMoveSeconds = 0.4f;
+    static constexpr float SnapRotateDelay = 0.15f;
+    static constexpr float SnapRotateSeconds = 0.25f;
+    static constexpr float SnapBaseSeconds = 0.35f;  // then the piece counts as worn
+    static constexpr float ReturnSeconds = 0.5f;
+    static constexpr float DragFollowRate = 10;      // share of the way to the finger per second of fixed steps
+
+    // Scene wiring
+    engine::Handle<engine::Node> _base;          // visual child turned and scaled during pull, snap and reset
+    engine::Handle<engine::Node> _rightHandPos;  // where the right hand grabs
+    engine::Handle<engine::Node> _leftHandPos;   // where the left hand steadies the page; optional
+    engine::Handle<engine::Node> _posOnHand;     // "Pos On Hand": the pose of _base while held
+    engine::Handle<engine::BoxCollider> _selfCollider;
+    engine::Handle<engine::SpriteRenderer> _spriteRenderer;
+    engine::Handle<SortingGroup> _sortingGroup;  // on while carried; optional
+    engine::Handle<engine::Node> _initialParent;  // the page slot; a piece without one destroys itself when tapped
+    glm::vec3 _initialPos{0};
+    glm::quat _initialRotation{1, 0, 0, 0};
+    glm::vec3 _initialScale{1};
+    float _minSnapDistanceMultiplier = 1;
+
+    // Queries
+    bool IsPlaced() const { return _isPlaced; }
+    bool IsDragging() const { return _isDragging; }
+    bool IsPulling() const { return _isPulling; }
+    engine::Node* TargetNode() const { return _targetNode.Get(); }
+    glm::vec3 InitialWorldPos() const { return _initialWorldPos; }
+    int ResetCount() const { return resetCount; }  // returns to the page so far
+
+    // Commands
+    void Pull(bool isReset);        // the hold moment of a fetch
+    void ResetPiece(bool isScale);  // back to its page slot; isScale: shrinks, then grows there
+    void StopPulling();             // cancels a fetch: hands reset, input unlocked, piece home
+    void PunchScale();              // also sets the centre of the return test; nothing on a worn piece
+    void DeactivateCollider() { SwitchCollider(false); }
+    void SwitchCollider(bool state);
+    void StartDragging() { _isDragging = true; }
+    void StopDragging() { _isDragging = false; }
+
+    // Authoring
+    void SetPos();  // home parent and pose from where it lies now; finds "Pos On Hand"
+
+protected:
+    void OnEnable() override;   // subclasses call it first
+    void OnDisable() override;  // subclasses call it last
+    void FixedUpdate() override;
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+    // Hooks of the kind of piece
+    virtual void TapPlaced() = 0;                          // a tap on a worn piece
+    virtual void Fetch() = 0;                              // send the hands; their hold calls Pull(false)
+    virtual void PullBegin() = 0;                          // reparent and scale at the hold
+    virtual void SnapBegin(engine::Node* /*spot*/) {}      // before the snap tweens start
+    virtual bool ScalesOnSnap() const { return false; }    // local scale to 1 with the snap move
+    virtual void Worn() = 0;                               // after the common worn feedback
+    virtual void AfterSnap() = 0;                          // the delayed report of the placement
+    virtual void ReturnedHome() {}                         // the return after a drag has ended
+    virtual bool RestoresSortOnReset() const { return true; }
+    virtual glm::vec3 HomeScale() const { return glm::vec3(1); }
+    virtual float FetchScaleTo() const { return 1.1f; }
+    virtual float StopScaleTo() const { return 1.0f; }
+    virtual float SnapDistance() const;                    // MinSnapDistance x the multiplier
+    virtual void ResetSequenceBuilt(const engine::Sequence& /*sequence*/) {}
+    virtual bool HomeMissing();                             // no page slot: destroys the piece; false to go on
+
+    // For the hooks
+    void SetTargetNode(engine::Node* node) { _targetNode = node; }
+    void Feedback(int haptic);  // the haptic and the sound of the same name (eHaptics / eSFXTypes)
+    void StarPuff();
+    void KillOwnTweens();
+    engine::Tween DelayedCall(float seconds, std::function<void(SnapPiece&)> fn, bool unscaled = false);
+    template <class T> engine::Handle<T> Self() { return engine::Handle<T>(static_cast<T*>(this)); }
+
+    bool _isResetting = false;
+
+private:
+    void OnInputDown(glm::vec2 screen);
+    void OnInputUp();
+    void OnPulled();
+    void ScheduleReleaseReturn();
+    void MoveToTargetPos();
+    void OnClothPlaced();
+    void OnResetPulled();
+    bool RaycastDragPlane(glm::vec2 screen, glm::vec3& hit) const;
+
+    engine::Handle<engine::Node> _targetNode;
+    glm::vec3 _initialWorldPos{0};
+    glm::vec3 _offset{0};
+    bool _isDragging = false;
+    bool _isPlaced = false;
+    bool _isResnapCheck = false;
+    bool _isPulling = false;
+    int _initialSort = 0;
+    bool _sortRecorded = false;
+    int resetCount = 0;
+    engine::Tween _objectResetTween;
+    std::vector<engine::Subscription> listeners;
+};

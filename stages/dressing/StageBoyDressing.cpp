@@ -1,0 +1,77 @@
+#include "stages/dressing/StageBoyDressing.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerPrefManagerBase.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/TutorialManager.h"
+#include "stages/dressing/SelectionBoy.h"
+#include "stages/hands/HandController.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+void StageBoyDressing::OnEnable() {
+    StageBase::OnEnable();
+    Handle<StageBoyDressing> self(this);
+    listeners.push_back(OnDollSelected.Subscribe([self](SelectionBoy* boy) {
+        if (self) self->OnDollSelected_this(boy);
+    }));
+}
+
+void StageBoyDressing::OnDisable() {
+    listeners.clear();
+    StageBase::OnDisable();
+}
+
+void StageBoyDressing::ActivateStage() {
+    StageBase::ActivateStage();
+    OnStageBoyDressing.Raise();
+    std::vector<Node*> hintPositions;
+    for (size_t i = 0; i < _selectionBoys.size(); ++i) {
+        if (auto* boy = _selectionBoys[i].Get()) {
+            boy->InitDoll(static_cast<int>(i));
+            if (i < 3) hintPositions.push_back(boy->TutorialHandPos ? boy->TutorialHandPos.Get() : boy->GetNode());
+        }
+    }
+    auto* cameras = CameraManager::Instance();
+    if (cameras) cameras->SwitchCamera(CameraManager::eCameras::PlayerCamera, false);
+    if (!hintPositions.empty()) {
+        if (auto* hands = HandController::Instance()) hands->TapTutorial(hintPositions);
+        Tween::DelayedCall(HintTextDelay, [self = Handle<StageBoyDressing>(this)] {
+            if (!self || self->choosing) return;
+            auto* config = TulvoSDK::GameConfig::Instance();
+            if (auto* tutorials = TutorialManager::Instance(); tutorials && config)
+                tutorials->ActivateTutorial(config->Game.DollSelectionStage.HintDollSelect);
+        });
+        return;
+    }
+    if (cameras) cameras->SwitchCamera(CameraManager::eCameras::ClothSelectionCamera, false);
+    OnBoyReady.Raise();
+}
+
+void StageBoyDressing::BeginChoosing() {
+    choosing = true;
+    for (auto& boy : _selectionBoys)
+        if (boy) boy->DeactivateCollider();
+}
+
+void StageBoyDressing::OnDollSelected_this(SelectionBoy* boy) {
+    if (!boy || !boy->GetNode()->IsChildOf(GetNode())) return;  // another stage's boy
+    BeginChoosing();
+    chosen = boy;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    DefaultTween away = config ? config->Game.DollSelectionStage.DollsDisappearTween : DefaultTween{};
+    for (auto& other : _selectionBoys) {
+        SelectionBoy* b = other.Get();
+        if (!b || b == boy) continue;
+        Handle<Node> node(b->GetNode());
+        glm::vec3 to = b->GetNode()->LocalPosition() + glm::vec3(0, 0, OthersAwayDistance);
+        Tween::LocalMoveTo(node, to, away.Duration).SetEase(away.Ease).OnComplete([node] {
+            if (node) node->SetActive(false);
+        });
+    }
+    TulvoSDK::PlayerPrefManagerBase::SetSelectedBoy(boy->Index());
+}

@@ -1,0 +1,115 @@
+#include "stages/dressing/StageDressing.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "framework/GameConfig.h"
+#include "levelflow/BraloExtensions.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/LevelManager.h"
+#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/WardrobeTargetPositions.h"
+#if __has_include("levelflow/PopupSpawner.h")
+#include "levelflow/PopupSpawner.h"
+#define GAME_HAVE_POPUP_SPAWNER 1
+#endif
+
+using engine::Handle;
+using engine::Log;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+[[maybe_unused]] void Switch(CameraManager::eCameras camera) {
+    if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(camera, false);
+}
+}  // namespace
+
+void StageDressing::ActivateStage() {
+    StageBase::ActivateStage();
+    OnDressingStage.Raise();
+    auto* level = LevelManager::Instance();
+    if (!level) {
+        Log::Error("[StageDressing] no level manager: the stage cannot open");
+        return;
+    }
+    std::vector<Handle<WardrobeTargetPositions>> targets;
+    for (const WardrobeData& data : level->GetWardrobeData()) {
+        Node* node = engine::Templates::Instantiate(data.TargetPositions, _targetPosContainer.Get());
+        auto* set = node ? node->GetComponent<WardrobeTargetPositions>() : nullptr;
+        if (!set) {
+            Log::Error("[StageDressing] target set \"" + data.TargetPositions + "\" is missing: its pieces cannot be worn");
+            continue;
+        }
+        targets.emplace_back(set);
+    }
+    level->SetTargetPositionList(std::move(targets));
+
+#ifdef GAME_HAVE_POPUP_SPAWNER
+    if (auto it = PopupsDict.find(level->ActiveEnvironmentType); it != PopupsDict.end() && it->second) {
+        if (auto* spawner = it->second->GetComponent<PopupSpawner>()) {
+            Switch(CameraManager::eCameras::ClothPlacementCamera);
+            Handle<PopupSpawner> handle(spawner);
+            Later(BubblesDelay, [handle](StageDressing& stage) {
+                Handle<StageDressing> self(&stage);
+                if (!handle) {
+                    stage.OpenWardrobe();
+                    return;
+                }
+                handle->SpawnPopups([self] {
+                    if (!self) return;
+                    Switch(CameraManager::eCameras::ClothSelectionCamera);
+                    self->OpenWardrobe();
+                }, false, true);
+            });
+            return;
+        }
+    }
+#endif
+    OpenWardrobe();
+}
+
+void StageDressing::OpenWardrobe() {
+    if (wardrobeOpened) return;
+    wardrobeOpened = true;
+    if (auto* book = _wardrobeBookController.Get()) book->GetNode()->SetActive(true);
+    else Log::Error("[StageDressing] no wardrobe book: nothing to dress with");
+    Later(BubblesDelay, [](StageDressing& stage) {
+        auto* level = LevelManager::Instance();
+        if (!level) return;
+        auto it = stage.HintsDict.find(level->ActiveEnvironmentType);
+        if (it == stage.HintsDict.end()) return;
+        if (auto* text = stage._hintText.Get()) text->SetText(it->second.Message);
+        if (auto* emoji = stage._emojiSprite.Get(); emoji && !it->second.Emoji.empty()) emoji->SetSprite(it->second.Emoji);
+        if (Node* hint = stage._environmentHint.Get()) hint->SetActive(true);
+    });
+}
+
+void StageDressing::DeactivateStage() {
+    StageBase::DeactivateStage();
+    OnDressingStageCompleted.Raise();
+    if (Node* hint = _environmentHint.Get()) BraloExtensions::ScaleDown(hint);
+    if (auto* book = _wardrobeBookController.Get()) {
+        auto* config = TulvoSDK::GameConfig::Instance();
+        DefaultTween hide = config ? config->Tweens.DefaultDisppearTween : DefaultTween{};
+        Handle<Node> bookNode(book->GetNode());
+        Tween::LocalMoveAxisTo(bookNode, engine::Axis::Z, BookLeaveDepth, hide.Duration)
+            .SetEase(hide.Ease)
+            .OnComplete([bookNode] {
+                if (bookNode) bookNode->SetActive(false);
+            });
+    }
+}
+
+void StageDressing::OnNextStageButton() {
+    StageBase::OnNextStageButton();
+    // Every stage object hears the button; only the current one completes, so one press is one stage.
+    if (!IsActive()) return;
+    if (auto* level = LevelManager::Instance()) level->CompleteStage(eCompleteRequest::Player);
+}
+
+engine::Tween StageDressing::Later(float seconds, std::function<void(StageDressing&)> fn) {
+    Handle<StageDressing> self(this);
+    return Tween::DelayedCall(seconds, [self, fn = std::move(fn)] {
+        if (self) fn(*self);
+    }).SetTarget(this);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The girl friend's dressing: a stage outside the level's stage list that the prom makes from its own
+// template when the player taps her, activates, listens to and destroys. Her figure stands ready, her
+// book slides in by itself, and her next button is ready after the first placed piece.
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "levelflow/StageBase.h"
+
+class StageExtraGirlDressing : public StageBase {
+public:
+    static inline engine::Event<> OnStageExtraGirlDressing;  // the stage has activated
+
+    // Scene wiring
+    engine::Handle<engine::Node> TargetGirl;  // her body: parent of every placed piece
+
+    // The stage activated last that still exists; her pieces are placed under its TargetGirl.
+    static StageExtraGirlDressing* Selected() { return selected.Get(); }
+
+    void ActivateStage() override;
+    void DeactivateStage() override { SetIsActive(false); }
+
+private:
+    static inline engine::Handle<StageExtraGirlDressing> selected;
+};

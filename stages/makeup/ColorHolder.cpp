@@ -1,0 +1,13 @@
+#include "stages/makeup/ColorHolder.h"
+
+#include "stages/makeup/MakeupServices.h"
+#include "stages/makeup/StageMakeup.h"
+
+engine::Color ColorHolder::PickedColor() const {
+    return _spriteRenderer ? _spriteRenderer->GetColor() : engine::Color(1);
+}
+
+void ColorHolder::OnPointerDown(engine::PointerEventData&) {
+    MakeupServices::CloseHint();
+    StageMakeup::OnColorSelected.Raise(this);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The eyelash page pair: eyelash pieces, each for one of the face's eyelash targets.
+#include <vector>
+
+#include "stages/makeup/MakeupSubstageBase.h"
+
+class EyelashController;
+
+class EyelashSubstage final : public MakeupSubstageBase {
+public:
+    std::vector<engine::Handle<EyelashController>> _eyelashControllers;  // scene wiring
+
+    void ActivateSubstage(bool isLocked) override;
+    void InitColors() override;
+    void ActivateSubstageObjects() override;
+};

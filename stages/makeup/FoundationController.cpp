@@ -1,0 +1,108 @@
+#include "stages/makeup/FoundationController.h"
+
+#include "engine/tween/Sequence.h"
+#include "stages/makeup/MakeupServices.h"
+#include "stages/makeup/MakeupTargets.h"
+#include "stages/makeup/StageMakeup.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+void FoundationController::OnEnable() {
+    HandDraggableObject::OnEnable();
+    Handle<FoundationController> self(this);
+    bookAppeared = StageMakeup::OnBottomBookAppeared.Subscribe([self] {
+        if (!self) return;
+        Tween::DelayedCall(
+            HintDelay,
+            [self] {
+                if (self && self->Enabled()) MakeupServices::TapHint(self->GetNode());
+            },
+            true)
+            .SetTarget(self.Get());
+    });
+}
+
+void FoundationController::OnDisable() {
+    bookAppeared = {};
+    HandDraggableObject::OnDisable();
+}
+
+void FoundationController::OnPointerDown(engine::PointerEventData& data) {
+    HandDraggableObject::OnPointerDown(data);
+    if (!IsPulling) return;  // the press was not taken
+    MakeupServices::CloseHint();
+    MakeupServices::DragHint(GetNode(), _targetPos.Get());
+}
+
+void FoundationController::OnTriggerEnter(engine::Collider& other) {
+    HandDraggableObject::OnTriggerEnter(other);
+    if (!other.GetNode()->CompareTag("TargetPos")) return;
+    auto* targets = other.GetNode()->GetComponentInParent<MakeupTargets>();
+    if (!targets) return;
+    Handle<FoundationController> self(this);
+    Handle<MakeupTargets> touched(targets);
+    DelayedCollision.Kill();
+    DelayedCollision = Tween::DelayedCall(
+                           MakeupServices::Dragging().CollisionDelay,
+                           [self, touched] {
+                               if (self) self->Clean(touched);
+                           },
+                           true)
+                           .SetTarget(this);
+}
+
+void FoundationController::OnTriggerExit(engine::Collider& other) {
+    HandDraggableObject::OnTriggerExit(other);
+    if (other.GetNode()->CompareTag("TargetPos")) DelayedCollision.Kill();
+}
+
+void FoundationController::Clean(Handle<MakeupTargets> touched) {
+    if (!touched || !IsDragged || IsShaking || cleaned) return;
+    MakeupServices::CloseHint();
+    IsShaking = true;  // from the approach on, so the finger cannot pull it off the face mid-way
+    Node* pivot = Pivot();
+    Handle<FoundationController> self(this);
+    glm::vec3 onFace = touched->GetNode()->Position() - glm::vec3(0, 0, 0.5f);
+    Tween::MoveTo(pivot, onFace, ApproachSeconds).OnComplete([self, touched] {
+        if (!self) return;
+        self->cleaned = true;
+        if (self->SelfCollider) self->SelfCollider->SetEnabled(false);
+        if (self->_selfCollider) self->_selfCollider->SetEnabled(false);
+        if (touched) touched->CleanFreckles();
+        const MakeupVars& vars = MakeupServices::Vars();
+        Node* p = self->Pivot();
+        float x0 = p->LocalPosition().x;
+        float d = vars.ShakeTween.Duration;
+        float s = vars.ShakeTween.Strength;
+        engine::Sequence::Create()
+            .Append(Tween::LocalMoveAxisTo(p, engine::Axis::X, x0 + s, d))
+            .Append(Tween::LocalMoveAxisTo(p, engine::Axis::X, x0 - s, d))
+            .SetLoops(vars.ShakeLoopAmount, engine::LoopType::Yoyo)
+            .SetTarget(self.Get())
+            .OnComplete([self] {
+                if (self) self->ResetObject(true, true);
+            });
+    });
+}
+
+void FoundationController::OnResetted(bool isHandRelease) {
+    HandDraggableObject::OnResetted(isHandRelease);
+    if (!cleaned) {
+        // Put back unused: the freckles are still there, so the sponge stays the tool to take.
+        if (SelfCollider) SelfCollider->SetEnabled(true);
+        return;
+    }
+    Handle<FoundationController> self(this);
+    Tween::DelayedCall(
+        MakeupServices::Tweens().DefaultFadeTween.Duration,
+        [self] {
+            if (!self) return;
+            if (self->_selfImage) self->_selfImage->SetColor({1, 1, 1, UsedAlpha});
+            StageMakeup::OnFrecklesCleaned.Raise();
+            self->SetEnabled(false);
+        },
+        true)
+        .SetTarget(this);
+}

@@ -1,0 +1,215 @@
+#include "stages/nails/EnvironmentNailSalon.h"
+
+#include "engine/core/Log.h"
+#include "environments/EnvironmentFocusCamera.h"
+#include "framework/GameConfig.h"
+#include "framework/InputManager.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/TransitionController.h"
+#include "stages/nails/EnvironmentNailSalonTable.h"
+#include "stages/nails/NailPhotoshootScene.h"
+#include "stages/nails/NailSalonBook.h"
+#include "stages/nails/NailSalonCompleteButton.h"
+#include "stages/nails/NailSalonHand.h"
+#include "stages/nails/NailSalonRasp.h"
+#include "stages/nails/NailSalonSoap.h"
+
+using engine::Handle;
+using engine::Log;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+DressingStageVars Dressing() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Game.DressingStage : DressingStageVars{};
+}
+}  // namespace
+
+void EnvironmentNailSalon::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentNailSalon> self(this);
+    auto on = [self](void (EnvironmentNailSalon::*fn)()) {
+        return [self, fn] {
+            if (self) (self.Get()->*fn)();
+        };
+    };
+    salonListeners.push_back(EnvironmentNailSalonTable::OnTableTap.Subscribe(on(&EnvironmentNailSalon::OnTabletap)));
+    salonListeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 d) {
+        if (self) self->OnDrag(d);
+    }));
+    salonListeners.push_back(NailSalonRasp::OnRaspUseCompleted.Subscribe(on(&EnvironmentNailSalon::OnRaspUseCompleted)));
+    salonListeners.push_back(
+        NailSalonSoap::OnSoapCleaningCompleted.Subscribe(on(&EnvironmentNailSalon::OnSoapCleaningCompleted)));
+    salonListeners.push_back(NailSalonCompleteButton::OnNailDesignDone.Subscribe(on(&EnvironmentNailSalon::OnNailDesignDone)));
+    salonListeners.push_back(
+        NailPhotoshootScene::OnPhotoshotCompleted.Subscribe(on(&EnvironmentNailSalon::OnPhotoshotCompleted)));
+    // Both run on the press: the hint closes, then re-arms for the page now open.
+    salonListeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 p) {
+        if (self) self->OnInputDown(p);
+    }));
+    salonListeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 p) {
+        if (self) self->OnInputUp(p);
+    }));
+}
+
+void EnvironmentNailSalon::OnDisable() {
+    salonListeners.clear();
+    _swipeHintTween.Kill();
+    EnvironmentBase::OnDisable();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Arrival and the table
+
+void EnvironmentNailSalon::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    // The welcome bubbles end by arming the table; without them a connected table is armed at once.
+    if (auto* table = _environmentNailSalonTable.Get(); table && table->IsConnected) table->ActivateInteraction();
+}
+
+void EnvironmentNailSalon::OnTabletap() {
+    if (auto* focus = _focusCamera.Get()) focus->FocusToZone(GetNode());
+    Transition(&EnvironmentNailSalon::OnHalfTransition);
+}
+
+void EnvironmentNailSalon::OnHalfTransition() {
+    if (Node* first = _firstEnvironmentElements.Get()) first->SetActive(false);
+    if (Node* design = _nailDesignScene.Get()) design->SetActive(true);
+    if (auto* focus = _focusCamera.Get()) focus->DisableFocusCam();
+}
+
+void EnvironmentNailSalon::Transition(void (EnvironmentNailSalon::*atPeak)()) {
+    Handle<EnvironmentNailSalon> self(this);
+    auto peak = [self, atPeak] {
+        if (self) (self.Get()->*atPeak)();
+    };
+    if (auto* transition = TransitionController::Instance()) {
+        transition->Transition(peak, {});
+    } else {
+        Log::Warning("[EnvironmentNailSalon] no transition controller: the scene changes without a fade");
+        peak();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cleaning and pages
+
+void EnvironmentNailSalon::OnSoapCleaningCompleted() {
+    _isSoapUsed = true;
+    CheckToStart();
+}
+
+void EnvironmentNailSalon::OnRaspUseCompleted() {
+    _isRaspUsed = true;
+    CheckToStart();
+}
+
+void EnvironmentNailSalon::CheckToStart() {
+    if (!IsBothUsed()) return;
+    if (auto* hand = _nailSalonHand.Get()) hand->CloseCollider();
+    TurnPageNext();
+}
+
+void EnvironmentNailSalon::PageStartingToRotate(bool isNext) {
+    int index = _stageIndex + (isNext ? 1 : -1);
+    if (!HasPage(index)) return;
+    if (Node* face = (isNext ? _pages[index].RightPage : _pages[index].LeftPage).Get()) face->SetActive(true);
+}
+
+void EnvironmentNailSalon::TurnPageNext() {
+    auto* book = _nailSalonBook.Get();
+    if (!book || !HasPage(_stageIndex) || !HasPage(_stageIndex + 1)) {
+        Log::Error("[EnvironmentNailSalon] no page pair after " + std::to_string(_stageIndex) + ": no turn");
+        return;
+    }
+    PageStartingToRotate(true);
+    const PageData& now = _pages[_stageIndex];
+    Handle<EnvironmentNailSalon> self(this);
+    book->TurnPage(
+        true, now.RightPage.Get(), _pages[_stageIndex + 1].LeftPage.Get(), {},
+        [self] {
+            if (self) ++self->_stageIndex;
+        },
+        now.LeftPage.Get());
+}
+
+void EnvironmentNailSalon::TurnPageBack() {
+    auto* book = _nailSalonBook.Get();
+    if (!book || !HasPage(_stageIndex) || !HasPage(_stageIndex - 1)) {
+        Log::Error("[EnvironmentNailSalon] no page pair before " + std::to_string(_stageIndex) + ": no turn");
+        return;
+    }
+    PageStartingToRotate(false);
+    const PageData& now = _pages[_stageIndex];
+    Handle<EnvironmentNailSalon> self(this);
+    book->TurnPage(
+        false, now.LeftPage.Get(), _pages[_stageIndex - 1].RightPage.Get(), {},
+        [self] {
+            if (self) --self->_stageIndex;
+        },
+        now.RightPage.Get());
+}
+
+void EnvironmentNailSalon::OnDrag(glm::vec2 drag) {
+    auto* book = _nailSalonBook.Get();
+    auto* level = LevelManager::Instance();
+    if (_isDesignDone || !book || book->IsRotating() || (level && level->IsHandBusy) || !IsBothUsed()) return;
+    float required = Dressing().RequiredSwipeToRotate;
+    if (drag.x < -required) {
+        if (_stageIndex != static_cast<int>(_pages.size()) - 1) TurnPageNext();
+    } else if (drag.x > required) {
+        if (_stageIndex != 1) TurnPageBack();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Swipe hint
+
+void EnvironmentNailSalon::OnInputDown(glm::vec2) {
+    _swipeHintTween.Kill();
+    CloseSwipeHint();
+}
+
+void EnvironmentNailSalon::OnInputUp(glm::vec2) {
+    _swipeHintTween.Kill();
+    if (_stageIndex == 0 || _stageIndex == NoHintPage) return;
+    Handle<EnvironmentNailSalon> self(this);
+    _swipeHintTween = Tween::DelayedCall(Dressing().SwipeHintOpenPeriod, [self] {
+        if (self) self->OpenSwipeHint();
+    });
+}
+
+void EnvironmentNailSalon::OpenSwipeHint() {
+    if (Node* hint = _swipeHintBase.Get()) hint->SetActive(true);
+}
+
+void EnvironmentNailSalon::CloseSwipeHint() {
+    if (Node* hint = _swipeHintBase.Get()) hint->SetActive(false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Photo shoot and the end
+
+void EnvironmentNailSalon::OnNailDesignDone() {
+    _isDesignDone = true;
+    CloseSwipeHint();
+    Transition(&EnvironmentNailSalon::OnTransitionHalf);
+}
+
+void EnvironmentNailSalon::OnTransitionHalf() {
+    if (auto* photo = _nailPhotoshootScene.Get()) {
+        photo->GetNode()->SetActive(true);
+        if (auto* hand = _nailSalonHand.Get()) photo->Init(hand->PlacedFingers());
+    }
+    if (Node* design = _nailDesignScene.Get()) design->SetActive(false);
+}
+
+void EnvironmentNailSalon::OnPhotoshotCompleted() {
+    const auto* vars = environmentStageVars();
+    float delay = vars ? vars->DelayToCompleteButton : 1.0f;
+    Handle<EnvironmentNailSalon> self(this);
+    Tween::DelayedCall(delay, [self] {
+        if (self) self->ActivateNextButton();
+    });
+}

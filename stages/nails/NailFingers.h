@@ -1,0 +1,10 @@
+#pragma once
+// The five fingers of the salon's hand, in the order of the hand's finger targets.
+#include "framework/EnumNames.h"
+
+enum class eFingers { Thumb = 0, Index = 1, Middle = 2, Ring = 3, Little = 4 };
+
+template <>
+struct EnumNames<eFingers> {
+    static constexpr std::array<std::string_view, 5> Names = {"Thumb", "Index", "Middle", "Ring", "Little"};
+};

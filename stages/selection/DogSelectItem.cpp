@@ -1,0 +1,112 @@
+#include "stages/selection/DogSelectItem.h"
+
+#include "engine/core/Log.h"
+#include "environments/EnvironmentBase.h"
+#include "framework/GameConfig.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/HapticManager.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/TutorialManager.h"
+#include "stages/dressing/DollMoveToEnvironment.h"
+#include "stages/hands/AnimIDs.h"
+#include "stages/hands/HandController.h"
+#include "stages/selection/DogCarry.h"
+#include "stages/selection/DogWof.h"
+#include "stages/selection/StageDogSelection.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+void DogSelectItem::OnEnable() {
+    SetColliderEnabled(false);
+    Handle<DogSelectItem> self(this);
+    objectPlaced = EnvironmentBase::OnObjectPlaced.Subscribe([self] {
+        if (self) self->Wof();
+    });
+}
+
+void DogSelectItem::OnDisable() { objectPlaced = {}; }
+
+void DogSelectItem::SetColliderEnabled(bool state) {
+    if (auto* collider = _selfCollider.Get()) collider->SetEnabled(state);
+}
+
+bool DogSelectItem::IsColliderEnabled() const { return _selfCollider && _selfCollider->Enabled(); }
+
+void DogSelectItem::Wof() {
+    if (auto* wof = _dogWof.Get()) wof->Wof();
+}
+
+void DogSelectItem::ReturnToCenter() {
+    Node* dog = _dog.Get();
+    Node* center = _dogCenter.Get();
+    if (!dog || !center) return;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    DefaultTween move = config ? config->Game.DogSelectionStage.ShelterMoveTween : DefaultTween{};
+    Tween::LocalMoveTo(dog, center->LocalPosition(), move.Duration).SetEase(move.Ease);
+    Tween::ScaleTo(dog, center->LocalScale(), move.Duration).SetEase(move.Ease);
+}
+
+void DogSelectItem::OnPointerDown(engine::PointerEventData&) {
+    // The stage switches every collider off when a dog is chosen; the test covers a press that the
+    // engine delivered in the same frame.
+    if (!IsColliderEnabled()) return;
+    if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::InteractionTap);
+    auto* hands = HandController::Instance();
+    if (hands) hands->DeactivateTutorial();
+    chosen = true;
+    StageDogSelection::OnDogSelected.Raise(this);
+    if (!hands) {
+        engine::Log::Warning("[DogSelectItem] no hands: the choice goes on without the tap");
+        OnSelectionHold();
+        return;
+    }
+    hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
+    Handle<DogSelectItem> self(this);
+    hands->BringRightHand(TutorialHandPos ? TutorialHandPos.Get() : GetNode(), [self] {
+        if (self) self->OnSelectionHold();
+    }, AnimIDs::SelectID(), 1.0f);
+}
+
+void DogSelectItem::OnSelectionHold() {
+    if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::DogSelect);
+    Wof();
+    if (auto* hands = HandController::Instance()) hands->ResetHands();
+    if (auto* tutorials = TutorialManager::Instance()) tutorials->CloseTutorial();
+    Handle<DogSelectItem> self(this);
+    Tween::DelayedCall(CompleteDelay, [self] {
+        if (!self) return;
+        // A timer's request: it waits for a hand that is still busy instead of being dropped.
+        if (auto* level = LevelManager::Instance()) level->CompleteStage(eCompleteRequest::Internal);
+        self->CarryToEnvironment();
+    }, true).SetTarget(this);
+}
+
+void DogSelectItem::CarryToEnvironment() {
+    if (!_dog) _dog = GetNode();
+    DogCarry::Plan plan;
+    plan.carrier = _dog;
+    plan.grip = _leftHandPos;
+    plan.sway = DogCarry::SwayAxis::Z;
+    plan.who = "DogSelectItem";
+    plan.place = [] () -> Node* {
+        auto* level = LevelManager::Instance();
+        EnvironmentBase* environment = level ? level->ActiveEnvironment() : nullptr;
+        return environment ? environment->GetDollTargetPos() : nullptr;
+    };
+    Handle<DogSelectItem> self(this);
+    plan.arrived = [self](Node* place) {
+        if (!self || !self->_dog) return;
+        if (auto* cameras = CameraManager::Instance()) cameras->ReleaseEnvironmentCamera();
+        self->_dog->SetParent(place, true);
+        self->carried = true;
+        if (auto* hands = HandController::Instance()) hands->ReleaseLeftHand();
+        if (auto* cameras = CameraManager::Instance()) {
+            cameras->ResetClothCamera();
+            cameras->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
+        }
+        DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(false);
+    };
+    DogCarry::Start(std::move(plan));
+}

@@ -1,0 +1,20 @@
+#include "stages/selection/PaperPullAnimationCalls.h"
+
+#include "engine/tween/Tween.h"
+#include "framework/GameConfig.h"
+#include "stages/selection/DollController.h"
+
+void PaperPullAnimationCalls::Awake() { AddAnimationEvent("SetDollToOutfit", &PaperPullAnimationCalls::SetDollToOutfit); }
+
+void PaperPullAnimationCalls::SetDollToOutfit() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    float delay = config ? config->Game.DollSelectionStage.DelayAfterPullToOutfit : 0;
+    engine::Handle<PaperPullAnimationCalls> self(this);
+    engine::Tween::DelayedCall(delay, [self] {
+        if (!self) return;
+        if (auto* doll = self->_connectedDoll.Get()) doll->BackgroundPulled();
+        else if (auto* boy = self->_connectedBoy.Get()) boy->BackgroundPulled();
+        OnBackgroundPulled.Raise();
+        self->GetNode()->SetActive(false);
+    }).SetTarget(this);
+}

@@ -1,0 +1,97 @@
+#include "stages/selection/StageDogSelection.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerPrefManagerBase.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/PopupController.h"
+#include "levelflow/TutorialManager.h"
+#include "stages/hands/HandController.h"
+#include "stages/selection/DogChoice.h"
+#include "stages/selection/DogSelectItem.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+void StageDogSelection::OnEnable() {
+    StageBase::OnEnable();
+    Handle<StageDogSelection> self(this);
+    selected = OnDogSelected.Subscribe([self](DogSelectItem* item) {
+        if (self) self->OnSelected(item);
+    });
+}
+
+void StageDogSelection::OnDisable() {
+    StageBase::OnDisable();
+    selected = {};
+}
+
+void StageDogSelection::ActivateStage() {
+    if (_dogSelectItems.size() != static_cast<size_t>(DogChoice::DogCount))
+        engine::Log::Warning("[StageDogSelection] " + std::to_string(_dogSelectItems.size()) +
+                             " dogs instead of three");
+    Handle<StageDogSelection> self(this);
+    Tween::DelayedCall(_delayPopupAppear, [self] {
+        if (!self) return;
+        PopupController* popup = self->_popupController.Get();
+        if (!popup) {
+            engine::Log::Warning("[StageDogSelection] no speech bubble: the dogs are armed at once");
+            self->Init();
+            return;
+        }
+        popup->GetNode()->SetActive(true);
+        popup->ActivatePopup("", [self] {
+            if (!self) return;
+            Tween::DelayedCall(self->_delayPopupDisappear, [self] {
+                if (!self || !self->_popupController) return;
+                self->_popupController->ClosePopup([self] {
+                    if (self) self->Init();
+                });
+            }, true).SetTarget(self.Get());
+        });
+    }, true).SetTarget(this);
+    if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(CameraManager::eCameras::PlayerCamera, false);
+    StageBase::ActivateStage();
+}
+
+void StageDogSelection::DeactivateStage() { StageBase::DeactivateStage(); }
+
+void StageDogSelection::Init() {
+    std::vector<Node*> hints;
+    for (auto& item : _dogSelectItems)
+        if (item) hints.push_back(item->TutorialHandPos ? item->TutorialHandPos.Get() : item->GetNode());
+    if (auto* hands = HandController::Instance(); hands && hints.size() >= 3) hands->TapTutorial(hints);
+    Tween::DelayedCall(HintDelay, [] {
+        auto* config = TulvoSDK::GameConfig::Instance();
+        if (auto* tutorials = TutorialManager::Instance(); tutorials && config)
+            tutorials->ActivateTutorial(config->Game.DollSelectionStage.HintDollSelect);
+    }, true).SetTarget(this);
+    Handle<StageDogSelection> self(this);
+    Tween::DelayedCall(ArmDelay, [self] {
+        if (!self) return;
+        self->armed = true;
+        for (auto& item : self->_dogSelectItems)
+            if (item) item->SetColliderEnabled(true);
+    }, true).SetTarget(this);
+}
+
+void StageDogSelection::OnSelected(DogSelectItem* chosen) {
+    armed = false;
+    for (size_t i = 0; i < _dogSelectItems.size(); ++i) {
+        DogSelectItem* item = _dogSelectItems[i].Get();
+        if (!item) continue;
+        item->SetColliderEnabled(false);
+        if (item == chosen) {
+            TulvoSDK::PlayerPrefManagerBase::SetSelectedDog(static_cast<int>(i));
+            continue;
+        }
+        Handle<DogSelectItem> other(item);
+        Tween::DelayedCall(ReturnDelay, [other] {
+            if (other) other->ReturnToCenter();
+        }, true).SetTarget(item);
+    }
+}

@@ -1,0 +1,71 @@
+#include "stages/selection/StageDollSelection.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerPrefManager.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/TutorialManager.h"
+#include "stages/hands/HandController.h"
+#include "stages/selection/DollController.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+void StageDollSelection::OnEnable() {
+    StageBase::OnEnable();
+    Handle<StageDollSelection> self(this);
+    selected = OnDollSelected.Subscribe([self](DollController* doll) {
+        if (self) self->OnSelected(doll);
+    });
+    if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(CameraManager::eCameras::PlayerCamera, false);
+    if (_dollButtons.size() != 3)
+        engine::Log::Warning("[StageDollSelection] " + std::to_string(_dollButtons.size()) + " candidates instead of three");
+    std::vector<Node*> hints;
+    for (size_t i = 0; i < _dollButtons.size(); ++i) {
+        if (auto* doll = _dollButtons[i].Get()) {
+            doll->InitDoll(static_cast<int>(i));
+            hints.push_back(doll->TutorialHandPos ? doll->TutorialHandPos.Get() : doll->GetNode());
+        }
+    }
+    if (auto* hands = HandController::Instance()) hands->TapTutorial(hints);
+    Tween::DelayedCall(HintDelay, [] {
+        auto* config = TulvoSDK::GameConfig::Instance();
+        if (auto* tutorials = TutorialManager::Instance(); tutorials && config)
+            tutorials->ActivateTutorial(config->Game.DollSelectionStage.HintDollSelect);
+    }).SetTarget(this);
+}
+
+void StageDollSelection::OnDisable() {
+    StageBase::OnDisable();
+    selected = {};
+}
+
+void StageDollSelection::DeactivateCandidates() {
+    for (auto& doll : _dollButtons)
+        if (doll) doll->DeactivateCollider();
+}
+
+void StageDollSelection::SetRef() {
+    _dollButtons.clear();
+    for (auto* doll : GetNode()->GetComponentsInChildren<DollController>(true)) _dollButtons.emplace_back(doll);
+}
+
+void StageDollSelection::OnSelected(DollController* chosen) {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    DefaultTween disappear = config ? config->Game.DollSelectionStage.DollsDisappearTween : DefaultTween{};
+    for (size_t i = 0; i < _dollButtons.size(); ++i) {
+        DollController* doll = _dollButtons[i].Get();
+        if (!doll) continue;
+        doll->DeactivateCollider();
+        if (doll == chosen) {
+            TulvoSDK::PlayerPrefManagerBase::SetSelectedDoll(static_cast<int>(i));
+            continue;
+        }
+        Handle<Node> node(doll->GetNode());
+        Tween::LocalMoveBy(node, {0, 0, DisappearDepth}, disappear.Duration).SetEase(disappear.Ease).OnComplete([node] {
+            if (node) node->SetActive(false);
+        });
+    }
+}

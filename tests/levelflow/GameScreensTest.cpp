@@ -1,0 +1,179 @@
+// The game screens: the modal screens' locks (and only their own), the contact line, the revive
+// countdown, the completed screen's own close, the exit confirmation off Android and the start
+// screen's red-packet entry.
+#include <vector>
+
+#include "framework/GameManagerBase.h"
+#include "framework/MenuManagerBase.h"
+#include "framework/PlayerPrefManagerBase.h"
+#include "framework/Screen_Completed.h"
+#include "framework/Screen_ExitGame.h"
+#include "framework/Screen_Revive.h"
+#include "framework/Screen_Settings.h"
+#include "framework/Screen_Start.h"
+#include "levelflow/LevelManager.h"
+#include "shell/GameCtrl.h"
+#include "tests/levelflow/LevelFlowTestScene.h"
+
+namespace {
+
+class ScreensTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        harness.LoadScene("Main");
+        harness.Frames(2);
+        menus = TulvoSDK::MenuManagerBase::Instance();
+        level = LevelManager::Instance();
+        ASSERT_TRUE(menus && level);
+        screenLocks = LevelManager::OnScreenLocked.Subscribe([this](bool on) { screenLocked = on; });
+    }
+    template <class T>
+    T* Screen(const std::string& name) {
+        auto* screen = dynamic_cast<T*>(menus->GetScreen(name));
+        EXPECT_NE(screen, nullptr) << name;
+        return screen;
+    }
+    bool IsOpen(const std::string& name) { return menus->GetScreen(name)->GetNode()->ActiveSelf(); }
+    void ExpectLocks(bool settings, bool hand, bool input, bool diary) {
+        EXPECT_EQ(level->IsSettingsOpen, settings);
+        EXPECT_EQ(level->IsHandBusy, hand);
+        EXPECT_EQ(level->IsInputLocked, input);
+        EXPECT_EQ(level->IsDiaryLock, diary);
+    }
+
+    TulvoSDK::MenuManagerBase* menus = nullptr;
+    LevelManager* level = nullptr;
+    engine::Subscription screenLocks;
+    bool screenLocked = false;
+};
+
+TEST_F(ScreensTest, SettingsTakeEveryLockWhileOpenAndGiveThemBackOnClose) {
+    menus->OpenMenuScreen("Screen_Settings");
+    ExpectLocks(true, true, true, true);
+    EXPECT_TRUE(screenLocked);
+    Screen<Screen_Settings>("Screen_Settings")->OnClose();
+    ExpectLocks(false, false, false, false);
+    EXPECT_FALSE(screenLocked);
+    harness.Advance(0.5);
+    EXPECT_FALSE(IsOpen("Screen_Settings"));
+}
+
+TEST_F(ScreensTest, AModalScreenGivesBackOnlyTheLocksItTook) {
+    // A fetch holds the hand and the input when the screen opens; it keeps them after the close.
+    level->LockHand();
+    level->LockInput();
+    for (const char* name : {"Screen_Settings", "Screen_ExitGame"}) {
+        menus->OpenMenuScreen(name);
+        ExpectLocks(true, true, true, true);
+        if (std::string(name) == "Screen_Settings")
+            Screen<Screen_Settings>(name)->OnClose();
+        else
+            Screen<Screen_ExitGame>(name)->OnClose();
+        ExpectLocks(false, true, true, false);
+        EXPECT_FALSE(screenLocked);
+        harness.Advance(0.5);
+    }
+}
+
+TEST_F(ScreensTest, TheBlockerStaysUpUntilTheLastModalScreenCloses) {
+    menus->OpenMenuScreen("Screen_Settings");
+    menus->OpenMenuScreen("Screen_ExitGame");
+    Screen<Screen_ExitGame>("Screen_ExitGame")->OnClose();
+    EXPECT_TRUE(screenLocked);
+    ExpectLocks(true, true, true, true);
+    Screen<Screen_Settings>("Screen_Settings")->OnClose();
+    EXPECT_FALSE(screenLocked);
+    ExpectLocks(false, false, false, false);
+}
+
+TEST_F(ScreensTest, TheContactLineIsClearedWithoutAnAddress) {
+    auto* settings = Screen<Screen_Settings>("Screen_Settings");
+    settings->contentUs->SetText("old");
+    menus->OpenMenuScreen("Screen_Settings");
+    const std::string& shown = settings->contentUs->GetText();
+    EXPECT_TRUE(shown.empty() || shown.rfind(Screen_Settings::ContactPrefix, 0) == 0) << shown;
+    EXPECT_NE(shown, "old");
+    EXPECT_TRUE(engine::Log::Contains("email=>"));
+}
+
+TEST_F(ScreensTest, TheChildrenPrivacyPageNeedsItsHostAndIsAlwaysSecure) {
+    Screen_Settings::PublisherWebHost.clear();
+    EXPECT_EQ(Screen_Settings::ChildrenPrivacyUrl(), "");
+    Screen_Settings::PublisherWebHost = "example.org";
+    EXPECT_EQ(Screen_Settings::ChildrenPrivacyUrl(), "https://example.org/pro/ChildrenPrivacyPolicy.html");
+    Screen_Settings::PublisherWebHost.clear();
+}
+
+TEST_F(ScreensTest, TheReviveCountdownShowsRoundedUpSecondsThenFailsWithoutAContinue) {
+    Config().Menus.TimeToAllowRevive = 5;
+    int failedNoContinue = 0, continued = 0;
+    auto f = TulvoSDK::GameManagerBase::OnLevelFailedNoContinue.Subscribe([&] { ++failedNoContinue; });
+    auto c = TulvoSDK::GameManagerBase::OnLevelContinue.Subscribe([&] { ++continued; });
+    menus->OpenMenuScreen("Screen_Revive");
+    auto* revive = Screen<Screen_Revive>("Screen_Revive");
+    EXPECT_EQ(revive->_reviveTime->GetText(), "5");
+    EXPECT_EQ(revive->_levelNumber->GetText(), "关卡 1");
+    std::vector<std::string> shown{"5"};
+    for (int frame = 0; frame < 6 * 60 && failedNoContinue == 0; ++frame) {
+        harness.Frames(1);
+        if (shown.back() != revive->_reviveTime->GetText()) shown.push_back(revive->_reviveTime->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(failedNoContinue, 1);
+    revive->OnNoThanks();  // a late press fails nothing twice
+    EXPECT_EQ(failedNoContinue, 1);
+    EXPECT_EQ(continued, 0);
+}
+
+TEST_F(ScreensTest, ReviveContinuesTheLevelAndStopsTheCountdown) {
+    int failed = 0, continued = 0;
+    auto f = TulvoSDK::GameManagerBase::OnLevelFailedNoContinue.Subscribe([&] { ++failed; });
+    auto c = TulvoSDK::GameManagerBase::OnLevelContinue.Subscribe([&] { ++continued; });
+    menus->OpenMenuScreen("Screen_Revive");
+    harness.Advance(1);
+    Screen<Screen_Revive>("Screen_Revive")->Revive();
+    harness.Advance(Config().Menus.TimeToAllowRevive + 1);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(IsOpen("Screen_Revive"));
+}
+
+TEST_F(ScreensTest, TheCompletedScreenClosesItselfAfterItsDelay) {
+    float delay = Config().Menus.ScreenCompleted.DelayAfterLevelCompleteStars;
+    menus->OpenMenuScreen("Screen_Completed");
+    harness.Advance(delay - 0.1);
+    EXPECT_TRUE(IsOpen("Screen_Completed"));
+    harness.Advance(0.6);
+    EXPECT_FALSE(IsOpen("Screen_Completed"));
+}
+
+TEST_F(ScreensTest, ConfirmingTheExitOffAndroidOnlyClosesTheScreen) {
+    Screen_ExitGame::RunsOnAndroid = false;
+    Kesh::GameCtrl::showExit = true;
+    menus->OpenMenuScreen("Screen_ExitGame");
+    Screen<Screen_ExitGame>("Screen_ExitGame")->OnsureBtnClick();
+    harness.Advance(0.5);
+    EXPECT_FALSE(IsOpen("Screen_ExitGame"));
+    EXPECT_FALSE(Kesh::GameCtrl::showExit);
+    ExpectLocks(false, false, false, false);
+    EXPECT_FALSE(engine::Log::Contains("applicationExit"));
+    Screen_ExitGame::RunsOnAndroid = true;
+}
+
+TEST_F(ScreensTest, TheRedPacketEntryHidesWithTheStartScreenOnlyAfterTheFirstLevel) {
+    auto* start = Screen<Screen_Start>("Screen_Start");
+    ASSERT_TRUE(IsOpen("Screen_Start"));
+    TulvoSDK::GameManagerBase::OnLevelStarted.Raise();
+    harness.Advance(0.5);
+    EXPECT_FALSE(IsOpen("Screen_Start"));
+    EXPECT_TRUE(start->hongbaoBtn->ActiveSelf());  // level 1: stays
+
+    TulvoSDK::PlayerPrefManagerBase::SetHighScoreLevel(2);
+    menus->OpenMenuScreen("Screen_Start");
+    TulvoSDK::GameManagerBase::OnLevelStarted.Raise();
+    harness.Advance(0.5);
+    EXPECT_FALSE(start->hongbaoBtn->ActiveSelf());
+}
+
+}  // namespace

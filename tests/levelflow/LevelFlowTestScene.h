@@ -1,0 +1,38 @@
+#pragma once
+// A fixture for the level flow's own classes: the game harness (fresh engine, temp data folder, the
+// real configuration asset) with the configuration reloaded for each test, so a test may change
+// timings without leaking them into the next one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/BuildScope.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "framework/GameConfig.h"
+#include "tests/support/GameHarness.h"
+
+class LevelFlowTest : public ::testing::Test {
+protected:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    void SetUp() override { TulvoSDK::GameConfig::ClearForTests(); }
+    void TearDown() override { TulvoSDK::GameConfig::ClearForTests(); }
+
+    static TulvoSDK::GameConfig& Config() { return *TulvoSDK::GameConfig::Instance(); }
+    static DefaultTween Linear(float seconds) { return {seconds, engine::Ease::Linear}; }
+
+    // Advances until `done` holds; returns the game seconds it took, or -1 after `limit` seconds.
+    static double SecondsUntil(const std::function<bool()>& done, double limit = 10) {
+        double start = engine::Time::time;
+        for (double t = 0; t <= limit; t += Frame) {
+            if (done()) return engine::Time::time - start;
+            engine::Engine::Step();
+        }
+        return -1;
+    }
+
+    GameHarness harness;
+};
