@@ -77,7 +77,7 @@ int GameApp::Run(const Options& o) {
     Log::Info(std::string("game: ") + (engine::Display::IsHeadless() ? "headless" : "window") + ", renderer " +
               engine::Display::RendererName() + ", seed " + std::to_string(engine::Random::SeedUsed()));
 
-    GameContent::Register({.debug = o.debug});
+    GameContent::Register({.debug = o.debug || o.autoplay});  // the scripted player may use the debug keys
     GameContent::Boot();
 
     if (o.bridgeSend) {

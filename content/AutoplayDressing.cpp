@@ -50,7 +50,8 @@ bool Conflicts(eClothTypes slot, const std::vector<eClothTypes>& worn) {
         if (!config) continue;
         auto it = config->Assets.ClothTypeToRemoveDict.find(slot);
         if (it != config->Assets.ClothTypeToRemoveDict.end() &&
-            std::find(it->second.TypesToRemove.begin(), it->second.TypesToRemove.end(), w) != it->second.TypesToRemove.end())
+            std::find(it->second.TypesToRemove.begin(), it->second.TypesToRemove.end(), w) !=
+                it->second.TypesToRemove.end())
             return true;
     }
     return false;
@@ -76,7 +77,7 @@ void AutoplayDressing::Then(std::function<bool()> run, double within) { steps.pu
 bool AutoplayDressing::Update() {
     auto* level = LevelManager::Instance();
     StageBase* current = level ? level->CurrentStage() : nullptr;
-    if (current != stage) {  // a new stage: nothing planned carries over
+    if (current != stage.Get() || !current) {  // a new stage: nothing planned carries over
         if (!steps.empty() && Input::GetPointer()) Release();
         steps.clear();
         tried.clear();

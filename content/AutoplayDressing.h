@@ -4,12 +4,14 @@
 // onto its target and lets go, turns a page by a swipe once, and taps the stage's next button. Every
 // gesture goes through the input layer; each swipe passes its threshold within one drag step.
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/core/Handle.h"
 
 class ClothPiece;
+class StageBase;
 
 class AutoplayDressing final {
 public:
@@ -37,8 +39,8 @@ private:
     static double Now();
 
     std::vector<Step> steps;
-    const void* stage = nullptr;  // the stage object the plans below belong to
-    std::vector<std::string> tried;  // pieces given up on in this stage
+    engine::Handle<StageBase> stage;  // the stage object the plans below belong to
+    std::vector<std::string> tried;   // pieces given up on in this stage
     bool swiped = false;
     int worn = 0;
 };

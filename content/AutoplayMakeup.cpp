@@ -42,6 +42,12 @@ void AutoplayMakeup::Reset() {
     hold = Hold::None;
 }
 
+bool AutoplayMakeup::TakeProgress() {
+    if (milestones == reportedMilestones) return false;
+    reportedMilestones = milestones;
+    return true;
+}
+
 void AutoplayMakeup::Press(float x, float y) {
     engine::Input::InjectPointerMove({x, y});
     engine::Input::InjectPointerDown({x, y});
@@ -59,10 +65,15 @@ bool AutoplayMakeup::Tick(double now) {
     auto* stage = level ? dynamic_cast<StageMakeup*>(level->CurrentStage()) : nullptr;
     if (!stage || !stage->IsActive()) {
         Reset();
+        milestones = reportedMilestones = 0;
         return false;
     }
     if (now < nextStep) return true;
     nextStep = now + StepInterval;
+    int reached = stage->AppliedProductCount() + (stage->IsFrecklesCleaned() ? 100 : 0) +
+                  (stage->IsPageRotated() ? 1000 : 0) +
+                  10000 * static_cast<int>(engine::SceneManager::FindObjectsOfType<UnlockScreen>().size());
+    milestones = reached;
     if (hold != Hold::None && now - holdSince > HoldLimit) {
         Release();
         return true;
@@ -108,6 +119,15 @@ bool AutoplayMakeup::Tick(double now) {
         case Hold::None:
             break;
     }
+    // A loaded brush waits in the hand, with the input still locked by its fetch: carry it to the face.
+    if (auto* brush = engine::SceneManager::FindObjectOfType<EyeshadowBrushController>();
+        brush && brush->IsDragging()) {
+        glm::vec2 at = ScreenOf(brush->GetNode()) - glm::vec2(0, HandDraggableObject::FingerOffsetPixels);
+        Press(at.x, at.y);
+        hold = Hold::Brush;
+        holdSince = now;
+        return true;
+    }
     if (level->IsInputLocked || level->IsHandBusy || stage->IsRotating()) return true;
 
     if (!stage->IsFrecklesCleaned()) {
@@ -121,15 +141,7 @@ bool AutoplayMakeup::Tick(double now) {
     }
     if (!stage->isProductApplied() && stage->ActiveSubstage() == StageMakeup::eSubstages::Eyeshadow) {
         auto* brush = engine::SceneManager::FindObjectOfType<EyeshadowBrushController>();
-        if (!brush || brush->IsResetting()) return true;
-        if (brush->IsDragging()) {
-            glm::vec2 at = ScreenOf(brush->GetNode()) - glm::vec2(0, HandDraggableObject::FingerOffsetPixels);
-            Press(at.x, at.y);
-            hold = Hold::Brush;
-            holdSince = now;
-            return true;
-        }
-        if (brush->IsPulling) return true;
+        if (!brush || brush->IsResetting() || brush->IsPulling) return true;
         auto* substage = static_cast<EyeshadowSubstage*>(stage->ActiveSubstageComponent());
         if (!substage || substage->_eyeshadowControllers.empty() || !substage->_eyeshadowControllers.front())
             return true;

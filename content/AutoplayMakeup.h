@@ -8,7 +8,8 @@ public:
 
     // One frame of the makeup stage; true when it drove the pointer or waits on something it started.
     bool Tick(double now);
-    void Reset();  // a new stage: forget any press in progress
+    void Reset();         // a new stage: forget any press in progress
+    bool TakeProgress();  // true once after each step forward (a reveal, the freckles, a product, a turn)
 
 private:
     enum class Hold { None, Tap, Swipe, Sponge, Brush };  // what the held press is for
@@ -19,4 +20,6 @@ private:
     Hold hold = Hold::None;
     double nextStep = 0;
     double holdSince = 0;
+    int milestones = 0;  // what the stage has reached, as last seen
+    int reportedMilestones = 0;
 };

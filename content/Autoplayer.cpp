@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameManagerBase.h"
+#include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "meta/EnvironmentSaver.h"
@@ -53,6 +54,8 @@ Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
         Say("level " + std::to_string(levelsPlayed) + " " + (level ? EnumName(level->ActiveEnvironmentType) : "?") +
             " completed in " + seconds + " s of game time");
     });
+    screenOpened = TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe(
+        [](const std::string& name) { Say("screen " + name); });
     handOver =
         LevelManager::OnScreenShotCaptureCompleted.Subscribe([this](engine::Handle<EnvironmentSaver>, eEnvironments) {
             handedOver = true;
@@ -121,6 +124,10 @@ void Autoplayer::Tick() {
         return;
     }
     if (running && makeup.Tick(Now())) {  // the makeup stage is played with its own moves
+        lastTap = Now();
+        return;
+    }
+    if (running && dog.Handles()) {  // the dog stages are played by their own moves
         lastTap = Now();
         return;
     }

@@ -5,6 +5,7 @@
 // diary's next button does.
 #include <string>
 
+#include "content/AutoplayDog.h"
 #include "content/AutoplayMakeup.h"
 #include "engine/core/Event.h"
 
@@ -53,5 +54,7 @@ private:
     std::string lastStageKey;
     engine::Subscription levelCompleted;
     engine::Subscription handOver;
+    engine::Subscription screenOpened;  // prints each screen as it opens
     AutoplayMakeup makeup;  // the makeup stage's own moves
+    AutoplayDog dog;        // the dog stages' own moves
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "content/DressingArt.h"
 #include "content/Dolls.h"
+#include "content/DressingArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -15,8 +15,8 @@
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
 #include "levelflow/PopupController.h"
-#include "stages/dressing/DogClothesManager.h"
 #include "stages/dressing/DogClothPiece.h"
+#include "stages/dressing/DogClothesManager.h"
 #include "stages/dressing/RefManager.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/StageDogDressing.h"
@@ -33,17 +33,17 @@ namespace DogContent {
 
 namespace {
 
-constexpr float DogSize = 3.0f;
+constexpr float DogSize = 2.6f;
 constexpr int DogOrder = 20;
 constexpr int TargetOrder = 24;  // above the skin
 constexpr int BookOrder = 10;
 constexpr int PieceOrder = 12;
 constexpr int HintOrder = 80;
 constexpr int BubbleOrder = 60;
-constexpr float ShelterSpacing = 3.4f;
-constexpr float SelectionPresentLift = 0.35f;  // the shelter dogs stand forward until one is chosen
+constexpr float ShelterSpacing = 3.6f;
+constexpr float SelectionPresentLift = 0.35f;           // the shelter dogs stand forward until one is chosen
 constexpr glm::vec3 BookClosedPlace{-8, -4.6f, -0.1f};  // the book slides from here to local x 2
-constexpr glm::vec3 PagesOffset{-2, 0, 0};               // the pages, centred on screen once the book is in
+constexpr glm::vec3 PagesOffset{-2, 0, 0};              // the pages, centred on screen once the book is in
 constexpr float PageWidth = 2.8f;
 constexpr float PageRows[] = {1.35f, 0, -1.35f};
 
@@ -71,7 +71,7 @@ Node* Grip(Node* parent, const char* name, glm::vec3 at) {
 }
 
 PopupController* AddBubble(Node* parent, const std::string& message, glm::vec3 at) {
-    auto* sprite = DressingArt::AddSprite(parent, "SpeechBubble", "SpeechBubble", 2.2f, BubbleOrder, at);
+    auto* sprite = DressingArt::AddSprite(parent, "SpeechBubble", "SpeechBubble", 1.8f, BubbleOrder, at);
     auto* popup = sprite->GetNode()->AddComponent<PopupController>();
     popup->_message = message;
     sprite->GetNode()->SetActive(false);
@@ -106,7 +106,7 @@ void BuildShelterDog(Node* stageNode, StageDogSelection& stage, int index) {
     dog->SetLocalPosition({0, SelectionPresentLift, 0});
     dog->SetLocalScale(glm::vec3(1.1f));
     Node* body = Node::Create("Body", dog);  // swings during the carry
-    DressingArt::AddSprite(body, "Skin", SkinSprite(index), DogSize * 0.9f, DogOrder);
+    DressingArt::AddSprite(body, "Skin", SkinSprite(index), DogSize, DogOrder);
     item->_dog = dog;
     item->_dogWof = AddBark(dog);
     item->_leftHandPos = Grip(dog, "Left Hand Pos", {-0.4f, 1.0f, -0.6f});
@@ -136,8 +136,8 @@ Node* BuildDressingDog(Node* parent) {
         targets->IsDog = true;
         int order = TargetOrder;
         for (const DogPieceSpec& spec : kPieces) {
-            auto* target = DressingArt::AddSprite(skin, PieceName(d, spec), PieceName(d, spec), PieceSize, order++,
-                                                  spec.OnDog);
+            auto* target =
+                DressingArt::AddSprite(skin, PieceName(d, spec), PieceName(d, spec), PieceSize, order++, spec.OnDog);
             target->GetNode()->SetTag("TargetPos");
             target->SetColor({1, 1, 1, 0});
             targets->TargetPositions.emplace_back(target);
@@ -199,8 +199,8 @@ Node* BuildBook(Node* stageNode, StageDogDressing& stage) {
     for (int d = 0; d < DogChoice::DogCount; ++d) {
         manager->_wardrobesleft.emplace_back(BuildPage(pages, d, eDogWardrobes::Casual1, -half));
         manager->_wardrobes.emplace_back(BuildPage(pages, d, eDogWardrobes::Casual2, half));
-        auto* cover = DressingArt::AddSprite(pages, "Dog" + std::to_string(d) + "_Cover", SkinSprite(d), 0.9f,
-                                             HintOrder, {0, 2.3f, -0.2f});
+        auto* cover = DressingArt::AddSprite(pages, "Dog" + std::to_string(d) + "_Cover",
+                                             "DogCover_" + std::to_string(d), 0.9f, HintOrder, {0, 2.6f, -0.2f});
         cover->GetNode()->SetActive(false);
         manager->_covers.emplace_back(cover->GetNode());
         manager->DogTargetPositions.emplace_back();
@@ -217,15 +217,15 @@ Node* BuildBook(Node* stageNode, StageDogDressing& stage) {
     coverGroup->SortingOrder = 30;
     stage._sortingGroups.emplace_back(coverGroup);
 
-    auto* hand = DressingArt::AddSprite(book, "SwipeHand", "SwipeHint", 1.4f, HintOrder, {0, 2.9f, -0.5f});
+    auto* hand = DressingArt::AddSprite(book, "SwipeHand", "DogSwipeHand", 1.4f, HintOrder, {0, 2.9f, -0.5f});
     hand->GetNode()->SetActive(false);
     stage._tutorialHand = hand->GetNode();
 
     Node* next = Node::Create("NextButton", stageNode);
     next->SetPosition(DogDressingPlace + glm::vec3(3.4f, -1.2f, -0.5f));
     auto* button = next->AddComponent<NextStageButton>();
-    button->_spriteRenderer = DressingArt::AddSprite(next, "Picture", "NextButton", 1.6f, HintOrder);
-    button->_boxCollider = static_cast<engine::Collider*>(DressingArt::AddBox(next, {1.6f, 1.6f, 0.3f}));
+    button->_spriteRenderer = DressingArt::AddSprite(next, "Picture", "NextButton", 1.8f, HintOrder);
+    button->_boxCollider = static_cast<engine::Collider*>(DressingArt::AddBox(next, {1.8f, 1.8f, 0.3f}));
     next->SetActive(false);
     stage._nextButton = next;
     book->SetActive(false);
@@ -300,7 +300,8 @@ std::vector<std::string> CheckConfig() {
     auto* config = TulvoSDK::GameConfig::Instance();
     if (!config) return faults;
     for (const auto& [environment, data] : config->Assets.Environments)
-        for (std::string& fault : CheckStageList(environment, data.EnvironmentStages)) faults.push_back(std::move(fault));
+        for (std::string& fault : CheckStageList(environment, data.EnvironmentStages))
+            faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -4,10 +4,9 @@
 // wardrobe pair per dog), the "DressingDog" template (the three skins with their target sprites), the
 // vet's environment, and in the main scene the dog's places and the RefManager. The dog levels' stage
 // lists are checked when the main scene is built.
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "framework/GameEnums.h"
 
@@ -17,7 +16,7 @@ class Node;
 
 namespace DogContent {
 
-inline constexpr glm::vec3 DogDressingPlace{0, 3.2f, 0};  // where the dog is dressed
+inline constexpr glm::vec3 DogDressingPlace{0, 3.2f, 0};         // where the dog is dressed
 inline constexpr glm::vec3 DogOnDollOffset{2.1f, -1.6f, -0.4f};  // beside the dressing doll, in the park
 inline constexpr float DogOnDollScale = 0.55f;
 inline constexpr float PieceSize = 1.2f;
@@ -31,8 +30,8 @@ struct DogPieceSpec {
 void Register();                          // templates
 void AddToMainScene(engine::Node* root);  // after the level manager exists
 
-const std::vector<DogPieceSpec>& Pieces();                     // the same for every dog
-std::string PieceName(int dog, const DogPieceSpec& spec);      // "Dog<d>_<Wardrobe>_<Slot>", also its target's name
+const std::vector<DogPieceSpec>& Pieces();                 // the same for every dog
+std::string PieceName(int dog, const DogPieceSpec& spec);  // "Dog<d>_<Wardrobe>_<Slot>", also its target's name
 
 // Faults of a level's stage list for the dog stages, one line each; empty when it can be played.
 std::vector<std::string> CheckStageList(eEnvironments environment, const std::vector<eStages>& stages);

@@ -36,10 +36,10 @@ constexpr int DollOrder = 2;
 constexpr int PaperOrder = 0;
 constexpr int BubbleOrder = 60;
 
-// One trigger ("Animate") into a clip that slides `path` down and fires `eventName` at its end.
-std::shared_ptr<const AnimatorController> PullController(const char* eventName) {
+// One trigger ("Animate") into a clip that slides the node from `from` to `to` and fires `eventName` at its end.
+std::shared_ptr<const AnimatorController> PullController(const char* eventName, glm::vec3 from, glm::vec3 to) {
     auto clip = std::make_shared<AnimationClip>("Pull", PaperPullSeconds, false);
-    clip->Position("", {{0, glm::vec3(0, 0, 0.5f)}, {PaperPullSeconds, glm::vec3(0, -12, 0.5f)}});
+    clip->Position("", {{0, from}, {PaperPullSeconds, to}});
     if (eventName) clip->AddEvent(PaperPullSeconds * 0.95f, eventName);
     auto rest = std::make_shared<AnimationClip>("Rest", 1.0f, true);
     auto controller = std::make_shared<AnimatorController>();
@@ -71,7 +71,8 @@ Node* BuildCandidate(Node* stage, int index) {
     Node* root = Node::Create("Doll" + std::to_string(index), stage);
     root->SetLocalPosition({(index - 1) * CandidateSpacing, 0, 0});
     auto* doll = root->AddComponent<DollController>();
-    doll->SelfCollider = static_cast<engine::Collider*>(DressingArt::AddBox(root, {CandidateSpacing * 0.7f, DollSize, 0.4f}));
+    doll->SelfCollider =
+        static_cast<engine::Collider*>(DressingArt::AddBox(root, {CandidateSpacing * 0.7f, DollSize, 0.4f}));
     auto* group = root->AddComponent<SortingGroup>();
     doll->_sortingGroup = group;
 
@@ -87,12 +88,12 @@ Node* BuildCandidate(Node* stage, int index) {
                                          {0, 0, 0.5f});
     doll->_selfMesh = paper;
     auto* paperAnimator = paper->GetNode()->AddComponent<engine::Animator>();
-    paperAnimator->SetController(PullController("SetDollToOutfit"));
+    paperAnimator->SetController(PullController("SetDollToOutfit", {0, 0, 0.5f}, {0, -12, 0.5f}));
     paper->GetNode()->AddComponent<PaperPullAnimationCalls>()->_connectedDoll = doll;
     doll->_rollAnimator = paperAnimator;
     auto* pullHand = DressingArt::AddSprite(root, "Paper Pull Hand", "PaperPullHand", 1.6f, BubbleOrder, {0, 2.4f, 0});
     auto* handAnimator = pullHand->GetNode()->AddComponent<engine::Animator>();
-    handAnimator->SetController(PullController(nullptr));
+    handAnimator->SetController(PullController(nullptr, {0, 2.4f, 0}, {0, -20, 0}));  // off the screen at the end
     pullHand->GetNode()->SetActive(false);
     doll->_rollHandAnimator = handAnimator;
 

@@ -11,10 +11,10 @@ class Node;
 
 namespace Dolls {
 
-inline constexpr float DollSize = 5.2f;                        // world units of a doll's picture
-inline constexpr glm::vec3 DressingPlace{0, 3.6f, 0};          // where she is dressed
+inline constexpr float DollSize = 5.2f;                // world units of a doll's picture
+inline constexpr glm::vec3 DressingPlace{0, 3.6f, 0};  // where she is dressed
 inline constexpr float CandidateSpacing = 3.5f;
-inline constexpr float PaperPullSeconds = 0.6f;                // the paper pull clip; SetDollToOutfit at its end
+inline constexpr float PaperPullSeconds = 0.6f;  // the paper pull clip; SetDollToOutfit at its end
 
 void Register();
 

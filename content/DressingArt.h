@@ -2,9 +2,8 @@
 // Small builders shared by the dressing content: sprites at a chosen world size (placeholder art is a
 // 128-pixel square, so its pixels-per-unit is set to give that size; real art keeps its own), sprite
 // nodes and box colliders.
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace engine {
 class Node;

@@ -1,8 +1,8 @@
 #include "content/DressingContent.h"
 
+#include "content/Dolls.h"
 #include "content/DressingArt.h"
 #include "content/DressingStages.h"
-#include "content/Dolls.h"
 #include "content/Hands.h"
 #include "content/PointerInputFeed.h"
 #include "content/Wardrobes.h"
@@ -10,8 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,7 +60,8 @@ void AddPools() {
         return;
     }
     auto offer = [pool](ePoolType type, const char* name) {
-        if (!pool->PoolItemsDefinition.contains(type)) pool->PoolItemsDefinition[type] = TulvoSDK::PoolConfig{false, name, {}, 0};
+        if (!pool->PoolItemsDefinition.contains(type))
+            pool->PoolItemsDefinition[type] = TulvoSDK::PoolConfig{false, name, {}, 0};
     };
     offer(ePoolType::BackType, "ClothBackCopy");
     offer(ePoolType::StarPof, "StarPof");

@@ -1,10 +1,11 @@
 #include "content/DressingStages.h"
 
-#include "content/DressingArt.h"
 #include "content/Dolls.h"
+#include "content/DressingArt.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "framework/GameConfig.h"
 #include "levelflow/NextStageButton.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/StageDressing.h"
@@ -37,7 +38,21 @@ engine::Handle<SortingGroup> Face(Node* leaf, const char* name, engine::Handle<e
     return face->AddComponent<SortingGroup>();
 }
 
+// Every book picture the configuration names, at its size in the book.
+void SizePageArt() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    if (!config) return;
+    for (const auto& [w, data] : config->Assets.Wardrobes) {
+        DressingArt::SizeSprite(data.LeftPageImage, PageWidth);
+        DressingArt::SizeSprite(data.RightPageImage, PageWidth);
+        DressingArt::SizeSprite(data.MidPart, 0.8f);
+    }
+    for (const auto& [env, data] : config->Assets.Environments)
+        DressingArt::SizeSprite(data.WardrobeCoverImage, PageWidth);
+}
+
 Node* BuildBook(Node* parent) {
+    SizePageArt();
     Node* root = Node::Create("WardrobeBook", parent);
     root->SetLocalPosition(BookPlace);
     auto* book = root->AddComponent<WardrobeBookController>();
@@ -68,7 +83,7 @@ Node* BuildBook(Node* parent) {
 
     // The stage's next button stands beside the doll; it opens when the level manager says she is ready.
     Node* next = Node::Create("NextButton", root);
-    next->SetPosition(Dolls::DressingPlace + glm::vec3(3.9f, -1.6f, -0.5f) );
+    next->SetPosition(Dolls::DressingPlace + glm::vec3(3.9f, -1.6f, -0.5f));
     auto* button = next->AddComponent<NextStageButton>();
     button->_spriteRenderer = DressingArt::AddSprite(next, "Picture", "NextButton", 1.8f, HintOrder);
     button->_boxCollider = static_cast<engine::Collider*>(DressingArt::AddBox(next, {1.8f, 1.8f, 0.3f}));

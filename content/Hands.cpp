@@ -27,7 +27,9 @@ constexpr glm::vec3 LeftHome{-3.8f, -11.5f, -1};
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, float squeeze) {
     auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Scale("Hand", {{0, glm::vec3(1)}, {length * 0.5f, glm::vec3(squeeze, squeeze, 1)}, {length, glm::vec3(squeeze, squeeze, 1)}});
+    clip->Scale(
+        "Hand",
+        {{0, glm::vec3(1)}, {length * 0.5f, glm::vec3(squeeze, squeeze, 1)}, {length, glm::vec3(squeeze, squeeze, 1)}});
     return clip;
 }
 
@@ -64,8 +66,10 @@ std::shared_ptr<const AnimatorController> HandAnimatorController() {
             .AddAnyStateTransition(On("HoldSmall", "HoldSmall"))
             .AddAnyStateTransition(On("Release", "Release"))
             .AddAnyStateTransition(On("Select", "Select"))
-            .AddAnyStateTransition(On("SelectIdle", "SelectIdle"))
             .AddTransition("Select", AnimatorTransition{"SelectIdle", {}, true, 1});
+        // A tap plays to its end: a pending pointing pose waits for it instead of cutting it short.
+        for (const char* from : {"Idle", "Hold", "HoldSmall", "Release"})
+            controller->AddTransition(from, On("SelectIdle", "SelectIdle"));
         return std::shared_ptr<const AnimatorController>(controller);
     }();
     return made;

@@ -11,9 +11,9 @@ class AnimatorController;
 
 namespace Hands {
 
-inline constexpr float HoldEventSeconds = 0.25f;     // into the hold clip
-inline constexpr float SelectEventSeconds = 0.15f;   // into the tap clip
-inline constexpr float ReleaseSeconds = 0.3f;        // length of the release clip; ResetHand at its end
+inline constexpr float HoldEventSeconds = 0.25f;    // into the hold clip
+inline constexpr float SelectEventSeconds = 0.15f;  // into the tap clip
+inline constexpr float ReleaseSeconds = 0.3f;       // length of the release clip; ResetHand at its end
 
 std::shared_ptr<const engine::AnimatorController> HandAnimatorController();
 engine::Node* AddToMainScene(engine::Node* root);  // the "HandController" node

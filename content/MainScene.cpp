@@ -1,9 +1,12 @@
 #include "content/MainScene.h"
 
+#include "content/BoyDressingContent.h"
 #include "content/DogContent.h"
 #include "content/DressingContent.h"
 #include "content/GameContent.h"
+#include "content/GirlFriendDressingContent.h"
 #include "content/MakeupContent.h"
+#include "content/NailSalonContent.h"
 #include "content/PlaceholderNextButton.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -117,6 +120,9 @@ void RegisterMainScene() {
     EnvironmentPlaceholders::Register();
     SnapshotPlaceholders::Register();
     DressingContent::Register();
+    NailSalonContent::Register();
+    BoyDressingContent::Register();
+    GirlFriendDressingContent::Register();
     MakeupContent::Register();
     DogContent::Register();
     PlaceholderTemplates::Register();

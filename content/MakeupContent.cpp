@@ -54,6 +54,9 @@ constexpr float ToolDepth = 1.0f;           // collider depth of tools and swatc
 constexpr float FaceDepth = 4.0f;           // the face trigger reaches lifted tools
 constexpr glm::vec3 DragPlanePos{0, 0, 3};  // behind everything the pointer should reach
 constexpr const char* ResetTag = "ResetPos";
+// Shakes move a tool's pivot (or a brush's head) by Game.MakeupStage.ShakeTween.Strength in its parent's
+// units; the tools' moving parts hang under a mount of this scale so that a shake stays a small wiggle.
+constexpr float ShakeUnit = 0.02f;
 
 // Which substage sits on which page pair: blusher and lens need the first unlock, eyelash the second.
 const std::vector<Substage> PageOrder = {Substage::Eyeshadow, Substage::Lipstick, Substage::Blusher, Substage::Lens,
@@ -91,14 +94,18 @@ BoxCollider* Box(Node* node, glm::vec3 size, bool trigger, bool enabled = true) 
 // body and picture; the holder's reset zone opens only while the tool is out.
 template <class T>
 T* HandTool(const std::string& name, Node* parent, glm::vec3 at, const std::string& sprite, glm::vec3 size,
-            bool tapColliderOn) {
+            bool tapColliderOn, bool shakes = false) {
+    float unit = shakes ? ShakeUnit : 1.0f;
     Node* holder = Node::Create(name + " Holder", parent);
     holder->SetLocalPosition(at);
+    holder->SetLocalScale(glm::vec3(unit));
     Node* zone = Node::Create(name + " ResetPos", holder);
+    zone->SetLocalScale(glm::vec3(1 / unit));
     zone->SetTag(ResetTag);
     auto* zoneBox = Box(zone, {size.x, size.y, FaceDepth}, true, false);
 
     Node* pivot = Node::Create(name, holder);
+    pivot->SetLocalScale(glm::vec3(1 / unit));
     T* tool = pivot->AddComponent<T>();
     tool->MovementPivot = pivot;
     tool->SelfCollider = Box(pivot, {size.x, size.y, ToolDepth}, false, tapColliderOn);
@@ -134,8 +141,11 @@ T* Brush(const std::string& name, Node* parent, glm::vec3 at, const std::string&
     Node* pivot = Node::Create("BrushPivot", node);
     brush->BrushPivot = pivot;
     Picture(pivot, sprite, 46);
-    Node* head = Node::Create("Base", pivot);
-    head->SetLocalPosition({0, 1.0f, 0});
+    Node* mount = Node::Create("Head Mount", pivot);
+    mount->SetLocalPosition({0, 1.0f, 0});
+    mount->SetLocalScale(glm::vec3(ShakeUnit));
+    Node* head = Node::Create("Base", mount);
+    head->SetLocalScale(glm::vec3(1 / ShakeUnit));
     brush->Base = head;
     Box(head, {0.7f, 0.7f, ToolDepth}, true);
     brush->BrushColor = Picture(head, "BrushColor", 47, {1, 1, 1, 1});
@@ -201,7 +211,7 @@ MakeupSubstageBase* BuildEyeshadow(Node* book, StageMakeup& stage) {
     Node* glitter = SpriteNode("GlitterPage", pages.left, {-1.2f, 1.6f, -0.05f}, "GlitterPage", 35);
     auto* page = glitter->AddComponent<GlitterPageController>();
     page->_stageMakeup = &stage;
-    page->_selfCollider = Box(glitter, {1.6f, 1.0f, ToolDepth}, false);
+    page->_selfCollider = Box(glitter, {2.0f, 1.2f, ToolDepth}, false);
     Node* closedAt = Node::Create("GlitterClosed", pages.left);
     closedAt->SetLocalPosition(glitter->LocalPosition());
     Node* openAt = Node::Create("GlitterOpen", pages.left);
@@ -211,7 +221,10 @@ MakeupSubstageBase* BuildEyeshadow(Node* book, StageMakeup& stage) {
     for (int i = 0; i < 2; ++i) {
         SpriteRenderer* bg = nullptr;
         BoxCollider* box = nullptr;
-        Swatch("Glitter " + std::to_string(i), glitter, {-0.4f + 0.8f * static_cast<float>(i), 0.3f, -0.02f}, bg, box);
+        // Small and along the top edge, so a tap on the page itself still reaches the page.
+        Node* node = Swatch("Glitter " + std::to_string(i), glitter,
+                            {-0.5f + 1.0f * static_cast<float>(i), 0.3f, -0.02f}, bg, box);
+        node->SetLocalScale(glm::vec3(0.4f));
         bg->SetColor({0.95f, 0.85f, 0.4f, 1});
         page->_colorHolders.push_back(box);
     }
@@ -329,12 +342,13 @@ Node* BuildStage(Node* parent) {
     stage->_bottomPart = bottom;
 
     // The tray's two hand tools
-    auto* sponge = HandTool<FoundationController>("Sponge", bottom, {-3.6f, -0.3f, 0}, "Sponge", {1.4f, 1.4f, 0}, true);
+    auto* sponge =
+        HandTool<FoundationController>("Sponge", bottom, {-3.6f, -0.3f, 0}, "Sponge", {1.4f, 1.4f, 0}, true, true);
     sponge->_selfCollider = Box(sponge->GetNode(), {1.0f, 1.0f, ToolDepth}, true);
     sponge->_selfImage = sponge->SpriteImage;
     sponge->Blinker = sponge->GetNode()->AddComponent<SpriteBlinker>();
     sponge->Blinker->_sprite = sponge->SpriteImage;
-    auto* wipe = HandTool<CleaningWipe>("Wipe", bottom, {3.6f, -0.3f, 0}, "WipeBox", {1.4f, 1.4f, 0}, false);
+    auto* wipe = HandTool<CleaningWipe>("Wipe", bottom, {3.6f, -0.3f, 0}, "WipeBox", {1.4f, 1.4f, 0}, false, true);
     wipe->_secondaryCollider = Box(wipe->GetNode(), {1.0f, 1.0f, ToolDepth}, true, false);
     Node* cloth = SpriteNode("WipeCloth", wipe->ImageTransform.Get(), {0, 0.3f, -0.01f}, "Wipe", 46);
     cloth->SetLocalScale(glm::vec3(0));

@@ -22,9 +22,9 @@
 #include "stages/nails/NailSalonRasp.h"
 #include "stages/nails/NailSalonSoap.h"
 
-using engine::Node;
 using DressingArt::AddBox;
 using DressingArt::AddSprite;
+using engine::Node;
 
 namespace NailSalonContent {
 
@@ -47,7 +47,7 @@ struct FingerRow {
 };
 constexpr FingerRow Fingers[] = {
     {eFingers::Thumb, {-1.7f, 0.2f}, {-1.3f, 0.9f}},  {eFingers::Index, {-0.85f, 1.3f}, {0, 0.9f}},
-    {eFingers::Middle, {0, 1.6f}, {1.3f, 0.9f}},     {eFingers::Ring, {0.85f, 1.3f}, {-0.65f, -0.9f}},
+    {eFingers::Middle, {0, 1.6f}, {1.3f, 0.9f}},      {eFingers::Ring, {0.85f, 1.3f}, {-0.65f, -0.9f}},
     {eFingers::Little, {1.6f, 0.8f}, {0.65f, -0.9f}},
 };
 // The file's three poses over the nails, hand-local, with their tilt in degrees.
@@ -201,7 +201,8 @@ Node* Build(Node* parent) {
     Node* tableNode = AddSprite(first, "Table", "NailTable", 3, 2, {0, -3, -0.1f})->GetNode();
     auto* table = tableNode->AddComponent<EnvironmentNailSalonTable>();
     table->SelfCollider = AddBox(tableNode, {3, 2, 0.4f});
-    table->TutorialHand = AddSprite(tableNode, "Tutorial Hand", "TutorialHand", 0.8f, 40, {0.6f, -0.6f, -0.2f})->GetNode();
+    table->TutorialHand =
+        AddSprite(tableNode, "Tutorial Hand", "TutorialHand", 0.8f, 40, {0.6f, -0.6f, -0.2f})->GetNode();
     salon->_environmentNailSalonTable = table;
 
     Node* design = Node::Create("Design Scene", root);
@@ -211,7 +212,8 @@ Node* Build(Node* parent) {
     AddTool<NailSalonSoap>(design, "Soap", SoapPos, "NailSoap");
     AddTool<NailSalonRasp>(design, "Rasp", RaspPos, "NailRasp");
     salon->_nailSalonBook = AddBook(design, *salon);
-    Node* button = AddSprite(design, "Nail Complete Button", "NailCompleteButton", 1.4f, 20, CompleteButtonPos)->GetNode();
+    Node* button =
+        AddSprite(design, "Nail Complete Button", "NailCompleteButton", 1.4f, 20, CompleteButtonPos)->GetNode();
     auto* complete = button->AddComponent<NailSalonCompleteButton>();
     complete->_boxCollider = AddBox(button, {1.4f, 1.4f, 0.4f});
     Node* hint = AddSprite(design, "Swipe Hint", "SwipeHint", 1.2f, 45, {0, -2, -0.3f})->GetNode();

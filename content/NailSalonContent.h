@@ -8,8 +8,8 @@
 
 namespace NailSalonContent {
 
-inline constexpr int DesignSets = 6;     // two per design spread
-inline constexpr int PagePairs = 4;      // 0 is the cleaning page, then three spreads of designs
+inline constexpr int DesignSets = 6;  // two per design spread
+inline constexpr int PagePairs = 4;   // 0 is the cleaning page, then three spreads of designs
 inline constexpr const char* TemplateName = "EnvironmentNailSalon";
 
 void Register();

@@ -9,8 +9,8 @@ using engine::Node;
 
 namespace NailSalonPageBook {
 
-Built Wire(NailSalonBook& book, int spreads, const std::string& pageSprite) {
-    Node* root = book.GetNode();
+Built Wire(NailSalonBook& book, int spreads, const std::string& pageSprite, Node* under) {
+    Node* root = under ? under : book.GetNode();
     Built built;
     built.root = root;
     Node* right = Node::Create("Right Rest", root);
@@ -37,8 +37,7 @@ Built Wire(NailSalonBook& book, int spreads, const std::string& pageSprite) {
         Spread s;
         s.right = Node::Create("Right Page " + std::to_string(i), built.rightPages);
         s.left = Node::Create("Left Page " + std::to_string(i), built.leftPages);
-        for (Node* page : {s.right, s.left})
-            DressingArt::AddSprite(page, "Paper", pageSprite, PageHeight, 1);
+        for (Node* page : {s.right, s.left}) DressingArt::AddSprite(page, "Paper", pageSprite, PageHeight, 1);
         s.right->SetActive(i == 0);
         s.left->SetActive(false);
         built.spreads.push_back(s);

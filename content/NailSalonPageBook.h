@@ -3,10 +3,9 @@
 // on both sides of the spine, the pivot with its two face holders, the holders of the right and the
 // left pages, and one pair of page nodes per spread (hidden, except the first right page). Pages are
 // PageWidth wide; their children lie on them in page-local coordinates.
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 namespace engine {
 class Node;
@@ -31,7 +30,8 @@ struct Built {
     std::vector<Spread> spreads;
 };
 
-// Wires `book` (already on `root`) and makes `spreads` page pairs under it; page art by name.
-Built Wire(NailSalonBook& book, int spreads, const std::string& pageSprite);
+// Wires `book` and makes its parts and `spreads` page pairs under `under` (the book's own node when
+// null); page art by name.
+Built Wire(NailSalonBook& book, int spreads, const std::string& pageSprite, engine::Node* under = nullptr);
 
 }  // namespace NailSalonPageBook

@@ -24,12 +24,12 @@ namespace {
 // Locked pieces use the locked variant of their slot in Assets.ClothTypesDict, the others the variant
 // (wardrobe index mod 3), so neighbouring books look different.
 constexpr const char* kLayouts[] = {
-    "Top Bottom Shoe Hair",             // 0
-    "FullBody Bag Glasses* Jacket$",    // 1
-    "Top$ Socks Accessory1 Shoe",       // 2
-    "FullTop HeadHair Bag Bottom*",     // 3
-    "Skateboard Top Bottom Shoe",       // 4: a skateboard lets the skiing level be passed
-    "Hair Accessory2 Bottom Shoe$",     // 5
+    "Top Bottom Shoe Hair",           // 0
+    "FullBody Bag Glasses* Jacket$",  // 1
+    "Top$ Socks Accessory1 Shoe",     // 2
+    "FullTop HeadHair Bag Bottom*",   // 3
+    "Skateboard Top Bottom Shoe",     // 4: a skateboard lets the skiing level be passed
+    "Hair Accessory2 Bottom Shoe$",   // 5
 };
 struct Row {
     int left, right;
@@ -43,7 +43,7 @@ constexpr Row kRows[] = {
 static_assert(std::size(kRows) == static_cast<size_t>(EnumCount<eWardrobes>()), "one row per wardrobe");
 
 constexpr int LockedVariant = 3;
-constexpr glm::vec3 Cells[] = {{-1.2f, 1.8f, -0.1f}, {1.2f, 1.8f, -0.1f}, {-1.2f, 0, -0.1f},
+constexpr glm::vec3 Cells[] = {{-1.2f, 1.8f, -0.1f}, {1.2f, 1.8f, -0.1f},   {-1.2f, 0, -0.1f},
                                {1.2f, 0, -0.1f},     {-1.2f, -1.8f, -0.1f}, {1.2f, -1.8f, -0.1f}};
 constexpr int BookSortingOrder = 10;
 
@@ -138,9 +138,9 @@ Node* BuildTargets(eWardrobes wardrobe, Node* parent) {
     for (bool left : {true, false}) {
         for (const PieceSpec& spec : Page(wardrobe, left)) {
             const ClothData* cloth = Cloth(spec.Slot, spec.DefaultHair ? 0 : spec.Variant);
-            auto* target = DressingArt::AddSprite(root, spec.Name, cloth ? cloth->ObjSprite : spec.Name, PieceSize,
-                                                  cloth ? cloth->SortingOrderOnDoll : 0,
-                                                  cloth ? cloth->PosOnDoll : glm::vec3(0));
+            auto* target =
+                DressingArt::AddSprite(root, spec.Name, cloth ? cloth->ObjSprite : spec.Name, PieceSize,
+                                       cloth ? cloth->SortingOrderOnDoll : 0, cloth ? cloth->PosOnDoll : glm::vec3(0));
             target->SetColor({1, 1, 1, 0});
             set->TargetPositions.emplace_back(target);
         }
@@ -185,8 +185,10 @@ std::vector<PieceSpec> Page(eWardrobes wardrobe, bool left) {
 void Register() {
     for (int i = 0; i < EnumCount<eWardrobes>(); ++i) {
         auto w = static_cast<eWardrobes>(i);
-        engine::Templates::Register(WardrobeName(w) + "_Left", [w](Node* parent) { return BuildPage(w, true, parent); });
-        engine::Templates::Register(WardrobeName(w) + "_Right", [w](Node* parent) { return BuildPage(w, false, parent); });
+        engine::Templates::Register(WardrobeName(w) + "_Left",
+                                    [w](Node* parent) { return BuildPage(w, true, parent); });
+        engine::Templates::Register(WardrobeName(w) + "_Right",
+                                    [w](Node* parent) { return BuildPage(w, false, parent); });
         engine::Templates::Register(WardrobeName(w) + "_TargetPositions",
                                     [w](Node* parent) { return BuildTargets(w, parent); });
     }
@@ -197,9 +199,8 @@ std::vector<std::string> Check() {
     auto* config = TulvoSDK::GameConfig::Instance();
     if (!config) return {"no configuration asset"};
     for (const auto& [env, data] : config->Assets.Environments) {
-        if (data.IncludedWardrobes.empty() &&
-            std::find(data.EnvironmentStages.begin(), data.EnvironmentStages.end(), eStages::Dressing) !=
-                data.EnvironmentStages.end())
+        if (data.IncludedWardrobes.empty() && std::find(data.EnvironmentStages.begin(), data.EnvironmentStages.end(),
+                                                        eStages::Dressing) != data.EnvironmentStages.end())
             errors.push_back(EnumName(env) + " has a dressing stage but no wardrobes");
         for (eWardrobes w : data.IncludedWardrobes) {
             auto it = config->Assets.Wardrobes.find(w);
@@ -207,7 +208,8 @@ std::vector<std::string> Check() {
                 errors.push_back(EnumName(env) + " includes " + EnumName(w) + ", which has no record");
                 continue;
             }
-            for (const std::string* name : {&it->second.LeftWardrobe, &it->second.RightWardrobe, &it->second.TargetPositions})
+            for (const std::string* name :
+                 {&it->second.LeftWardrobe, &it->second.RightWardrobe, &it->second.TargetPositions})
                 if (!engine::Templates::Has(*name))
                     errors.push_back(EnumName(w) + " names the template \"" + *name + "\", which does not exist");
             if (Page(w, true).empty() && Page(w, false).empty()) errors.push_back(EnumName(w) + " has no pieces");

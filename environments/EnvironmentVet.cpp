@@ -30,7 +30,11 @@ void EnvironmentVet::OnDogMoved() {
     const auto* vars = environmentStageVars();
     float delay = vars ? vars->DelayToCompleteButton : 1.0f;
     Handle<EnvironmentVet> self(this);
-    engine::Tween::DelayedCall(delay, [self] {
-        if (self) self->ActivateNextButton();
-    }, true).SetTarget(this);
+    engine::Tween::DelayedCall(
+        delay,
+        [self] {
+            if (self) self->ActivateNextButton();
+        },
+        true)
+        .SetTarget(this);
 }

@@ -19,11 +19,11 @@ public:
     // Scene wiring
     engine::Handle<engine::Node> TutorialHand;  // optional
     engine::Handle<engine::Collider> SelfCollider;
-    bool IsConnected = false;     // armed by its environment, not by OnEnvironmentActions
+    bool IsConnected = false;  // armed by its environment, not by OnEnvironmentActions
     bool HasSecondTap = false;
-    bool IsPopup = false;         // a scale pulse when armed
+    bool IsPopup = false;  // a scale pulse when armed
     bool IsClosingManual = false;
-    float ReOpenDelay = 1;        // seconds
+    float ReOpenDelay = 1;  // seconds
 
     // Queries
     bool IsArmed() const { return SelfCollider && SelfCollider->Enabled(); }
@@ -33,8 +33,8 @@ public:
     void DeactivateInteraction();
 
 protected:
-    void OnEnable() override;   // subclasses call it first
-    void OnDisable() override;  // subclasses call it last
+    void OnEnable() override;                                     // subclasses call it first
+    void OnDisable() override;                                    // subclasses call it last
     void OnPointerDown(engine::PointerEventData& data) override;  // subclasses call it first
 
 private:

@@ -61,6 +61,7 @@ engine::Text* Label(const std::string& name, Node* parent, glm::vec2 anchor, glm
     Rect(node, anchor, position, {600, 90});
     auto* label = node->AddComponent<engine::Text>(text);
     label->SetFontSize(48);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     return label;
 }
 
@@ -189,7 +190,9 @@ void AddTutorials(Node* canvas, TutorialManager* manager) {
 void AddStars(Node* canvas, StarController* stars) {
     Node* counter = Node::Create("CoinCounter", canvas);
     Rect(counter, {0, 1}, {160, -160}, {200, 90});
-    counter->AddComponent<engine::Image>()->SetSprite("CoinCounter");
+    auto* counterImage = counter->AddComponent<engine::Image>();
+    counterImage->SetSprite("CoinCounter");
+    counterImage->SetRaycastTarget(false);  // a display: touches go through to the scene
     stars->_target = counter;
     for (int i = 0; i < 3; ++i) {
         Node* slot = Node::Create("StarSlot" + std::to_string(i), canvas);
@@ -197,6 +200,7 @@ void AddStars(Node* canvas, StarController* stars) {
         auto* image = slot->AddComponent<engine::Image>();
         image->SetSprite("Star");
         image->SetRaycastTarget(false);
+        slot->SetActive(false);  // shown while a star flies
         stars->_starParent.emplace_back(rect);
     }
 }

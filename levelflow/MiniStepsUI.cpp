@@ -4,6 +4,8 @@
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MiniStepManager.h"
+#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/StageExtraGirlDressing.h"
 
 using engine::Handle;
 
@@ -23,6 +25,12 @@ void MiniStepsUI::OnEnable() {
     levelInit = LevelManager::OnLevelInit.Subscribe([self] {
         if (self) self->ResetSteps();
     });
+    boyDressing = StageBoyDressing::OnStageBoyDressing.Subscribe([self] {
+        if (self) self->OnDressingStageStarted();
+    });
+    girlDressing = StageExtraGirlDressing::OnStageExtraGirlDressing.Subscribe([self] {
+        if (self) self->OnDressingStageStarted();
+    });
     OnStageChanged();
     SetCaption();
 }
@@ -31,6 +39,8 @@ void MiniStepsUI::OnDisable() {
     screenClosed = {};
     stageChanged = {};
     levelInit = {};
+    boyDressing = {};
+    girlDressing = {};
 }
 
 void MiniStepsUI::OnMinistepScreenClosed() {

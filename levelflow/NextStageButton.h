@@ -39,7 +39,7 @@ public:
     engine::Handle<engine::Node> _withReward;          // look without a second place
     engine::Handle<engine::Node> _shenglitongguan;     // victory banner
     engine::Handle<engine::Node> _withoutReward;       // look with a second place
-    engine::Handle<engine::Collider> _secondCollider;  // extra tap area while _hasSecond
+    engine::Handle<engine::Collider> _secondCollider;  // extra tap area while _hasSecond, on the button's own node
     bool _isSetPos = false;                            // placed at enable by a ray through the interface's TestPos
     bool showShengli = false;                          // victory look: banner and prefixed reward text
 

@@ -73,18 +73,31 @@ void StarController::Fly(glm::vec3 startWorld, bool startIsAnchored, glm::vec2 a
         ++_starIndex;
         return;
     }
+    size_t index = static_cast<size_t>(_starIndex) % slots;
+    if (flightsPerSlot.size() < slots) flightsPerSlot.resize(slots, 0);
+    ++flightsPerSlot[index];
+    slot->GetNode()->SetActive(true);
     if (startIsAnchored)
         slot->SetAnchoredPosition(anchored);
     else
         slot->GetNode()->SetPosition(startWorld);
+    // OnKill also fires when the slot goes away mid-flight: an earned reward is never lost.
     Tween::MoveTo(slot->GetNode(), target->Position(), movement.Tween.Duration)
         .SetEase(movement.Tween.Ease)
         .SetDelay(movement.Delay)
-        .OnKill(arrive);  // also when the slot goes away mid-flight: an earned reward is never lost
-    size_t index = static_cast<size_t>(_starIndex) % slots;
+        .OnKill([self, index, arrive] {
+            if (self) self->Land(index);
+            arrive();
+        });
     if (index < _stars.size())
         if (auto* effect = _stars[index].Get()) effect->Play();
     ++_starIndex;
+}
+
+void StarController::Land(size_t slot) {
+    if (slot >= flightsPerSlot.size() || --flightsPerSlot[slot] > 0) return;
+    if (slot < _starParent.size())
+        if (auto* node = _starParent[slot].Get()) node->GetNode()->SetActive(false);
 }
 
 void StarController::Arrive(int rewardAmount, const std::function<void()>& callback, bool isForce) {

@@ -45,7 +45,9 @@ private:
     void Fly(glm::vec3 startWorld, bool startIsAnchored, glm::vec2 anchored, int rewardAmount,
              std::function<void()> callback, bool isForce);
     void Arrive(int rewardAmount, const std::function<void()>& callback, bool isForce);
+    void Land(size_t slot);  // hides the slot when its last flight has landed
 
     int flightsInAir = 0;
+    std::vector<int> flightsPerSlot;  // a slot shows while any flight uses it
     engine::Subscription stageChanged;
 };

@@ -8,7 +8,8 @@ using engine::Log;
 
 void BoyAutoDress::OnEnable() {
     auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
-    index = _isRobert ? TulvoSDK::PlayerPrefManagerBase::SelectedRobert() : TulvoSDK::PlayerPrefManagerBase::SelectedBoy();
+    index =
+        _isRobert ? TulvoSDK::PlayerPrefManagerBase::SelectedRobert() : TulvoSDK::PlayerPrefManagerBase::SelectedBoy();
     TulvoSDK::BoyClothListClass record;
     if (prefs) record = _isRobert ? prefs->RobertClothesList : prefs->BoyClothesList;
     OnClothesWorn(record);
@@ -22,7 +23,8 @@ void BoyAutoDress::OnClothesWorn(const TulvoSDK::BoyClothListClass& record) {
     if (config && index >= 0 && index < static_cast<int>(config->Assets.Boys.size()))
         boy = &config->Assets.Boys[static_cast<size_t>(index)];
     else
-        Log::Error("[BoyAutoDress] saved boy " + std::to_string(index) + " is not in Assets.Boys: his sprites are kept");
+        Log::Error("[BoyAutoDress] saved boy " + std::to_string(index) +
+                   " is not in Assets.Boys: his sprites are kept");
     if (boy && record.BoyHasDefaultHair)
         if (auto* hair = _boyHair.Get()) {
             hair->GetNode()->SetActive(true);

@@ -99,8 +99,10 @@ void BoyClothPiece::AfterSnap() {
     Tween::DelayedCall(ReportDelay, [self] {
         auto* level = LevelManager::Instance();
         if (!level) return;
-        if (self && self->IsPlaced()) level->ClothPlaced(self.Get());
-        else level->UnlockInput();
+        if (self && self->IsPlaced())
+            level->ClothPlaced(self.Get());
+        else
+            level->UnlockInput();
     });
 }
 

@@ -32,12 +32,15 @@ void BoyMoveToEnvironment::MoveToEnvironment() {
     auto* config = TulvoSDK::GameConfig::Instance();
     float delay = (config ? config->Game.EnvironmentStage.MoveDelayAfterHandBringed : 0) * DelayShare;
     Handle<BoyMoveToEnvironment> self(this);
-    hands->BringRightHandLocal(_righHandPos.Get(), {}, [self, delay] {
-        if (!self) return;
-        Tween::DelayedCall(delay, [self] {
-            if (self) self->Carry();
-        }).SetTarget(self.Get());
-    }, AnimIDs::HoldID(), 1.5f, false);
+    hands->BringRightHandLocal(
+        _righHandPos.Get(), {},
+        [self, delay] {
+            if (!self) return;
+            Tween::DelayedCall(delay, [self] {
+                if (self) self->Carry();
+            }).SetTarget(self.Get());
+        },
+        AnimIDs::HoldID(), 1.5f, false);
 }
 
 void BoyMoveToEnvironment::Carry() {
@@ -55,8 +58,9 @@ void BoyMoveToEnvironment::Carry() {
     auto* config = TulvoSDK::GameConfig::Instance();
     EnvironmentStageVars vars = config ? config->Game.EnvironmentStage : EnvironmentStageVars{};
     Node* swing = self->ChildCount() > 0 ? self->Child(0) : self;
-    _rotationTween = Tween::LocalRotateBy(swing, {0, 0, vars.HandRotationTween.Strength.y}, vars.HandRotationTween.Duration)
-                         .SetLoops(-1, engine::LoopType::Yoyo);
+    _rotationTween =
+        Tween::LocalRotateBy(swing, {0, 0, vars.HandRotationTween.Strength.y}, vars.HandRotationTween.Duration)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     engine::Tween sway = _rotationTween;
     Handle<BoyMoveToEnvironment> handle(this);
     Handle<Node> targetHandle(target);

@@ -11,8 +11,8 @@
 
 class BoyMoveToEnvironment final : public engine::Behaviour {
 public:
-    static constexpr float DelayShare = 1.75f;     // of Game.EnvironmentStage.MoveDelayAfterHandBringed
-    static constexpr float KissDelay = 4;          // seconds after he hangs at his place
+    static constexpr float DelayShare = 1.75f;  // of Game.EnvironmentStage.MoveDelayAfterHandBringed
+    static constexpr float KissDelay = 4;       // seconds after he hangs at his place
     static constexpr float KissTurnSeconds = 0.74f;
     static constexpr float KissMoveSeconds = 0.75f;
 

@@ -26,13 +26,15 @@ void CheerManager::Cheer() {
     engine::Text* label = _cheerText.Get();
     if (!config || !label || _spawnPositions.empty() || config->Game.Cheering.CheerTexts.empty()) return;
     const CheerVars& cheer = config->Game.Cheering;
-    engine::Node* spot = _spawnPositions[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_spawnPositions.size())))].Get();
+    engine::Node* spot =
+        _spawnPositions[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_spawnPositions.size())))].Get();
     engine::Node* node = label->GetNode();
     if (spot) {
         node->SetPosition(spot->Position());
         node->SetRotation(spot->Rotation());
     }
-    label->SetText(cheer.CheerTexts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cheer.CheerTexts.size())))]);
+    label->SetText(
+        cheer.CheerTexts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cheer.CheerTexts.size())))]);
     node->SetActive(true);
     const DefaultTween& appear = config->Tweens.DefaultAppearTween;
     const DefaultTween& fade = config->Tweens.DefaultFadeTween;

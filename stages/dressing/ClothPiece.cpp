@@ -79,14 +79,23 @@ void ClothPiece::OnEnable() {
     listeners.push_back(WardrobeBookController::OnPageRotateStarted.Subscribe([self] {
         if (self && self->_isPulling) self->StopPulling();
     }));
-    listeners.push_back(DollMoveToEnvironment::OnDollMovedToEnvironment.Subscribe([self](bool) {
-        if (!self || self->_clothType != eClothTypes::Bag) return;
-        auto* level = LevelManager::Instance();
-        if (level && level->ActiveEnvironmentType == eEnvironments::Summer)
-            if (auto* environment = level->ActiveEnvironment()) self->GetNode()->SetParent(environment->GetNode(), true);
-    }));
     Init();
 }
+
+void ClothPiece::Awake() {
+    // Worn pieces are switched off when the dressing stage completes, before the carry: the bag's move
+    // into the summer scene listens for the whole life of the piece instead, and only a worn bag moves.
+    Handle<ClothPiece> self(this);
+    carried = DollMoveToEnvironment::OnDollMovedToEnvironment.Subscribe([self](bool) {
+        if (!self || self->_clothType != eClothTypes::Bag || !self->_isPlaced) return;
+        auto* level = LevelManager::Instance();
+        if (level && level->ActiveEnvironmentType == eEnvironments::Summer)
+            if (auto* environment = level->ActiveEnvironment())
+                self->GetNode()->SetParent(environment->GetNode(), true);
+    });
+}
+
+void ClothPiece::OnDestroy() { carried = {}; }
 
 void ClothPiece::OnDisable() {
     listeners.clear();
@@ -97,7 +106,8 @@ void ClothPiece::Init() {
     if (!_isCalled && !_isDefaultHair) MakeBackCopy();
     auto* level = LevelManager::Instance();
     if (level)
-        if (auto* targets = level->GetWardrobeTargetPositions(_wardrobeType)) _targetPos = targets->GetTargetPos(*GetNode());
+        if (auto* targets = level->GetWardrobeTargetPositions(_wardrobeType))
+            _targetPos = targets->GetTargetPos(*GetNode());
     if (!_isPlaced) _initialWorldPos = GetNode()->Position();
     if (_isDefaultHair) {
         if (level) level->DefaultHairOnWardrobe = this;
@@ -144,12 +154,12 @@ void ClothPiece::OnPointerDown(engine::PointerEventData&) {
             Handle<ClothPiece> self(this);
             std::string name = GetNode()->Name();
             Kesh::AD::OpenVideo(Kesh::AD::AdNames::skin_mfzs, Kesh::AD::Callback([self, name] {
-                if (self) {
-                    self->UnlockCloth(true);
-                } else if (auto* prefs = Prefs()) {
-                    prefs->SaveClothData(name, true, true);
-                }
-            }));
+                                    if (self) {
+                                        self->UnlockCloth(true);
+                                    } else if (auto* prefs = Prefs()) {
+                                        prefs->SaveClothData(name, true, true);
+                                    }
+                                }));
             return;
         }
         auto* prefs = Prefs();
@@ -226,8 +236,10 @@ void ClothPiece::Pull(bool isReset) {
         .SetEase(vars.PullTween.Tween.Ease)
         .OnComplete([handle, isReset] {
             if (!handle) return;
-            if (isReset) handle->OnResetPulled();
-            else handle->OnPulled();
+            if (isReset)
+                handle->OnResetPulled();
+            else
+                handle->OnPulled();
         });
     if (Node* base = _base.Get()) {
         glm::vec3 pose = _posOnHand ? _posOnHand->LocalEulerAngles() : glm::vec3(0);
@@ -310,9 +322,9 @@ void ClothPiece::FixedUpdate() {
         self->SetPosition(p + (goal - p) * t);
     }
     float snap = Vars().MinSnapDistance;
-    if (auto* target = _targetPos.Get(); target && !_isPlaced &&
-                                         PlaneDistance(self->Position(), target->GetNode()->Position()) <
-                                             snap * _minSnapDistanceMultiplier) {
+    if (auto* target = _targetPos.Get();
+        target && !_isPlaced &&
+        PlaneDistance(self->Position(), target->GetNode()->Position()) < snap * _minSnapDistanceMultiplier) {
         MoveToTargetPos();
         return;
     }
@@ -331,7 +343,8 @@ bool ClothPiece::RaycastDragPlane(glm::vec2 screen, glm::vec3& hit) const {
     if (!camera) return false;
     engine::RaycastHit result;
     uint32_t mask = Config() ? static_cast<uint32_t>(Config()->Game.DragLayer) : engine::Physics::AllLayers;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), result, engine::Physics::Infinity, mask)) return false;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), result, engine::Physics::Infinity, mask))
+        return false;
     hit = result.point;
     return true;
 }
@@ -357,8 +370,10 @@ void ClothPiece::MoveToTargetPos() {
     if (!_isPull) {
         Tween::MoveTo(self, spot->Position(), 0.4f);
         Tween::RotateTo(self, spot->EulerAngles(), 0.25f).SetDelay(0.15f);
-        if (_base) Tween::LocalRotateTo(_base, glm::vec3(0), 0.35f).OnComplete(placed);
-        else DelayedCall(0.35f, [](ClothPiece& piece) { piece.OnClothPlaced(); });
+        if (_base)
+            Tween::LocalRotateTo(_base, glm::vec3(0), 0.35f).OnComplete(placed);
+        else
+            DelayedCall(0.35f, [](ClothPiece& piece) { piece.OnClothPlaced(); });
     } else {
         releaseAt = 0.6f;
         reportAt = 1.2f;
@@ -367,8 +382,10 @@ void ClothPiece::MoveToTargetPos() {
             .Append(Tween::MoveTo(self, spot->Position(), 0.2f))
             .Insert(0.15f, Tween::RotateTo(self, spot->EulerAngles(), 0.25f))
             .SetTarget(self);
-        if (_base) Tween::LocalRotateTo(_base, glm::vec3(0), 0.35f).SetDelay(0.2f).OnComplete(placed);
-        else DelayedCall(0.55f, [](ClothPiece& piece) { piece.OnClothPlaced(); });
+        if (_base)
+            Tween::LocalRotateTo(_base, glm::vec3(0), 0.35f).SetDelay(0.2f).OnComplete(placed);
+        else
+            DelayedCall(0.55f, [](ClothPiece& piece) { piece.OnClothPlaced(); });
     }
     DelayedCall(releaseAt, [](ClothPiece&) {
         if (auto* hands = HandController::Instance()) hands->ReleaseRightHand();
@@ -377,8 +394,10 @@ void ClothPiece::MoveToTargetPos() {
     Tween::DelayedCall(reportAt, [handle] {
         auto* level = LevelManager::Instance();
         if (!level) return;
-        if (handle) level->ClothPlaced(handle.Get());
-        else level->UnlockInput();
+        if (handle)
+            level->ClothPlaced(handle.Get());
+        else
+            level->UnlockInput();
     });
 }
 
@@ -489,7 +508,8 @@ void ClothPiece::RefreshClothData() {
     marker->SetLocalPosition(glm::vec3(0));
     marker->SetLocalRotation(glm::quat(1, 0, 0, 0));
     if (!_isRV)
-        if (auto* label = marker->GetComponentInChildren<engine::Text>(true)) label->SetText(std::to_string(clothPrice));
+        if (auto* label = marker->GetComponentInChildren<engine::Text>(true))
+            label->SetText(std::to_string(clothPrice));
     _unlockHUD = marker;
 }
 
@@ -559,7 +579,9 @@ void ClothPiece::ScaleWithBackCopy(float scale, bool appear) {
 
 Tween ClothPiece::DelayedCall(float seconds, std::function<void(ClothPiece&)> fn) {
     Handle<ClothPiece> self(this);
-    return Tween::DelayedCall(seconds, [self, fn = std::move(fn)] {
-        if (self) fn(*self);
-    }).SetTarget(this);
+    return Tween::DelayedCall(seconds,
+                              [self, fn = std::move(fn)] {
+                                  if (self) fn(*self);
+                              })
+        .SetTarget(this);
 }

@@ -35,14 +35,14 @@ public:
     bool _isDefaultHair = false;                 // stands for the doll's own hair in the book
     bool _hasSecondLayer = false;
     float _minSnapDistanceMultiplier = 1;
-    std::string _secondLayer;                    // template made under _base when worn
+    std::string _secondLayer;  // template made under _base when worn
     engine::Handle<engine::Node> _initialParent;
     glm::vec3 _initialPos{0};
     glm::quat _initialRotation{1, 0, 0, 0};
-    bool _isLocked = false;                      // refreshed from the saved cloth state
-    engine::Handle<engine::Node> _lockedHUD;     // anchor of the coin-price marker
+    bool _isLocked = false;                   // refreshed from the saved cloth state
+    engine::Handle<engine::Node> _lockedHUD;  // anchor of the coin-price marker
     int clothPrice = 100;
-    bool _isRV = false;                          // unlocked by a rewarded video instead of coins
+    bool _isRV = false;  // unlocked by a rewarded video instead of coins
     engine::Handle<engine::Node> _rvHUD;
 
     // Queries
@@ -64,16 +64,18 @@ public:
     void DeactivateCollider();      // a worn piece can no longer be tapped
     void UnlockCloth(bool isRV);    // saved by the object name
     void RefreshClothData();
-    void StopPulling();             // cancels a fetch: hands reset, input unlocked, piece home
+    void StopPulling();  // cancels a fetch: hands reset, input unlocked, piece home
 
     // Authoring
-    void SetPos();                                         // home parent and pose from where it lies now
-    void SetBoxCollider(engine::BoxCollider* addedBox);    // copies size and centre, removes the added one
+    void SetPos();                                       // home parent and pose from where it lies now
+    void SetBoxCollider(engine::BoxCollider* addedBox);  // copies size and centre, removes the added one
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
 
@@ -109,4 +111,5 @@ private:
     bool _isCalled = false;
     int resetCount = 0;
     std::vector<engine::Subscription> listeners;
+    engine::Subscription carried;  // the summer bag's move, from Awake to OnDestroy
 };

@@ -43,7 +43,17 @@ void DogClothPiece::TapPlaced() {
 }
 
 void DogClothPiece::Fetch() {
+    if (!_targetPos) {
+        if (auto* level = LevelManager::Instance()) TryToGetTargetPos(level->ActiveDogBase());
+        if (_targetPos) SetTargetNode(_targetPos->GetNode());
+    }
     auto* hands = HandController::Instance();
+    if (!_targetPos) {
+        // Nowhere to snap to: a pulled piece could only be dropped again.
+        engine::Log::Warning("[DogClothPiece] " + GetNode()->Name() + " has no target on the dog: not fetched");
+        StopPulling();
+        return;
+    }
     if (!hands) {
         StopPulling();
         return;
@@ -81,9 +91,11 @@ float DogClothPiece::SnapDistance() const {
 
 void DogClothPiece::Worn() {
     if (auto* sprite = _spriteRenderer.Get(); sprite && _targetPos) sprite->SetSortingOrder(_targetPos->SortingOrder());
-    if (auto* manager = Manager()) manager->IsClothTypeFilled(this);
-    else engine::Log::Warning("[DogClothPiece] no dog clothes manager: the slot of " + GetNode()->Name() +
-                              " is not checked");
+    if (auto* manager = Manager())
+        manager->IsClothTypeFilled(this);
+    else
+        engine::Log::Warning("[DogClothPiece] no dog clothes manager: the slot of " + GetNode()->Name() +
+                             " is not checked");
 }
 
 void DogClothPiece::AfterSnap() {
@@ -92,8 +104,10 @@ void DogClothPiece::AfterSnap() {
     Tween::DelayedCall(ReportDelay, [self] {
         auto* level = LevelManager::Instance();
         if (!level) return;
-        if (self && self->IsPlaced()) level->ClothPlaced(self.Get());
-        else level->UnlockInput();
+        if (self && self->IsPlaced())
+            level->ClothPlaced(self.Get());
+        else
+            level->UnlockInput();
     });
 }
 

@@ -21,8 +21,10 @@ void ShowOnly(const std::vector<Handle<Node>>& nodes, int index) {
 }  // namespace
 
 void DogClothesManager::OnEnable() {
-    if (auto* refs = RefManager::Instance()) refs->SetDogClothesManager(this);
-    else engine::Log::Warning("[DogClothesManager] no RefManager in the scene: the dog's pieces cannot report");
+    if (auto* refs = RefManager::Instance())
+        refs->SetDogClothesManager(this);
+    else
+        engine::Log::Warning("[DogClothesManager] no RefManager in the scene: the dog's pieces cannot report");
     Handle<DogClothesManager> self(this);
     clothPlaced = LevelManager::OnDogClothPlaced.Subscribe([self](DogClothPiece* piece) {
         if (self) self->OnDogClothPlaced(piece);
@@ -53,7 +55,12 @@ void DogClothesManager::IsClothTypeFilled(DogClothPiece* piece) {
         if (!worn || worn == piece || worn->ClothType() != piece->ClothType()) continue;
         WornClothes.erase(it);
         worn->SetEnabled(true);
+        // The old piece's reset gives input back, but the new piece's placement is not settled until it
+        // reports (LevelManager::ClothPlaced); until then no other piece may be fetched.
+        auto* level = LevelManager::Instance();
+        bool locked = level && level->IsInputLocked;
         worn->ResetPiece(false);
+        if (locked && !level->IsInputLocked) level->LockInput();
         return;
     }
 }

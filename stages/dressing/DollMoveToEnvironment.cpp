@@ -46,12 +46,15 @@ void DollMoveToEnvironment::MoveToEnvironment() {
         cameras->SwitchCamera(CameraManager::eCameras::EnvironmentMoveCamera, false);
     }
     Node* grip = level->ActiveEnvironmentType == eEnvironments::Park && _leftHandPosDog ? _leftHandPosDog.Get()
-                                                                                         : _leftHandPos.Get();
+                                                                                        : _leftHandPos.Get();
     if (!grip) grip = GetNode();
     Handle<DollMoveToEnvironment> self(this);
-    hands->BringLeftHandLocal(grip, [self] {
-        if (self) self->OnHandBrought();
-    }, AnimIDs::HoldID(), HandTimeMultiplier, false);
+    hands->BringLeftHandLocal(
+        grip,
+        [self] {
+            if (self) self->OnHandBrought();
+        },
+        AnimIDs::HoldID(), HandTimeMultiplier, false);
 }
 
 void DollMoveToEnvironment::OnHandBrought() {

@@ -14,7 +14,8 @@ class BoyClothPiece;
 class DressingBookController : public DressingPageBook {
 public:
     static inline engine::Event<> OnStageReadyToPass;  // the boy wears enough to be passed
-    static inline engine::Event<const std::vector<engine::Handle<BoyClothPiece>>&> OnClothesWorn;  // at the complete tap
+    static inline engine::Event<const std::vector<engine::Handle<BoyClothPiece>>&>
+        OnClothesWorn;  // at the complete tap
 
 protected:
     void OnEnable() override;

@@ -23,7 +23,8 @@ void DressingDoll::OnEnable() {
     if (doll) {
         if (_doll) _doll->SetSprite(doll->Doll);
         if (_dollHires) _dollHires->SetSprite(doll->DollHiRes);
-        if (auto* hair = _defaultHairController.Get(); hair && hair->HairSprite) hair->HairSprite->SetSprite(doll->DollHair);
+        if (auto* hair = _defaultHairController.Get(); hair && hair->HairSprite)
+            hair->HairSprite->SetSprite(doll->DollHair);
     }
     if (auto* cameras = CameraManager::Instance()) cameras->SetDollTarget(GetNode());
     Handle<DressingDoll> self(this);
@@ -56,7 +57,8 @@ void DressingDoll::MakeupZoom() {
         hires->SetColor({1, 1, 1, 0});
         Tween::FadeTo(hires, 1.0f, fade).SetEase(engine::Ease::Linear);
     }
-    if (auto* normal = _doll.Get()) Tween::FadeTo(normal, 0.0f, fade).SetEase(engine::Ease::Linear).SetDelay(NormalFadeDelay);
+    if (auto* normal = _doll.Get())
+        Tween::FadeTo(normal, 0.0f, fade).SetEase(engine::Ease::Linear).SetDelay(NormalFadeDelay);
     if (Node* pose = level->MakeupDollPos.Get()) {
         Node* self = GetNode();
         const DefaultTweenDelay& zoom = config->Game.MakeupStage.DollZoomTween;
@@ -74,7 +76,8 @@ void DressingDoll::HairHandOver() {
     if (!own) return;
     auto* level = LevelManager::Instance();
     if (ClothPiece* piece = level ? level->DefaultHairOnWardrobe.Get() : nullptr) {
-        if (auto* sprite = piece->ClothSprite(); sprite && own->HairSprite) sprite->SetSprite(own->HairSprite->GetSprite());
+        if (auto* sprite = piece->ClothSprite(); sprite && own->HairSprite)
+            sprite->SetSprite(own->HairSprite->GetSprite());
         piece->GetNode()->SetActive(true);
     }
     engine::Engine::Destroy(own->GetNode());

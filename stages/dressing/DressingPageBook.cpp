@@ -60,7 +60,8 @@ void DressingPageBook::OnDrag(glm::vec2 d) {
     auto* level = LevelManager::Instance();
     if (IsRotating() || (level && level->IsHandBusy) || !CanTurn()) return;
     auto* config = TulvoSDK::GameConfig::Instance();
-    float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : DressingStageVars{}.RequiredSwipeToRotate;
+    float required =
+        config ? config->Game.DressingStage.RequiredSwipeToRotate : DressingStageVars{}.RequiredSwipeToRotate;
     if (d.x > required) {
         OnSwipeAccepted();
         TurnPageBack();

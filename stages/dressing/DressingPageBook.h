@@ -16,10 +16,10 @@
 
 class DressingPageBook : public NailSalonBook {
 public:
-    static constexpr float AlignDelay = 0.5f;         // from showing the book to the slide
+    static constexpr float AlignDelay = 0.5f;  // from showing the book to the slide
     static constexpr float SlideSeconds = 0.5f;
-    static constexpr float NextButtonDelay = 1.0f;    // from the start of the slide
-    static constexpr float PageShowDelay = 0.1f;      // the page under the turning one, for the boy's book
+    static constexpr float NextButtonDelay = 1.0f;  // from the start of the slide
+    static constexpr float PageShowDelay = 0.1f;    // the page under the turning one, for the boy's book
 
     struct WardrobeClass {
         engine::Handle<engine::Node> RightPage;
@@ -39,11 +39,11 @@ public:
 
     // Queries
     int WardrobeIndex() const { return _wardrobeIndex; }
-    const WardrobeClass* Spread(int k) const;     // |k| mod count; null without spreads
+    const WardrobeClass* Spread(int k) const;  // |k| mod count; null without spreads
     bool CanTurn() const { return Wardrobes.size() >= 2; }
 
     // Commands
-    void OpenBook();     // shown at the start pose, AlignAndOpen after 0.5 s
+    void OpenBook();  // shown at the start pose, AlignAndOpen after 0.5 s
     void AlignAndOpen();
     void TurnPageNext();
     void TurnPageBack();
@@ -52,9 +52,9 @@ public:
     void OnPageRotated(bool isNext);
 
 protected:
-    void OnEnable() override;   // subclasses call it first
-    void OnDisable() override;  // subclasses call it last
-    virtual void OnSwipeAccepted() {}                           // before the turn
+    void OnEnable() override;                                        // subclasses call it first
+    void OnDisable() override;                                       // subclasses call it last
+    virtual void OnSwipeAccepted() {}                                // before the turn
     virtual float PageShowSeconds() const { return PageShowDelay; }  // 0: at once, before the turn starts
 
 private:

@@ -70,8 +70,10 @@ void ExtraGirlClothPiece::AfterSnap() {
     Tween::DelayedCall(ReportDelay, [self] {
         auto* level = LevelManager::Instance();
         if (!level) return;
-        if (self && self->IsPlaced()) level->ClothPlaced(self.Get());
-        else level->UnlockInput();
+        if (self && self->IsPlaced())
+            level->ClothPlaced(self.Get());
+        else
+            level->UnlockInput();
     });
 }
 

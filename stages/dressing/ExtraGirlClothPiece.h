@@ -15,7 +15,7 @@ public:
 
     // Scene wiring
     eClothTypes _clothType = eClothTypes::Top;
-    engine::Handle<engine::SpriteRenderer> _targetPos;  // template data: see TryToGetTargetPos
+    engine::Handle<engine::SpriteRenderer> _targetPos;            // template data: see TryToGetTargetPos
     eDogWardrobes _wardrobeType = static_cast<eDogWardrobes>(0);  // kept with the template; not read
     bool _isSmall = false;                                        // kept with the template; not read
 

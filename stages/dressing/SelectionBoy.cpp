@@ -106,9 +106,10 @@ void SelectionBoy::OnChosen() {
     DollSelectionStageVars vars = Vars();
     const DefaultTween& align = vars.DollPullAlignTween.Tween;
     Handle<SelectionBoy> self(this);
-    auto sequence = engine::Sequence::Create()
-                        .AppendInterval(vars.DollPullAlignTween.Delay)
-                        .Append(Tween::LocalMoveAxisTo(GetNode(), engine::Axis::X, 0, align.Duration).SetEase(align.Ease));
+    auto sequence =
+        engine::Sequence::Create()
+            .AppendInterval(vars.DollPullAlignTween.Delay)
+            .Append(Tween::LocalMoveAxisTo(GetNode(), engine::Axis::X, 0, align.Duration).SetEase(align.Ease));
     if (GetNode()->ChildCount() > 0)
         sequence.Join(Tween::ScaleTo(GetNode()->Child(0), 1.0f, align.Duration).SetEase(align.Ease));
     sequence.OnComplete([self] {
@@ -120,7 +121,8 @@ void SelectionBoy::OnAligned() {
     SwitchCamera(CameraManager::eCameras::CuttingStageCamera);
     if (auto* body = Doll.Get()) body->SetSortingOrder(PulledSortingOrder);
     if (auto* tutorials = TutorialManager::Instance())
-        tutorials->ActivateTutorial(TutorialManager::eTutorialTypes::SwipeVertical, glm::vec2(0), Vars().HintBackgroundPull);
+        tutorials->ActivateTutorial(TutorialManager::eTutorialTypes::SwipeVertical, glm::vec2(0),
+                                    Vars().HintBackgroundPull);
     _isSelected = true;
 }
 
@@ -146,7 +148,7 @@ void SelectionBoy::BackgroundPulled() {
     SwitchCamera(CameraManager::eCameras::ClothSelectionCamera);
     if (Node* body = ClothParent()) Tween::ScaleTo(body, DressingScale, DressingMoveSeconds);
     if (auto* paper = _selfMesh.Get()) paper->GetNode()->SetActive(false);
-    Tween::MoveTo(GetNode(), DressingPosition, DressingMoveSeconds);
+    Tween::MoveTo(GetNode(), DressingSpot ? DressingSpot->Position() : DressingPosition, DressingMoveSeconds);
     OnBoySelectionCompleted.Raise();
 }
 

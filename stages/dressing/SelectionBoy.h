@@ -16,7 +16,7 @@ class BoyClothPiece;
 
 class SelectionBoy : public engine::Behaviour {
 public:
-    static constexpr float DressingScale = 0.44f;            // of the body sprite once the paper is gone
+    static constexpr float DressingScale = 0.44f;  // of the body sprite once the paper is gone
     static constexpr float DressingMoveSeconds = 0.5f;
     static constexpr glm::vec3 DressingPosition{0, 0, 1.70805f};  // world
     static constexpr int PulledSortingOrder = 4;
@@ -25,13 +25,14 @@ public:
 
     // Scene wiring
     engine::Handle<engine::Collider> SelfCollider;
-    engine::Handle<engine::SpriteRenderer> Doll;       // the body
-    engine::Handle<engine::Node> HandSelectionPos;     // where the right hand takes him
-    engine::Handle<engine::Animator> _rollAnimator;    // the paper background's roll
+    engine::Handle<engine::SpriteRenderer> Doll;         // the body
+    engine::Handle<engine::Node> HandSelectionPos;       // where the right hand takes him
+    engine::Handle<engine::Animator> _rollAnimator;      // the paper background's roll
     engine::Handle<engine::Animator> _rollHandAnimator;  // its object is hidden until the pull
-    engine::Handle<engine::SpriteRenderer> _selfMesh;  // the paper background
+    engine::Handle<engine::SpriteRenderer> _selfMesh;    // the paper background
     engine::Handle<engine::SpriteRenderer> _hairSprite;  // his own hair
-    engine::Handle<engine::Node> TutorialHandPos;      // where the tap hint points at him
+    engine::Handle<engine::Node> TutorialHandPos;        // where the tap hint points at him
+    engine::Handle<engine::Node> DressingSpot;           // where he stands to be dressed; DressingPosition when unset
 
     // Queries
     int Index() const { return _index; }
@@ -40,9 +41,9 @@ public:
     engine::Node* ClothParent() const { return Doll ? Doll->GetNode() : nullptr; }
 
     // Commands
-    void InitDoll(int index);    // his sprites from Assets.Boys[index]; an index out of range keeps the scene's
+    void InitDoll(int index);  // his sprites from Assets.Boys[index]; an index out of range keeps the scene's
     void DeactivateCollider();
-    void BackgroundPulled();     // the roll has ended: into the dressing pose
+    void BackgroundPulled();  // the roll has ended: into the dressing pose
 
 protected:
     void OnEnable() override;

@@ -102,8 +102,10 @@ void SnapPiece::Pull(bool isReset) {
         .SetEase(vars.PullTween.Tween.Ease)
         .OnComplete([handle, isReset] {
             if (!handle) return;
-            if (isReset) handle->OnResetPulled();
-            else handle->OnPulled();
+            if (isReset)
+                handle->OnResetPulled();
+            else
+                handle->OnPulled();
         });
     if (Node* base = _base.Get()) {
         glm::vec3 pose = _posOnHand ? _posOnHand->LocalEulerAngles() : glm::vec3(0);
@@ -197,7 +199,8 @@ bool SnapPiece::RaycastDragPlane(glm::vec2 screen, glm::vec3& hit) const {
     if (!camera) return false;
     engine::RaycastHit result;
     uint32_t mask = Config() ? static_cast<uint32_t>(Config()->Game.DragLayer) : engine::Physics::AllLayers;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), result, engine::Physics::Infinity, mask)) return false;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), result, engine::Physics::Infinity, mask))
+        return false;
     hit = result.point;
     return true;
 }

@@ -26,7 +26,7 @@ public:
     static constexpr float SnapRotateSeconds = 0.25f;
     static constexpr float SnapBaseSeconds = 0.35f;  // then the piece counts as worn
     static constexpr float ReturnSeconds = 0.5f;
-    static constexpr float DragFollowRate = 10;      // share of the way to the finger per second of fixed steps
+    static constexpr float DragFollowRate = 10;  // share of the way to the finger per second of fixed steps
 
     // Scene wiring
     engine::Handle<engine::Node> _base;          // visual child turned and scaled during pull, snap and reset
@@ -35,7 +35,7 @@ public:
     engine::Handle<engine::Node> _posOnHand;     // "Pos On Hand": the pose of _base while held
     engine::Handle<engine::BoxCollider> _selfCollider;
     engine::Handle<engine::SpriteRenderer> _spriteRenderer;
-    engine::Handle<SortingGroup> _sortingGroup;  // on while carried; optional
+    engine::Handle<SortingGroup> _sortingGroup;   // on while carried; optional
     engine::Handle<engine::Node> _initialParent;  // the page slot; a piece without one destroys itself when tapped
     glm::vec3 _initialPos{0};
     glm::quat _initialRotation{1, 0, 0, 0};
@@ -71,21 +71,21 @@ protected:
     void OnPointerUp(engine::PointerEventData& data) override;
 
     // Hooks of the kind of piece
-    virtual void TapPlaced() = 0;                          // a tap on a worn piece
-    virtual void Fetch() = 0;                              // send the hands; their hold calls Pull(false)
-    virtual void PullBegin() = 0;                          // reparent and scale at the hold
-    virtual void SnapBegin(engine::Node* /*spot*/) {}      // before the snap tweens start
-    virtual bool ScalesOnSnap() const { return false; }    // local scale to 1 with the snap move
-    virtual void Worn() = 0;                               // after the common worn feedback
-    virtual void AfterSnap() = 0;                          // the delayed report of the placement
-    virtual void ReturnedHome() {}                         // the return after a drag has ended
+    virtual void TapPlaced() = 0;                        // a tap on a worn piece
+    virtual void Fetch() = 0;                            // send the hands; their hold calls Pull(false)
+    virtual void PullBegin() = 0;                        // reparent and scale at the hold
+    virtual void SnapBegin(engine::Node* /*spot*/) {}    // before the snap tweens start
+    virtual bool ScalesOnSnap() const { return false; }  // local scale to 1 with the snap move
+    virtual void Worn() = 0;                             // after the common worn feedback
+    virtual void AfterSnap() = 0;                        // the delayed report of the placement
+    virtual void ReturnedHome() {}                       // the return after a drag has ended
     virtual bool RestoresSortOnReset() const { return true; }
     virtual glm::vec3 HomeScale() const { return glm::vec3(1); }
     virtual float FetchScaleTo() const { return 1.1f; }
     virtual float StopScaleTo() const { return 1.0f; }
-    virtual float SnapDistance() const;                    // MinSnapDistance x the multiplier
+    virtual float SnapDistance() const;  // MinSnapDistance x the multiplier
     virtual void ResetSequenceBuilt(const engine::Sequence& /*sequence*/) {}
-    virtual bool HomeMissing();                             // no page slot: destroys the piece; false to go on
+    virtual bool HomeMissing();  // no page slot: destroys the piece; false to go on
 
     // For the hooks
     void SetTargetNode(engine::Node* node) { _targetNode = node; }
@@ -93,7 +93,10 @@ protected:
     void StarPuff();
     void KillOwnTweens();
     engine::Tween DelayedCall(float seconds, std::function<void(SnapPiece&)> fn, bool unscaled = false);
-    template <class T> engine::Handle<T> Self() { return engine::Handle<T>(static_cast<T*>(this)); }
+    template <class T>
+    engine::Handle<T> Self() {
+        return engine::Handle<T>(static_cast<T*>(this));
+    }
 
     bool _isResetting = false;
 

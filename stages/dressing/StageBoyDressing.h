@@ -16,13 +16,13 @@ public:
     static constexpr float OthersAwayDistance = 5;  // local z the boys not chosen move away
     static constexpr float HintTextDelay = 0.2f;    // after the tap hint
 
-    static inline engine::Event<> OnBoyReady;                // no candidates: the book opens at once
+    static inline engine::Event<> OnBoyReady;                   // no candidates: the book opens at once
     static inline engine::Event<SelectionBoy*> OnDollSelected;  // the hand has taken this boy
-    static inline engine::Event<> OnStageBoyDressing;        // the stage has activated
+    static inline engine::Event<> OnStageBoyDressing;           // the stage has activated
 
     // Scene wiring
     std::vector<engine::Handle<SelectionBoy>> _selectionBoys;  // empty, or at least three
-    engine::Handle<engine::Node> Doll;                           // not read
+    engine::Handle<engine::Node> Doll;                         // not read
 
     // Queries
     SelectionBoy* ChosenBoy() const { return chosen.Get(); }

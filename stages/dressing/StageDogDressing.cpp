@@ -42,30 +42,42 @@ void StageDogDressing::ActivateStage() {
     Handle<StageDogDressing> self(this);
     auto openLater = [self] {
         if (!self) return;
-        Tween::DelayedCall(BookOpenDelay, [self] {
-            if (self) self->OpenBook();
-        }, true).SetTarget(self.Get());
+        Tween::DelayedCall(
+            BookOpenDelay,
+            [self] {
+                if (self) self->OpenBook();
+            },
+            true)
+            .SetTarget(self.Get());
     };
     if (!park) {
         openLater();
         return;
     }
-    Tween::DelayedCall(_popupAppearDelay, [self, openLater] {
-        if (!self) return;
-        PopupController* popup = self->_popupController.Get();
-        if (!popup) {
-            engine::Log::Warning("[StageDogDressing] no speech bubble in the park: the book opens without it");
-            openLater();
-            return;
-        }
-        popup->GetNode()->SetActive(true);
-        popup->ActivatePopup("", [self, openLater] {
+    Tween::DelayedCall(
+        _popupAppearDelay,
+        [self, openLater] {
             if (!self) return;
-            Tween::DelayedCall(self->_popupDisappearDelay, [self, openLater] {
-                if (self && self->_popupController) self->_popupController->ClosePopup(openLater);
-            }, true).SetTarget(self.Get());
-        });
-    }, true).SetTarget(this);
+            PopupController* popup = self->_popupController.Get();
+            if (!popup) {
+                engine::Log::Warning("[StageDogDressing] no speech bubble in the park: the book opens without it");
+                openLater();
+                return;
+            }
+            popup->GetNode()->SetActive(true);
+            popup->ActivatePopup("", [self, openLater] {
+                if (!self) return;
+                Tween::DelayedCall(
+                    self->_popupDisappearDelay,
+                    [self, openLater] {
+                        if (self && self->_popupController) self->_popupController->ClosePopup(openLater);
+                    },
+                    true)
+                    .SetTarget(self.Get());
+            });
+        },
+        true)
+        .SetTarget(this);
 }
 
 void StageDogDressing::DeactivateStage() {

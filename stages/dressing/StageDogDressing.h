@@ -15,16 +15,16 @@ class SortingGroup;
 
 class StageDogDressing final : public StageBase {
 public:
-    static constexpr float BookOpenDelay = 0.5f;   // unscaled seconds: activation (or the bubble's close) to the book
-    static constexpr float BookSlideX = 2.0f;      // local x of the book once it has slid in
+    static constexpr float BookOpenDelay = 0.5f;  // unscaled seconds: activation (or the bubble's close) to the book
+    static constexpr float BookSlideX = 2.0f;     // local x of the book once it has slid in
     static constexpr float BookSlideSeconds = 0.3f;
     static constexpr float PageTurnSeconds = 0.8f;
-    static constexpr float CoverSwapAt = 0.4f;     // into the turn: the covers give way to the page
+    static constexpr float CoverSwapAt = 0.4f;  // into the turn: the covers give way to the page
 
     // Scene wiring
     engine::Handle<engine::Node> _nextButton;
     engine::Handle<PopupController> _popupController;
-    float _popupAppearDelay = 0.5f;     // unscaled seconds
+    float _popupAppearDelay = 0.5f;  // unscaled seconds
     float _popupDisappearDelay = 0.5f;
     engine::Handle<engine::Node> _wardrobeBook;
     engine::Handle<engine::Node> _pageRotator;
@@ -42,7 +42,7 @@ public:
     void DeactivateStage() override;  // also hides its next button
 
 protected:
-    void OnEnable() override;   // the swipe-hand hint hidden; hidden again at each dog piece placed
+    void OnEnable() override;  // the swipe-hand hint hidden; hidden again at each dog piece placed
     void OnDisable() override;
 
 private:

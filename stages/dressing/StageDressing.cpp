@@ -9,6 +9,7 @@
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/dressing/WardrobeTargetPositions.h"
 #if __has_include("levelflow/PopupSpawner.h")
+#include "levelflow/PopupController.h"
 #include "levelflow/PopupSpawner.h"
 #define GAME_HAVE_POPUP_SPAWNER 1
 #endif
@@ -37,7 +38,8 @@ void StageDressing::ActivateStage() {
         Node* node = engine::Templates::Instantiate(data.TargetPositions, _targetPosContainer.Get());
         auto* set = node ? node->GetComponent<WardrobeTargetPositions>() : nullptr;
         if (!set) {
-            Log::Error("[StageDressing] target set \"" + data.TargetPositions + "\" is missing: its pieces cannot be worn");
+            Log::Error("[StageDressing] target set \"" + data.TargetPositions +
+                       "\" is missing: its pieces cannot be worn");
             continue;
         }
         targets.emplace_back(set);
@@ -46,7 +48,14 @@ void StageDressing::ActivateStage() {
 
 #ifdef GAME_HAVE_POPUP_SPAWNER
     if (auto it = PopupsDict.find(level->ActiveEnvironmentType); it != PopupsDict.end() && it->second) {
-        if (auto* spawner = it->second->GetComponent<PopupSpawner>()) {
+        auto* spawner = it->second->GetComponent<PopupSpawner>();
+        // A spawner without bubbles never reports back: the book opens without them.
+        if (spawner && spawner->GetNode()->GetComponentsInChildren<PopupController>(true).empty()) {
+            Log::Error("[StageDressing] the speech bubbles of " + EnumName(level->ActiveEnvironmentType) +
+                       " have no bubble: the wardrobe opens without them");
+            spawner = nullptr;
+        }
+        if (spawner) {
             Switch(CameraManager::eCameras::ClothPlacementCamera);
             Handle<PopupSpawner> handle(spawner);
             Later(BubblesDelay, [handle](StageDressing& stage) {
@@ -55,11 +64,13 @@ void StageDressing::ActivateStage() {
                     stage.OpenWardrobe();
                     return;
                 }
-                handle->SpawnPopups([self] {
-                    if (!self) return;
-                    Switch(CameraManager::eCameras::ClothSelectionCamera);
-                    self->OpenWardrobe();
-                }, false, true);
+                handle->SpawnPopups(
+                    [self] {
+                        if (!self) return;
+                        Switch(CameraManager::eCameras::ClothSelectionCamera);
+                        self->OpenWardrobe();
+                    },
+                    false, true);
             });
             return;
         }
@@ -71,15 +82,18 @@ void StageDressing::ActivateStage() {
 void StageDressing::OpenWardrobe() {
     if (wardrobeOpened) return;
     wardrobeOpened = true;
-    if (auto* book = _wardrobeBookController.Get()) book->GetNode()->SetActive(true);
-    else Log::Error("[StageDressing] no wardrobe book: nothing to dress with");
+    if (auto* book = _wardrobeBookController.Get())
+        book->GetNode()->SetActive(true);
+    else
+        Log::Error("[StageDressing] no wardrobe book: nothing to dress with");
     Later(BubblesDelay, [](StageDressing& stage) {
         auto* level = LevelManager::Instance();
         if (!level) return;
         auto it = stage.HintsDict.find(level->ActiveEnvironmentType);
         if (it == stage.HintsDict.end()) return;
         if (auto* text = stage._hintText.Get()) text->SetText(it->second.Message);
-        if (auto* emoji = stage._emojiSprite.Get(); emoji && !it->second.Emoji.empty()) emoji->SetSprite(it->second.Emoji);
+        if (auto* emoji = stage._emojiSprite.Get(); emoji && !it->second.Emoji.empty())
+            emoji->SetSprite(it->second.Emoji);
         if (Node* hint = stage._environmentHint.Get()) hint->SetActive(true);
     });
 }
@@ -109,7 +123,9 @@ void StageDressing::OnNextStageButton() {
 
 engine::Tween StageDressing::Later(float seconds, std::function<void(StageDressing&)> fn) {
     Handle<StageDressing> self(this);
-    return Tween::DelayedCall(seconds, [self, fn = std::move(fn)] {
-        if (self) fn(*self);
-    }).SetTarget(this);
+    return Tween::DelayedCall(seconds,
+                              [self, fn = std::move(fn)] {
+                                  if (self) fn(*self);
+                              })
+        .SetTarget(this);
 }

@@ -12,6 +12,6 @@ public:
     std::vector<engine::Handle<ClothPiece>> _clothPieces;
     engine::Handle<ClothPiece> _tutorialTarget;  // may be empty
 
-    void PunchClothes();     // PunchScale on every piece (also re-centres their return tests)
-    void ActivateTutorial(); // a tap hint over the tutorial piece; nothing without one
+    void PunchClothes();      // PunchScale on every piece (also re-centres their return tests)
+    void ActivateTutorial();  // a tap hint over the tutorial piece; nothing without one
 };

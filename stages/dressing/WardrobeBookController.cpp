@@ -44,7 +44,8 @@ void SetSprite(const Handle<engine::SpriteRenderer>& renderer, const std::string
     if (renderer && !name.empty()) renderer->SetSprite(name);
 }
 
-void SetSortingOrders(const Handle<SortingGroup>& front, int frontOrder, const Handle<SortingGroup>& back, int backOrder) {
+void SetSortingOrders(const Handle<SortingGroup>& front, int frontOrder, const Handle<SortingGroup>& back,
+                      int backOrder) {
     if (front) front->SetSortingOrder(frontOrder);
     if (back) back->SetSortingOrder(backOrder);
 }
@@ -105,9 +106,8 @@ void WardrobeBookController::OnEnable() {
     }));
     listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
         if (!self || !self->_isFirstObjectPlaced) return;
-        self->_swipeHintTween = self->Later(Vars().SwipeHintOpenPeriod, [](WardrobeBookController& book) {
-            book.OpenSwipeHint();
-        });
+        self->_swipeHintTween =
+            self->Later(Vars().SwipeHintOpenPeriod, [](WardrobeBookController& book) { book.OpenSwipeHint(); });
     }));
 
     if (PageImages.empty()) {
@@ -143,8 +143,10 @@ void WardrobeBookController::OnDrag(glm::vec2 drag) {
     auto* level = LevelManager::Instance();
     if (_isRotating || (level && (level->IsHandBusy || level->IsAdLock))) return;
     float required = Vars().RequiredSwipeToRotate;
-    if (drag.x > required) SwitchPage(false, {}, false);
-    else if (drag.x < -required) SwitchPage(true, {}, false);
+    if (drag.x > required)
+        SwitchPage(false, {}, false);
+    else if (drag.x < -required)
+        SwitchPage(true, {}, false);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -321,7 +323,9 @@ void WardrobeBookController::OnEnvironmentStage() {
 
 engine::Tween WardrobeBookController::Later(float seconds, std::function<void(WardrobeBookController&)> fn) {
     Handle<WardrobeBookController> self(this);
-    return Tween::DelayedCall(seconds, [self, fn = std::move(fn)] {
-        if (self) fn(*self);
-    }).SetTarget(this);
+    return Tween::DelayedCall(seconds,
+                              [self, fn = std::move(fn)] {
+                                  if (self) fn(*self);
+                              })
+        .SetTarget(this);
 }

@@ -36,7 +36,7 @@ public:
     // Scene wiring
     engine::Handle<engine::Node> _nextStageButton;  // shown after the first turn
     engine::Handle<engine::Node> _base;
-    engine::Handle<engine::Node> _rollingPaper;     // the turning leaf
+    engine::Handle<engine::Node> _rollingPaper;  // the turning leaf
     engine::Handle<engine::Node> _rollingPaperInitial;
     engine::Handle<engine::Node> _rollingPaperTarget;
     engine::Handle<SortingGroup> _frontPageSortingGroup;
@@ -65,8 +65,8 @@ public:
     int TurnCount() const { return turns; }
 
 protected:
-    void OnEnable() override;   // builds the spreads, aligns in, turns to the first spread
-    void Update() override;     // the debug key B
+    void OnEnable() override;  // builds the spreads, aligns in, turns to the first spread
+    void Update() override;    // the debug key B
     void OnDisable() override;
 
 private:

@@ -51,14 +51,14 @@ public:
                             bool isScale);
     void ReleaseRightHand();  // back under the controller, world pose kept; Release trigger
     void ReleaseLeftHand();
-    void ResetHands();        // busy cleared, callbacks and targets dropped, both hands home, then hidden
+    void ResetHands();  // busy cleared, callbacks and targets dropped, both hands home, then hidden
     void Released() { ResetHands(); }
 
     // Poses and hints
-    void ScaleUpLeftHand(float scaleMultiplier);  // local scale 1.25 x multiplier, at once
-    void SetRightHandAnimation(int anim);         // a trigger on the right animator
+    void ScaleUpLeftHand(float scaleMultiplier);                     // local scale 1.25 x multiplier, at once
+    void SetRightHandAnimation(int anim);                            // a trigger on the right animator
     void TapTutorial(const std::vector<engine::Node*>& _positions);  // loops over the first three nodes
-    void DeactivateTutorial();                    // the hand stays where it is
+    void DeactivateTutorial();                                       // the hand stays where it is
 
     // Targets
     void SetTargetPiece(ClothPiece* piece);
@@ -76,7 +76,7 @@ public:
     bool IsRightHoldPending() const { return rightHoldPending; }
 
 protected:
-    void OnEnable() override;   // follows the game reset
+    void OnEnable() override;  // follows the game reset
     void OnDisable() override;
 
 private:
@@ -88,7 +88,7 @@ private:
     void OnGameReset();
 
     engine::Sequence _tapSequence;
-    bool rightHoldPending = false;  // the right hand reached what it fetches; a release without it is dropped
+    bool rightHoldPending = false;           // the right hand reached what it fetches; a release without it is dropped
     std::vector<engine::Tween> rightReturn;  // the reset's own tweens of each hand
     std::vector<engine::Tween> leftReturn;
     engine::Subscription gameReset;

@@ -1,6 +1,7 @@
 #include "stages/makeup/FoundationController.h"
 
 #include "engine/tween/Sequence.h"
+#include "stages/hands/SpriteBlinker.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
@@ -99,6 +100,7 @@ void FoundationController::OnResetted(bool isHandRelease) {
         MakeupServices::Tweens().DefaultFadeTween.Duration,
         [self] {
             if (!self) return;
+            if (self->Blinker) self->Blinker->SetEnabled(false);  // its loop would bring the alpha back
             if (self->_selfImage) self->_selfImage->SetColor({1, 1, 1, UsedAlpha});
             StageMakeup::OnFrecklesCleaned.Raise();
             self->SetEnabled(false);

@@ -38,10 +38,12 @@ void EnvironmentNailSalon::OnEnable() {
     salonListeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 d) {
         if (self) self->OnDrag(d);
     }));
-    salonListeners.push_back(NailSalonRasp::OnRaspUseCompleted.Subscribe(on(&EnvironmentNailSalon::OnRaspUseCompleted)));
+    salonListeners.push_back(
+        NailSalonRasp::OnRaspUseCompleted.Subscribe(on(&EnvironmentNailSalon::OnRaspUseCompleted)));
     salonListeners.push_back(
         NailSalonSoap::OnSoapCleaningCompleted.Subscribe(on(&EnvironmentNailSalon::OnSoapCleaningCompleted)));
-    salonListeners.push_back(NailSalonCompleteButton::OnNailDesignDone.Subscribe(on(&EnvironmentNailSalon::OnNailDesignDone)));
+    salonListeners.push_back(
+        NailSalonCompleteButton::OnNailDesignDone.Subscribe(on(&EnvironmentNailSalon::OnNailDesignDone)));
     salonListeners.push_back(
         NailPhotoshootScene::OnPhotoshotCompleted.Subscribe(on(&EnvironmentNailSalon::OnPhotoshotCompleted)));
     // Both run on the press: the hint closes, then re-arms for the page now open.

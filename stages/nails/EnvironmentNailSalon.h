@@ -20,7 +20,7 @@ class NailPhotoshootScene;
 class EnvironmentNailSalon final : public EnvironmentBase {
 public:
     static constexpr float DefaultSwipeHintPeriod = 2;  // when the configuration has none
-    static constexpr int NoHintPage = 3;                 // the swipe hint is never shown on pages 0 and 3
+    static constexpr int NoHintPage = 3;                // the swipe hint is never shown on pages 0 and 3
 
     struct PageData {
         engine::Handle<engine::Node> RightPage;
@@ -32,7 +32,7 @@ public:
     engine::Handle<NailSalonBook> _nailSalonBook;
     engine::Handle<NailSalonHand> _nailSalonHand;
     engine::Handle<NailPhotoshootScene> _nailPhotoshootScene;  // off until shown
-    engine::Handle<engine::Node> _nailDesignScene;              // off until the table transition
+    engine::Handle<engine::Node> _nailDesignScene;             // off until the table transition
     engine::Handle<engine::Node> _firstEnvironmentElements;
     std::vector<PageData> _pages;  // page pairs; 0 is the cleaning page; at least two
     engine::Handle<engine::Node> _swipeHintBase;

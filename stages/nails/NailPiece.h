@@ -18,7 +18,7 @@ public:
     static inline engine::Event<NailPiece*> OnNailRemoved;  // a tap took it off its finger
 
     // Scene data
-    int _index = 0;                         // the design set it belongs to
+    int _index = 0;                          // the design set it belongs to
     eFingers _fingerType = eFingers::Thumb;  // the finger it fits
 
     // Queries

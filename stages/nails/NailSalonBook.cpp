@@ -76,8 +76,10 @@ void NailSalonBook::TurnPage(bool isNext, Node* currentFront, Node* nextFront, s
     };
     place(currentFront, showing);
     place(nextFront, other);
-    if (isNext) SetOrders(FrontOrder, BackOrder);
-    else SetOrders(BackOrder, FrontOrder);
+    if (isNext)
+        SetOrders(FrontOrder, BackOrder);
+    else
+        SetOrders(BackOrder, FrontOrder);
 
     float duration = PageTween().Duration;
     Handle<NailSalonBook> self(this);
@@ -101,8 +103,10 @@ void NailSalonBook::SetOrders(int nextGroup, int backGroup) {
 }
 
 void NailSalonBook::HalfStep(const Turn& turn) {
-    if (turn.isNext) SetOrders(BackOrder, FrontOrder);
-    else SetOrders(FrontOrder, BackOrder);
+    if (turn.isNext)
+        SetOrders(BackOrder, FrontOrder);
+    else
+        SetOrders(FrontOrder, BackOrder);
     if (Node* face = turn.currentFront.Get()) {
         Home(face, turn.currentParent.Get());
         face->SetActive(false);

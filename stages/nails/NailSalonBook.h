@@ -16,9 +16,9 @@ class SortingGroup;
 
 class NailSalonBook : public engine::Behaviour {
 public:
-    static constexpr int FrontOrder = 55;             // the face that is showing on the turning page
+    static constexpr int FrontOrder = 55;  // the face that is showing on the turning page
     static constexpr int BackOrder = 45;
-    static constexpr float ReleaseDelay = 0.15f;      // unscaled seconds after the end until IsRotating clears
+    static constexpr float ReleaseDelay = 0.15f;  // unscaled seconds after the end until IsRotating clears
 
     // Scene wiring
     engine::Handle<engine::Node> _rotatorPivot;            // carries the turning page; shown only during a turn
@@ -30,7 +30,7 @@ public:
     // Queries
     bool IsRotating() const { return _isRotating; }  // from the start of a turn until 0.15 s after its end
     void SetIsRotating(bool value) { _isRotating = value; }
-    float TurnDuration() const;                      // D, seconds
+    float TurnDuration() const;  // D, seconds
 
     // Starts one turn and returns at once. isNext swings right to left. currentFront is the face showing
     // on the turning page, nextFront the face it shows after half time, currentToClose the page the

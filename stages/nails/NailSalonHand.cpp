@@ -107,7 +107,8 @@ void NailSalonHand::SetRef(Node* parent) {
         for (size_t k = 0; k < set->ChildCount() && k < 5; ++k) {
             Node* marker = set->Child(k);
             entry.FingersDict[static_cast<eFingers>(k)] = marker;
-            if (auto* sprite = marker->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(engine::Color(0, 0, 0, 0));
+            if (auto* sprite = marker->GetComponent<engine::SpriteRenderer>())
+                sprite->SetColor(engine::Color(0, 0, 0, 0));
         }
         Nails.push_back(std::move(entry));
     }

@@ -13,7 +13,9 @@ using engine::Tween;
 namespace {
 const TulvoSDK::GameConfig* Config() { return TulvoSDK::GameConfig::Instance(); }
 NailSalonVars Vars() { return Config() ? Config()->Environments.NailSalon : NailSalonVars{}; }
-float CollisionDelay() { return Config() ? Config()->Game.ObjectDraggings.CollisionDelay : ObjectDraggingVars{}.CollisionDelay; }
+float CollisionDelay() {
+    return Config() ? Config()->Game.ObjectDraggings.CollisionDelay : ObjectDraggingVars{}.CollisionDelay;
+}
 
 Node* Pose(engine::Collider& hand, int index) {
     auto* nails = hand.GetNode()->GetComponent<NailSalonHand>();
@@ -88,7 +90,8 @@ void NailSalonRasp::Strokes(engine::Collider& other, int pose,
     Handle<NailSalonRasp> self(this);
     Handle<engine::Collider> hand(&other);
     sequence.SetTarget(pivot).OnComplete([self, hand, then] {
-        if (self && hand) then(*self, *hand);
+        if (self && hand)
+            then(*self, *hand);
         else if (self) {
             self->IsShaking = false;
             self->ResetObject(true, true);

@@ -11,7 +11,9 @@ using engine::Tween;
 namespace {
 const TulvoSDK::GameConfig* Config() { return TulvoSDK::GameConfig::Instance(); }
 NailSalonVars Vars() { return Config() ? Config()->Environments.NailSalon : NailSalonVars{}; }
-float CollisionDelay() { return Config() ? Config()->Game.ObjectDraggings.CollisionDelay : ObjectDraggingVars{}.CollisionDelay; }
+float CollisionDelay() {
+    return Config() ? Config()->Game.ObjectDraggings.CollisionDelay : ObjectDraggingVars{}.CollisionDelay;
+}
 }  // namespace
 
 void NailSalonSoap::OnEnable() {

@@ -43,7 +43,8 @@ void Fly(const std::shared_ptr<DogCarry::Plan>& plan) {
     float strength = vars.HandRotationTween.Strength.y;
     glm::vec3 swayTo = plan->sway == DogCarry::SwayAxis::Z ? glm::vec3(angles.x, angles.y, strength)
                                                            : glm::vec3(angles.x, strength, angles.z);
-    Tween sway = Tween::LocalRotateTo(swing, swayTo, vars.HandRotationTween.Duration).SetLoops(-1, engine::LoopType::Yoyo);
+    Tween sway =
+        Tween::LocalRotateTo(swing, swayTo, vars.HandRotationTween.Duration).SetLoops(-1, engine::LoopType::Yoyo);
     Node* scaled = plan->scaled ? plan->scaled.Get() : dog;
     Handle<Node> placeHandle(place);
     engine::Sequence::Create()

@@ -21,9 +21,9 @@ public:
         engine::Handle<engine::Node> scaled;   // the node scaled to the place's size; the carrier when unset
         engine::Handle<engine::Node> grip;     // where the left hand holds; the carrier when unset
         SwayAxis sway = SwayAxis::Z;
-        std::function<engine::Node*()> place;           // asked at the hold; null stops the carry
+        std::function<engine::Node*()> place;              // asked at the hold; null stops the carry
         std::function<void(engine::Node* place)> arrived;  // the carrier hangs at the place (not yet reparented)
-        const char* who = "DogCarry";                   // for log lines
+        const char* who = "DogCarry";                      // for log lines
     };
 
     static void Start(Plan plan);  // a missing hand controller or carrier is logged and nothing moves

@@ -49,8 +49,8 @@ void DogSelectItem::ReturnToCenter() {
 }
 
 void DogSelectItem::OnPointerDown(engine::PointerEventData&) {
-    // The stage switches every collider off when a dog is chosen; the test covers a press that the
-    // engine delivered in the same frame.
+    // Before the stage arms the dogs, and once one is chosen, their colliders are off; a press that
+    // still reaches one in that frame is ignored.
     if (!IsColliderEnabled()) return;
     if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::InteractionTap);
     auto* hands = HandController::Instance();
@@ -64,9 +64,12 @@ void DogSelectItem::OnPointerDown(engine::PointerEventData&) {
     }
     hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
     Handle<DogSelectItem> self(this);
-    hands->BringRightHand(TutorialHandPos ? TutorialHandPos.Get() : GetNode(), [self] {
-        if (self) self->OnSelectionHold();
-    }, AnimIDs::SelectID(), 1.0f);
+    hands->BringRightHand(
+        TutorialHandPos ? TutorialHandPos.Get() : GetNode(),
+        [self] {
+            if (self) self->OnSelectionHold();
+        },
+        AnimIDs::SelectID(), 1.0f);
 }
 
 void DogSelectItem::OnSelectionHold() {
@@ -75,12 +78,16 @@ void DogSelectItem::OnSelectionHold() {
     if (auto* hands = HandController::Instance()) hands->ResetHands();
     if (auto* tutorials = TutorialManager::Instance()) tutorials->CloseTutorial();
     Handle<DogSelectItem> self(this);
-    Tween::DelayedCall(CompleteDelay, [self] {
-        if (!self) return;
-        // A timer's request: it waits for a hand that is still busy instead of being dropped.
-        if (auto* level = LevelManager::Instance()) level->CompleteStage(eCompleteRequest::Internal);
-        self->CarryToEnvironment();
-    }, true).SetTarget(this);
+    Tween::DelayedCall(
+        CompleteDelay,
+        [self] {
+            if (!self) return;
+            // A timer's request: it waits for a hand that is still busy instead of being dropped.
+            if (auto* level = LevelManager::Instance()) level->CompleteStage(eCompleteRequest::Internal);
+            self->CarryToEnvironment();
+        },
+        true)
+        .SetTarget(this);
 }
 
 void DogSelectItem::CarryToEnvironment() {
@@ -90,7 +97,7 @@ void DogSelectItem::CarryToEnvironment() {
     plan.grip = _leftHandPos;
     plan.sway = DogCarry::SwayAxis::Z;
     plan.who = "DogSelectItem";
-    plan.place = [] () -> Node* {
+    plan.place = []() -> Node* {
         auto* level = LevelManager::Instance();
         EnvironmentBase* environment = level ? level->ActiveEnvironment() : nullptr;
         return environment ? environment->GetDollTargetPos() : nullptr;

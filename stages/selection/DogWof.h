@@ -2,9 +2,8 @@
 // A dog's bark: a few bark bubbles pop up around the dog, each with a bark sound, stay a moment and
 // shrink away. Environments make their dog bark through it too. The bubbles lie in the plane that
 // faces the camera: x across, y up, depth kept.
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -19,11 +18,11 @@ public:
 
     // Scene wiring
     std::vector<engine::Handle<engine::Node>> _wofTexts;  // the bubbles, in order; hidden between barks
-    glm::vec2 _rangeX{-1, 1};         // min, max local x: the first bubble right of 0, the others left
-    glm::vec2 _rangeY{0.5f, 1.5f};    // min, max local y
+    glm::vec2 _rangeX{-1, 1};           // min, max local x: the first bubble right of 0, the others left
+    glm::vec2 _rangeY{0.5f, 1.5f};      // min, max local y
     glm::vec2 _rangeRotation{-15, 15};  // min, max tilt about z, degrees
     DefaultTween _appearTween{0.2f, engine::Ease::OutBack};
-    float _stayDuration = 0.5f;       // game seconds at full size
+    float _stayDuration = 0.5f;  // game seconds at full size
     DefaultTween _disappearTween{0.2f, engine::Ease::InBack};
     bool _isFixedPos = false;  // the bubbles keep their authored poses
     bool _isMuted = false;     // no bark sounds

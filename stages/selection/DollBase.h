@@ -11,11 +11,11 @@ class ClothPiece;
 class DollBase : public engine::Behaviour {
 public:
     // Scene wiring
-    engine::Handle<engine::Collider> SelfCollider;      // the tap area
-    engine::Handle<engine::SpriteRenderer> Doll;        // the figure
-    engine::Handle<engine::Node> Base;                  // the pieces are placed under it
-    engine::Handle<engine::Node> HandSelectionPos;      // where the hand taps
-    engine::Handle<ClothPiece> DefaultHair;             // the figure's own hair piece, optional
+    engine::Handle<engine::Collider> SelfCollider;  // the tap area
+    engine::Handle<engine::SpriteRenderer> Doll;    // the figure
+    engine::Handle<engine::Node> Base;              // the pieces are placed under it
+    engine::Handle<engine::Node> HandSelectionPos;  // where the hand taps
+    engine::Handle<ClothPiece> DefaultHair;         // the figure's own hair piece, optional
 
     virtual void BackgroundPulled() {}  // the paper behind the figure has been pulled away
     void DeactivateCollider() {

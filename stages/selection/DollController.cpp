@@ -94,9 +94,12 @@ void DollController::OnPointerDown(engine::PointerEventData&) {
     }
     hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
     Handle<DollController> self(this);
-    hands->BringRightHand(HandSelectionPos ? HandSelectionPos.Get() : GetNode(), [self] {
-        if (self) self->Selected();
-    }, AnimIDs::SelectID(), 1.0f);
+    hands->BringRightHand(
+        HandSelectionPos ? HandSelectionPos.Get() : GetNode(),
+        [self] {
+            if (self) self->Selected();
+        },
+        AnimIDs::SelectID(), 1.0f);
 }
 
 void DollController::Selected() {
@@ -140,8 +143,10 @@ void DollController::OnDrag(glm::vec2 drag) {
         hand->GetNode()->SetActive(true);
         hand->SetTrigger(AnimIDs::AnimateID());
     }
-    if (auto* paper = _rollAnimator.Get()) paper->SetTrigger(AnimIDs::AnimateID());
-    else BackgroundPulled();  // no paper animation to wait for
+    if (auto* paper = _rollAnimator.Get())
+        paper->SetTrigger(AnimIDs::AnimateID());
+    else
+        BackgroundPulled();  // no paper animation to wait for
 }
 
 void DollController::BackgroundPulled() { PlayBubble(0); }

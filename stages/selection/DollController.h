@@ -19,22 +19,22 @@ class DollController final : public DollBase {
 public:
     static inline engine::Event<> OnBackgroundPull;  // she has reached the middle; the paper can be pulled
 
-    static constexpr int MiddleSortingOrder = 4;     // her picture's order once in the middle
+    static constexpr int MiddleSortingOrder = 4;  // her picture's order once in the middle
     static constexpr float OriginMoveSeconds = 0.1f;
 
     // Scene wiring
-    engine::Handle<SortingGroup> _sortingGroup;           // on while she stands among the candidates
-    engine::Handle<engine::Animator> _rollAnimator;       // the paper background's pull
-    engine::Handle<engine::Animator> _rollHandAnimator;   // the hand that pulls the paper; hidden until then
-    engine::Handle<engine::SpriteRenderer> _selfMesh;     // the paper background's picture
+    engine::Handle<SortingGroup> _sortingGroup;          // on while she stands among the candidates
+    engine::Handle<engine::Animator> _rollAnimator;      // the paper background's pull
+    engine::Handle<engine::Animator> _rollHandAnimator;  // the hand that pulls the paper; hidden until then
+    engine::Handle<engine::SpriteRenderer> _selfMesh;    // the paper background's picture
     std::vector<engine::Handle<PopupController>> _popupControllers;
     engine::Handle<engine::Outline> _outlineEffect;
-    engine::Handle<engine::Node> TutorialHandPos;         // where the tap hint taps her
+    engine::Handle<engine::Node> TutorialHandPos;  // where the tap hint taps her
 
     // Commands
-    void InitDoll(int index);        // pictures of Assets.Dolls[index] (checked)
+    void InitDoll(int index);          // pictures of Assets.Dolls[index] (checked)
     void BackgroundPulled() override;  // starts the bubbles
-    void Selected();                 // the hand's hold on her: she is the chosen one
+    void Selected();                   // the hand's hold on her: she is the chosen one
 
     // Queries
     bool IsSelected() const { return _isSelected; }

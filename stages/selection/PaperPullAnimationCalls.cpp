@@ -4,7 +4,9 @@
 #include "framework/GameConfig.h"
 #include "stages/selection/DollController.h"
 
-void PaperPullAnimationCalls::Awake() { AddAnimationEvent("SetDollToOutfit", &PaperPullAnimationCalls::SetDollToOutfit); }
+void PaperPullAnimationCalls::Awake() {
+    AddAnimationEvent("SetDollToOutfit", &PaperPullAnimationCalls::SetDollToOutfit);
+}
 
 void PaperPullAnimationCalls::SetDollToOutfit() {
     auto* config = TulvoSDK::GameConfig::Instance();
@@ -12,8 +14,10 @@ void PaperPullAnimationCalls::SetDollToOutfit() {
     engine::Handle<PaperPullAnimationCalls> self(this);
     engine::Tween::DelayedCall(delay, [self] {
         if (!self) return;
-        if (auto* doll = self->_connectedDoll.Get()) doll->BackgroundPulled();
-        else if (auto* boy = self->_connectedBoy.Get()) boy->BackgroundPulled();
+        if (auto* doll = self->_connectedDoll.Get())
+            doll->BackgroundPulled();
+        else if (auto* boy = self->_connectedBoy.Get())
+            boy->BackgroundPulled();
         OnBackgroundPulled.Raise();
         self->GetNode()->SetActive(false);
     }).SetTarget(this);

@@ -35,25 +35,33 @@ void StageDogSelection::ActivateStage() {
         engine::Log::Warning("[StageDogSelection] " + std::to_string(_dogSelectItems.size()) +
                              " dogs instead of three");
     Handle<StageDogSelection> self(this);
-    Tween::DelayedCall(_delayPopupAppear, [self] {
-        if (!self) return;
-        PopupController* popup = self->_popupController.Get();
-        if (!popup) {
-            engine::Log::Warning("[StageDogSelection] no speech bubble: the dogs are armed at once");
-            self->Init();
-            return;
-        }
-        popup->GetNode()->SetActive(true);
-        popup->ActivatePopup("", [self] {
+    Tween::DelayedCall(
+        _delayPopupAppear,
+        [self] {
             if (!self) return;
-            Tween::DelayedCall(self->_delayPopupDisappear, [self] {
-                if (!self || !self->_popupController) return;
-                self->_popupController->ClosePopup([self] {
-                    if (self) self->Init();
-                });
-            }, true).SetTarget(self.Get());
-        });
-    }, true).SetTarget(this);
+            PopupController* popup = self->_popupController.Get();
+            if (!popup) {
+                engine::Log::Warning("[StageDogSelection] no speech bubble: the dogs are armed at once");
+                self->Init();
+                return;
+            }
+            popup->GetNode()->SetActive(true);
+            popup->ActivatePopup("", [self] {
+                if (!self) return;
+                Tween::DelayedCall(
+                    self->_delayPopupDisappear,
+                    [self] {
+                        if (!self || !self->_popupController) return;
+                        self->_popupController->ClosePopup([self] {
+                            if (self) self->Init();
+                        });
+                    },
+                    true)
+                    .SetTarget(self.Get());
+            });
+        },
+        true)
+        .SetTarget(this);
     if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(CameraManager::eCameras::PlayerCamera, false);
     StageBase::ActivateStage();
 }
@@ -65,18 +73,26 @@ void StageDogSelection::Init() {
     for (auto& item : _dogSelectItems)
         if (item) hints.push_back(item->TutorialHandPos ? item->TutorialHandPos.Get() : item->GetNode());
     if (auto* hands = HandController::Instance(); hands && hints.size() >= 3) hands->TapTutorial(hints);
-    Tween::DelayedCall(HintDelay, [] {
-        auto* config = TulvoSDK::GameConfig::Instance();
-        if (auto* tutorials = TutorialManager::Instance(); tutorials && config)
-            tutorials->ActivateTutorial(config->Game.DollSelectionStage.HintDollSelect);
-    }, true).SetTarget(this);
+    Tween::DelayedCall(
+        HintDelay,
+        [] {
+            auto* config = TulvoSDK::GameConfig::Instance();
+            if (auto* tutorials = TutorialManager::Instance(); tutorials && config)
+                tutorials->ActivateTutorial(config->Game.DollSelectionStage.HintDollSelect);
+        },
+        true)
+        .SetTarget(this);
     Handle<StageDogSelection> self(this);
-    Tween::DelayedCall(ArmDelay, [self] {
-        if (!self) return;
-        self->armed = true;
-        for (auto& item : self->_dogSelectItems)
-            if (item) item->SetColliderEnabled(true);
-    }, true).SetTarget(this);
+    Tween::DelayedCall(
+        ArmDelay,
+        [self] {
+            if (!self) return;
+            self->armed = true;
+            for (auto& item : self->_dogSelectItems)
+                if (item) item->SetColliderEnabled(true);
+        },
+        true)
+        .SetTarget(this);
 }
 
 void StageDogSelection::OnSelected(DogSelectItem* chosen) {
@@ -90,8 +106,12 @@ void StageDogSelection::OnSelected(DogSelectItem* chosen) {
             continue;
         }
         Handle<DogSelectItem> other(item);
-        Tween::DelayedCall(ReturnDelay, [other] {
-            if (other) other->ReturnToCenter();
-        }, true).SetTarget(item);
+        Tween::DelayedCall(
+            ReturnDelay,
+            [other] {
+                if (other) other->ReturnToCenter();
+            },
+            true)
+            .SetTarget(item);
     }
 }

@@ -15,9 +15,9 @@ class StageDogSelection final : public StageBase {
 public:
     static inline engine::Event<DogSelectItem*> OnDogSelected;  // the tapped dog, at the tap
 
-    static constexpr float HintDelay = 0.35f;     // unscaled seconds after the bubble closed: the text hint
-    static constexpr float ArmDelay = 0.5f;       // and the dogs' colliders
-    static constexpr float ReturnDelay = 1.25f;   // unscaled seconds before the others go back
+    static constexpr float HintDelay = 0.35f;    // unscaled seconds after the bubble closed: the text hint
+    static constexpr float ArmDelay = 0.5f;      // and the dogs' colliders
+    static constexpr float ReturnDelay = 1.25f;  // unscaled seconds before the others go back
 
     // Scene wiring
     std::vector<engine::Handle<DogSelectItem>> _dogSelectItems;  // exactly three

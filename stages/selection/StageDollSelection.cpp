@@ -21,7 +21,8 @@ void StageDollSelection::OnEnable() {
     });
     if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(CameraManager::eCameras::PlayerCamera, false);
     if (_dollButtons.size() != 3)
-        engine::Log::Warning("[StageDollSelection] " + std::to_string(_dollButtons.size()) + " candidates instead of three");
+        engine::Log::Warning("[StageDollSelection] " + std::to_string(_dollButtons.size()) +
+                             " candidates instead of three");
     std::vector<Node*> hints;
     for (size_t i = 0; i < _dollButtons.size(); ++i) {
         if (auto* doll = _dollButtons[i].Get()) {
@@ -40,6 +41,11 @@ void StageDollSelection::OnEnable() {
 void StageDollSelection::OnDisable() {
     StageBase::OnDisable();
     selected = {};
+    // A hint that outlived its stage would swallow every later hold event: it goes with the stage.
+    if (auto* hands = HandController::Instance(); hands && hands->IsTapTutorial) {
+        hands->DeactivateTutorial();
+        hands->ResetHands();
+    }
 }
 
 void StageDollSelection::DeactivateCandidates() {

@@ -14,8 +14,8 @@ class StageDollSelection final : public StageBase {
 public:
     static inline engine::Event<DollController*> OnDollSelected;  // at the hand's hold on the chosen doll
 
-    static constexpr float HintDelay = 0.2f;       // seconds before the text hint
-    static constexpr float DisappearDepth = 5;     // local z the others slide back by
+    static constexpr float HintDelay = 0.2f;    // seconds before the text hint
+    static constexpr float DisappearDepth = 5;  // local z the others slide back by
 
     // Scene wiring
     std::vector<engine::Handle<DollController>> _dollButtons;  // the three candidates, in order

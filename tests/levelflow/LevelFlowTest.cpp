@@ -106,8 +106,20 @@ protected:
         double until = Now() + maxSeconds;
         while (rec.Count("completed") == 0) {
             if (Now() > until) return false;
-            for (const char* name : {"NextButton", "Doll", "Dog", "ReadyButton"})
-                if (h.Tap(name)) break;
+            // The running stage's own controls first: the main scene has other nodes with these names.
+            StageBase* stage = LevelManager::Instance() ? LevelManager::Instance()->CurrentStage() : nullptr;
+            bool tapped = false;
+            for (const char* name : {"Doll", "Dog", "ReadyButton"}) {
+                engine::Node* own = stage ? stage->GetNode()->FindDeep(name) : nullptr;
+                if (own && own->ActiveInHierarchy()) {
+                    h.TapAt(h.ScreenPointOf(*own));
+                    tapped = true;
+                    break;
+                }
+            }
+            if (!tapped)
+                for (const char* name : {"NextButton", "Doll", "Dog", "ReadyButton"})
+                    if (h.Tap(name)) break;
             h.Advance(0.2);
         }
         return true;
@@ -149,7 +161,13 @@ TEST_F(LevelFlow, FirstLevelPlaysFromTheStartToTheDiary) {
     EXPECT_EQ(Game()->GameState, eGameState::Finished);
     EXPECT_EQ(harness.PrefInt("HighScoreLevel"), 2);
 
-    harness.Advance(4);  // the chain, then the diary's carry of the picture
+    auto* cameras = CameraManager::Instance();
+    auto* levelComplete = cameras->GetCamera(CameraManager::eCameras::LevelCompleteCamera);
+    EXPECT_EQ(engine::VirtualCamera::Live(), levelComplete);
+    harness.Advance(1.8);  // past the level reset: the level-complete camera follows the snapshot
+    ASSERT_NE(level->CurrentEnvironmentSaver(), nullptr);
+    EXPECT_EQ(levelComplete->Follow(), level->CurrentEnvironmentSaver()->GetNode());
+    harness.Advance(2.2);  // the rest of the chain, then the diary's carry of the picture
     EXPECT_EQ(rec.Only({"activated", "ready", "changed", "completed", "handed"}),
               (std::vector<std::string>{"ready", "changed", "activated Dressing", "ready", "changed",
                                         "activated Environment", "ready", "changed", "completed", "handed over"}));
@@ -200,8 +218,8 @@ TEST_F(LevelFlow, SpecialCasesOfTheLevelList) {
         {eEnvironments::Summer, {"Environment"}, 0, 2},
         {eEnvironments::Cafe, {"Environment"}, 1, 3},  // a second place
         {eEnvironments::Cinema, {"Makeup", "Environment"}, 1, 4},
-        {eEnvironments::Shelter, {"DogSelection", "Environment"}, 0, 3},
-        {eEnvironments::Park, {"DogDressing", "Environment"}, 0, 3},
+        // Shelter, whose level opens with the dog selection, plays through the real dog stages in DogLevelsTest.
+        {eEnvironments::Park, {"Dressing", "Environment"}, 0, 3},  // the dog is dressed first, then the doll
         {eEnvironments::HomeDepression, {"Dressing"}, 1, 3},  // three completions, first stage the environment
         {eEnvironments::Park2, {"Environment"}, 0, 2},
     };
@@ -214,7 +232,12 @@ TEST_F(LevelFlow, SpecialCasesOfTheLevelList) {
         Recorder rec;
         Level()->ActiveEnvironmentType = c.environment;
         Level()->Init();
-        ASSERT_TRUE(PlayToCompletion(local, rec));
+        ASSERT_TRUE(PlayToCompletion(local, rec)) << [&] {
+            std::string tail;  // the last log lines say where the level stalled
+            auto lines = local.LogLines();
+            for (size_t i = lines.size() > 25 ? lines.size() - 25 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+            return tail;
+        }();
         EXPECT_EQ(ActivatedKinds(rec), c.activated);
         EXPECT_EQ(rec.Count("second"), c.seconds);
         EXPECT_EQ(rec.Count("changed"), c.changes);
@@ -272,8 +295,7 @@ TEST_F(LevelFlow, LeavingMakeupActivatesTheNextStageWhenTheDollIsBack) {
 }
 
 TEST_F(LevelFlow, LeavingTheDogDressingCarriesTheDog) {
-    StartAt(eEnvironments::Vet);
-    harness.Key(engine::KeyCode::T);
+    StartAt(eEnvironments::Vet);  // the vet's level starts with the dog dressing
     ASSERT_EQ(Level()->ActiveStage, eStages::DogDressing);
     ASSERT_NE(Level()->ActiveDogBase(), nullptr);
     Recorder rec;

@@ -24,15 +24,5 @@ protected:
     static TulvoSDK::GameConfig& Config() { return *TulvoSDK::GameConfig::Instance(); }
     static DefaultTween Linear(float seconds) { return {seconds, engine::Ease::Linear}; }
 
-    // Advances until `done` holds; returns the game seconds it took, or -1 after `limit` seconds.
-    static double SecondsUntil(const std::function<bool()>& done, double limit = 10) {
-        double start = engine::Time::time;
-        for (double t = 0; t <= limit; t += Frame) {
-            if (done()) return engine::Time::time - start;
-            engine::Engine::Step();
-        }
-        return -1;
-    }
-
     GameHarness harness;
 };

@@ -30,12 +30,16 @@ protected:
 TEST_F(StarTest, AStageChangeWhilePlayingPaysTenOnArrival) {
     game->GameState = TulvoSDK::eGameState::Playing;
     int before = Coins();
+    engine::Node* slot = stars->_starParent[0]->GetNode();
+    EXPECT_FALSE(slot->ActiveSelf());  // no star shows at rest
     LevelManager::OnStageChanged.Raise();
     harness.Advance(0.5);
     EXPECT_EQ(Coins(), before);  // still in the air
+    EXPECT_TRUE(slot->ActiveSelf());
     harness.Advance(0.2);
     EXPECT_EQ(Coins(), before + StarController::StageChangeReward);
     EXPECT_EQ(stars->FlightsInAir(), 0);
+    EXPECT_FALSE(slot->ActiveSelf());
 }
 
 TEST_F(StarTest, TheLockIsUsedUpByOneChangeInOrOutOfPlay) {

@@ -2,9 +2,8 @@
 // A first launch played through the harness as a player would, up to the girl's dressing, with the
 // gestures the dressing tests share: press and hold a piece until the hand holds it, drag it to a point
 // or to its target, swipe.
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "tests/support/GameHarness.h"
 
@@ -34,8 +33,8 @@ public:
     void MoveFingerTo(glm::vec2 screen, int frames);
     void FollowTarget(ClothPiece& piece, int frames);  // the finger over the piece's target, re-aimed each frame
     void ReleaseFinger();
-    bool Wear(ClothPiece& piece);                      // press, hold, drag onto the target, release, settle
-    void SwipeHorizontal(float pixels);                // one press, one move, one release
+    bool Wear(ClothPiece& piece);        // press, hold, drag onto the target, release, settle
+    void SwipeHorizontal(float pixels);  // one press, one move, one release
     glm::vec2 Finger() const { return finger; }
 
 private:

@@ -1,0 +1,41 @@
+#pragma once
+// The scripted player's hands in the nail salon: it taps the table once armed, holds the soap and then
+// the file over the customer's hand until each has done its work, brings one design onto every finger,
+// taps the completion button and the camera button, and leaves the environment's next button to the
+// player's usual taps. Every move goes through the input layer, with presses held where a fetch needs
+// them. A step that shows no change for GiveUpAfter seconds is handed back to the usual player.
+#include <string>
+
+namespace engine {
+class Node;
+}
+class EnvironmentNailSalon;
+
+class AutoplayNails final {
+public:
+    static constexpr double StepInterval = 0.1;  // game seconds between two decisions
+    static constexpr double GiveUpAfter = 12;
+
+    // One frame; true while the salon is being played by these moves (the usual player waits).
+    bool Tick(double now);
+    void Reset();
+
+private:
+    enum class Hold { None, Tap, Tool, Nail };
+    bool Step(EnvironmentNailSalon& salon, double now);
+    bool UseTool(engine::Node* tool, bool isDragging, bool isUsed, engine::Node* hand);
+    bool PlaceNextNail(EnvironmentNailSalon& salon);
+    void Tap(engine::Node* node);
+    void Press(engine::Node* node);
+    void MoveTo(engine::Node* node, float upPixels = 0);
+    void Release();
+    std::string Progress(EnvironmentNailSalon& salon) const;  // what has been done so far
+
+    Hold hold = Hold::None;
+    std::string heldPiece;
+    std::string lastProgress;
+    double lastChange = 0;
+    double nextStep = 0;
+    bool gaveUp = false;
+    bool captured = false;
+};

@@ -1,0 +1,7 @@
+#include "environments/PromBoyTapInteraction.h"
+
+void PromBoyTapInteraction::OnPointerDown(engine::PointerEventData& data) {
+    if (!IsArmed()) return;
+    TapInteraction::OnPointerDown(data);
+    OnTapToBoy.Raise(GetNode());
+}

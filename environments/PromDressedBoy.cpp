@@ -1,0 +1,42 @@
+#include "environments/PromDressedBoy.h"
+
+#include "engine/core/Log.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerPrefManager.h"
+#include "levelflow/LevelManager.h"
+#include "stages/dressing/BoyClothPiece.h"
+
+void PromDressedBoy::OnClothesWorn(const std::vector<engine::Handle<BoyClothPiece>>& worn) {
+    auto* level = LevelManager::Instance();
+    bool defaultHair = level ? level->BoyHasDefaultHair : true;
+    for (auto& outfit : _clothes)
+        if (outfit) outfit->SetActive(false);
+    std::vector<int> ids;
+    for (const auto& piece : worn) {
+        if (!piece) continue;
+        const std::string& name = piece->GetNode()->Name();
+        bool found = false;
+        for (size_t i = 0; i < _clothes.size(); ++i) {
+            if (!_clothes[i] || _clothes[i]->Name() != name) continue;
+            _clothes[i]->SetActive(true);
+            ids.push_back(static_cast<int>(i));
+            found = true;
+            break;
+        }
+        if (!found) engine::Log::Error("[PromDressedBoy] no outfit object named " + name + ": not shown or saved");
+    }
+    int index =
+        _isRobert ? TulvoSDK::PlayerPrefManagerBase::SelectedRobert() : TulvoSDK::PlayerPrefManagerBase::SelectedBoy();
+    auto* config = TulvoSDK::GameConfig::Instance();
+    if (config && index >= 0 && index < static_cast<int>(config->Assets.Boys.size())) {
+        const DollData& boy = config->Assets.Boys[static_cast<size_t>(index)];
+        if (auto* body = _boy.Get()) body->SetSprite(boy.Doll);
+        if (auto* hair = _boyHair.Get()) {
+            hair->GetNode()->SetActive(defaultHair);
+            if (defaultHair) hair->SetSprite(boy.DollHair);
+        }
+    } else {
+        engine::Log::Error("[PromDressedBoy] saved boy " + std::to_string(index) + " is not in Assets.Boys");
+    }
+    if (auto* prefs = TulvoSDK::PlayerPrefManager::Instance()) prefs->SetList(ids, _isRobert, defaultHair);
+}

@@ -1,0 +1,7 @@
+#include "environments/PromSharonTapInteraction.h"
+
+void PromSharonTapInteraction::OnPointerDown(engine::PointerEventData& data) {
+    if (!IsArmed()) return;
+    TapInteraction::OnPointerDown(data);
+    OnTapToSharon.Raise(GetNode());
+}

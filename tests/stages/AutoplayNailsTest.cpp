@@ -1,0 +1,76 @@
+// The scripted player's salon moves, through the input layer only: from the armed table to the
+// environment's completion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/AutoplayNails.h"
+#include "content/NailSalonContent.h"
+#include "engine/core/Node.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "levelflow/LevelManager.h"
+#include "stages/dressing/DollMoveToEnvironment.h"
+#include "stages/nails/NailSalonHand.h"
+#include "engine/core/SceneManager.h"
+#include "framework/GameManagerBase.h"
+#include "framework/MenuManagerBase.h"
+#include "stages/nails/EnvironmentNailSalon.h"
+#include "tests/support/GameHarness.h"
+
+TEST(AutoplayNails, PlaysTheSalonToItsCompletion) {
+    GameHarness harness;
+    engine::Prefs::SetInt("HighScoreLevel", 2);  // a returning player: no level is built on entering Main
+    harness.LoadScene("Main");
+    LevelManager::Instance()->ActiveEnvironmentType = eEnvironments::NailSalon;
+    NailSalonContent::Register();
+    engine::Node* root = engine::Templates::Instantiate(NailSalonContent::TemplateName);
+    glm::vec3 c = engine::Camera::Main()->GetNode()->Position();
+    root->SetPosition({c.x, c.y, 0});
+    int ready = 0;
+    auto sub = LevelManager::OnStageReadyToPass.Subscribe([&] { ++ready; });
+    DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(false);
+
+    AutoplayNails player;
+    bool done = harness.AdvanceUntil(
+        [&] {
+            player.Tick(engine::Time::unscaledTime);
+            return ready > 0;
+        },
+        90);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(root->GetComponentInChildren<NailSalonHand>(true)->PlacedCount(), 5);
+    EXPECT_FALSE(harness.LogContains("handed back"));
+}
+
+// The salon's level through the real level flow: the environment stage makes the salon, the doll is
+// carried in, the salon is played, and its next button ends the level.
+TEST(AutoplayNails, TheSalonLevelEndsOnScreenCompleted) {
+    GameHarness harness;
+    engine::Prefs::SetInt("HighScoreLevel", 12);
+    engine::Prefs::SetInt("UnlockedEnvironments", 11);
+    harness.LoadScene("Main");
+    auto* level = LevelManager::Instance();
+    std::vector<std::string> screens;
+    auto opened = TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe([&](std::string s) { screens.push_back(s); });
+    level->ActiveEnvironmentType = eEnvironments::NailSalon;
+    level->Init();
+    TulvoSDK::GameManagerBase::Instance()->StartGame();
+    harness.Advance(1);
+    ASSERT_EQ(level->ActiveStage, eStages::Dressing);
+    level->CompleteStage(eCompleteRequest::Internal);
+
+    AutoplayNails player;
+    bool completed = harness.AdvanceUntil(
+        [&] {
+            bool busy = player.Tick(engine::Time::unscaledTime);
+            if (!busy && level->ActiveStage == eStages::Environment && !level->IsInputLocked) harness.Tap("NextButton");
+            return std::find(screens.begin(), screens.end(), "Screen_Completed") != screens.end();
+        },
+        120);
+    ASSERT_TRUE(completed) << "stage " << EnumName(level->ActiveStage);
+    EXPECT_NE(engine::SceneManager::FindObjectOfType<EnvironmentNailSalon>(true), nullptr);
+    EXPECT_FALSE(harness.LogContains("handed back"));
+}

@@ -1,0 +1,135 @@
+// The three dog levels played from start to end through the harness: their stage order, the dog's
+// move before the next stage, where the dog ends and the events on the way; and the check of the stage
+// lists that keeps a dog stage from meeting a doll selection or a second carry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/DogContent.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "environments/EnvironmentBase.h"
+#include "environments/EnvironmentVet.h"
+#include "levelflow/LevelManager.h"
+#include "stages/dressing/DogClothPiece.h"
+#include "stages/dressing/DollMoveToEnvironment.h"
+#include "stages/selection/DogSelectItem.h"
+#include "stages/selection/DressingDog.h"
+#include "stages/selection/StageDogSelection.h"
+#include "tests/stages/DogPlay.h"
+
+using engine::Node;
+
+namespace {
+
+struct Events {
+    std::vector<std::string> log;
+    std::vector<engine::Subscription> subs;
+    Events() {
+        auto add = [this](std::string what) { log.push_back(std::move(what)); };
+        subs.push_back(LevelManager::OnStageActivated.Subscribe([add](eStages k) { add("activated " + EnumName(k)); }));
+        subs.push_back(LevelManager::OnDogMove.Subscribe([add] { add("dog move"); }));
+        subs.push_back(LevelManager::OnDogMoved.Subscribe([add] { add("dog moved"); }));
+        subs.push_back(LevelManager::OnDogClothPlaced.Subscribe([add](DogClothPiece*) { add("dog cloth"); }));
+        subs.push_back(StageDogSelection::OnDogSelected.Subscribe([add](DogSelectItem*) { add("dog selected"); }));
+        subs.push_back(DollMoveToEnvironment::OnDollMovedToEnvironment.Subscribe(
+            [add](bool second) { add(second ? "moved in second" : "moved in"); }));
+    }
+    std::vector<std::string> Without(const std::string& what) const {
+        std::vector<std::string> out;
+        for (auto& e : log)
+            if (e != what) out.push_back(e);
+        return out;
+    }
+};
+
+enum class DogEnd { EnvironmentPlace, Doll, Vet };
+
+// Where the dog hangs once the level is over.
+bool DogIsAt(DogEnd end, Node* dog) {
+    auto* level = LevelManager::Instance();
+    EnvironmentBase* environment = level->ActiveEnvironment();
+    if (!dog || !environment) return false;
+    switch (end) {
+        case DogEnd::EnvironmentPlace:
+            return dog->Parent() == environment->DollTargetPos.Get();
+        case DogEnd::Doll:
+            return level->ActiveDollBase() && dog->Parent() == level->ActiveDollBase() &&
+                   dog->IsChildOf(environment->DollTargetPos.Get());
+        case DogEnd::Vet: {
+            auto* vet = dynamic_cast<EnvironmentVet*>(environment);
+            return vet && dog->Parent() == vet->_dogTargetPos.Get() && dog->Parent() == level->DogPosOnVet.Get();
+        }
+    }
+    return false;
+}
+
+TEST(DogLevels, EachDogLevelPlaysItsStagesAndPutsTheDogInItsPlace) {
+    struct Case {
+        eEnvironments environment;
+        std::vector<std::string> events;  // without the dog cloth placements
+        DogEnd end;
+    };
+    const Case cases[] = {
+        {eEnvironments::Shelter, {"dog selected", "activated Environment", "moved in"}, DogEnd::EnvironmentPlace},
+        {eEnvironments::Park, {"dog move", "activated Dressing", "activated Environment", "moved in"}, DogEnd::Doll},
+        {eEnvironments::Vet, {"dog move", "activated Environment", "dog moved"}, DogEnd::Vet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.environment));
+        DogPlay play;
+        Events events;
+        ASSERT_TRUE(play.Start(c.environment, 2));
+        Node* dog = nullptr;
+        if (c.environment == eEnvironments::Shelter) {
+            ASSERT_TRUE(play.WaitForArmedDogs());
+            auto* item = play.Selection()->_dogSelectItems[2].Get();
+            play.h.TapAt(play.h.ScreenPointOf(*item->GetNode()));
+            dog = item->_dog.Get();
+        } else {
+            ASSERT_TRUE(play.WaitForBook());
+            auto* head = play.Piece(play.PieceName(2, eDogWardrobes::Casual1, eDogClothTypes::Head));
+            auto* extra = play.Piece(play.PieceName(2, eDogWardrobes::Casual2, eDogClothTypes::Extra1));
+            ASSERT_TRUE(play.Wear(*head));
+            ASSERT_TRUE(play.Wear(*extra));
+            dog = LevelManager::Instance()->ActiveDogBase();
+            ASSERT_TRUE(play.TapNextButton());
+        }
+        ASSERT_TRUE(play.PlayToCompletion()) << "stuck at " << EnumName(LevelManager::Instance()->ActiveStage);
+        EXPECT_EQ(events.Without("dog cloth"), c.events);
+        EXPECT_TRUE(DogIsAt(c.end, dog));
+        if (c.environment != eEnvironments::Shelter) {
+            EXPECT_EQ(dog->GetComponent<DressingDog>()->ShownDog(), 2);
+        }
+        EXPECT_FALSE(play.h.LogContains("[DogContent]")) << "the configuration's stage lists pass the check";
+    }
+}
+
+TEST(DogLevels, StageListsThatCannotWorkAreNamed) {
+    using S = eStages;
+    using E = eEnvironments;
+    struct Case {
+        E environment;
+        std::vector<S> stages;
+        int faults;
+    };
+    const Case cases[] = {
+        {E::Shelter, {S::DogSelection, S::Environment}, 0},
+        {E::Park, {S::DogDressing, S::Dressing, S::Environment}, 0},
+        {E::Vet, {S::DogDressing, S::Environment}, 0},
+        {E::College, {S::DollSelection, S::Dressing, S::Environment}, 0},
+        {E::Shelter, {S::Dressing, S::DogSelection, S::Environment}, 1},  // two carries into the shelter
+        {E::Park, {S::Dressing, S::DogDressing, S::Environment}, 2},      // no doll to ride on, and two carries
+        {E::Vet, {S::DollSelection, S::DogDressing, S::Environment}, 2},  // no dressed dog is made
+        {E::Shelter, {S::DogSelection, S::Dressing, S::Environment}, 1},  // no environment to carry into
+    };
+    for (const Case& c : cases) {
+        auto faults = DogContent::CheckStageList(c.environment, c.stages);
+        std::string joined;
+        for (auto& f : faults) joined += f + "\n";
+        EXPECT_EQ(static_cast<int>(faults.size()), c.faults) << EnumName(c.environment) << "\n" << joined;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "tests/stages/DogPlay.h"
+
+#include "content/DogContent.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Prefs.h"
+#include "framework/GameManagerBase.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/NextStageButton.h"
+#include "stages/dressing/DogClothPiece.h"
+#include "stages/dressing/DogClothesManager.h"
+#include "stages/dressing/StageDogDressing.h"
+#include "stages/hands/HandController.h"
+#include "stages/selection/DressingDog.h"
+#include "stages/selection/StageDogSelection.h"
+
+using engine::Node;
+
+bool DogPlay::Start(eEnvironments environment, int savedDog) {
+    engine::Prefs::SetInt("HighScoreLevel", 2);
+    engine::Prefs::SetInt("SelectedDog", savedDog);
+    h.LoadScene("Main");
+    auto* level = LevelManager::Instance();
+    if (!level || !level->EnvironmentStages.empty()) return false;
+    if (auto* game = TulvoSDK::GameManagerBase::Instance()) game->StartGame();
+    level->ActiveEnvironmentType = environment;
+    level->Init();
+    return !level->EnvironmentStages.empty();
+}
+
+StageDogSelection* DogPlay::Selection() const { return engine::SceneManager::FindObjectOfType<StageDogSelection>(); }
+StageDogDressing* DogPlay::Dressing() const { return engine::SceneManager::FindObjectOfType<StageDogDressing>(); }
+DogClothesManager* DogPlay::Clothes() const { return engine::SceneManager::FindObjectOfType<DogClothesManager>(true); }
+
+DogClothPiece* DogPlay::Piece(const std::string& name) const {
+    Node* n = h.FindIncludingInactive(name);
+    return n ? n->GetComponent<DogClothPiece>() : nullptr;
+}
+
+std::string DogPlay::PieceName(int dog, eDogWardrobes wardrobe, eDogClothTypes slot) const {
+    return DogContent::PieceName(dog, DogContent::DogPieceSpec{wardrobe, slot, {}});
+}
+
+bool DogPlay::WaitForArmedDogs(double maxSeconds) {
+    return h.AdvanceUntil([this] { return Selection() && Selection()->IsArmed(); }, maxSeconds);
+}
+
+bool DogPlay::WaitForBook(double maxSeconds) {
+    return h.AdvanceUntil([this] { return Dressing() && Dressing()->IsBookAligned(); }, maxSeconds);
+}
+
+bool DogPlay::PressAndHold(DogClothPiece& piece, double maxSeconds) {
+    finger = h.ScreenPointOf(*piece.GetNode());
+    h.Press(finger);
+    return h.AdvanceUntil([&piece] { return piece.IsDragging(); }, maxSeconds);
+}
+
+void DogPlay::DragOntoTarget(DogClothPiece& piece) {
+    for (int i = 0; i < 60 && piece.TargetPos() && !piece.IsPlaced(); ++i) {
+        glm::vec2 target = h.ScreenPointOf(*piece.TargetPos()->GetNode());
+        finger += (target - finger) * 0.25f;
+        h.MoveTo(finger);
+    }
+    h.Release(finger);
+}
+
+bool DogPlay::Wear(DogClothPiece& piece) {
+    auto* level = LevelManager::Instance();
+    if (!level || !piece.TargetPos() || !PressAndHold(piece)) return false;
+    DragOntoTarget(piece);
+    return h.AdvanceUntil([&] { return piece.IsPlaced() && !level->IsInputLocked; }, 3);
+}
+
+bool DogPlay::TapNextButton() {
+    auto* stage = Dressing();
+    Node* next = stage ? stage->_nextButton.Get() : nullptr;
+    auto* button = next ? next->GetComponent<NextStageButton>() : nullptr;
+    if (!button || !button->IsOpen()) return false;
+    h.TapAt(h.ScreenPointOf(*next));
+    return true;
+}
+
+bool DogPlay::PlayToCompletion(double maxSeconds) {
+    bool completed = false;
+    auto sub = TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe([&completed] { completed = true; });
+    auto* level = LevelManager::Instance();
+    for (double waited = 0; !completed && waited < maxSeconds; waited += 0.2) {
+        auto* dog = engine::SceneManager::FindObjectOfType<DressingDog>(true);
+        auto* hands = HandController::Instance();
+        // The carry ends with the left hand's release clip, whose end resets both hands: a carry of
+        // the doll started before that would lose its hand.
+        bool dogOnItsWay = (dog && dog->IsCarrying()) || (hands && hands->IsLeftHandShown());
+        if (level->ActiveStage == eStages::Dressing && !level->IsInputLocked && !level->IsHandBusy && !dogOnItsWay)
+            h.Key(engine::KeyCode::T);  // the girl's own dressing is not what these tests play
+        else
+            h.Tap("NextButton");
+        h.Advance(0.2);
+    }
+    return completed;
+}

@@ -1,0 +1,273 @@
+// The boy's dressing played through the harness from an environment's tap on the boy to his return:
+// the stage made at the transition's half, the candidate chosen and saved, the paper pulled, the book
+// in, a swipe asking for one ad per turn, the complete button at the third piece, the saved record, and
+// BoyAutoDress dressing him again.
+#include <gtest/gtest.h>
+
+#include "content/BoyDressingContent.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "environments/ExtraDressingHost.h"
+#include "environments/PromBoyTapInteraction.h"
+#include "environments/PromDressedBoy.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerPrefManager.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/MiniStepsUI.h"
+#include "levelflow/TransitionController.h"
+#include "stages/dressing/BoyAutoDress.h"
+#include "stages/dressing/BoyClothPiece.h"
+#include "stages/dressing/BoyDressingCompleteButton.h"
+#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/StageBoyDressing.h"
+#include "tests/stages/SnapPiecePlay.h"
+
+using engine::Node;
+
+namespace {
+
+// Stands in for the home, the rental and the prom: the boy to tap, the dressed figure and the host.
+struct FixtureEnvironment {
+    Node* root = nullptr;
+    Node* scene = nullptr;
+    PromBoyTapInteraction* boy = nullptr;
+    PromDressedBoy* dressed = nullptr;
+    ExtraDressingHost* host = nullptr;
+
+    explicit FixtureEnvironment(glm::vec3 at) {
+        root = Node::Create("Fixture Environment");
+        root->SetPosition(at);
+        scene = Node::Create("Scene", root);
+        Node* boyNode = Node::Create("Standing Boy", scene);
+        boyNode->SetLocalPosition({0, 0, -0.5f});
+        boy = boyNode->AddComponent<PromBoyTapInteraction>();
+        auto* box = boyNode->AddComponent<engine::BoxCollider>();
+        box->SetSize({3, 5, 0.4f});
+        boy->SelfCollider = box;
+        Node* figure = Node::Create("Dressed Boy", scene);
+        dressed = figure->AddComponent<PromDressedBoy>();
+        for (const auto& row : BoyDressingContent::Pieces())
+            dressed->_clothes.emplace_back(Node::Create(row.name, figure));
+        host = root->AddComponent<ExtraDressingHost>();
+        host->_sceneRoot = scene;
+        host->_dressedBoy = dressed;
+        boy->ActivateInteraction();
+    }
+};
+
+class BoyDressing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Prefs::SetInt("HighScoreLevel", 2);
+        harness.LoadScene("Main");
+        BoyDressingContent::Register();
+        level = LevelManager::Instance();
+        stageEvents = StageBoyDressing::OnStageBoyDressing.Subscribe([this] { ++stageActivated; });
+        completedSub = BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([this] { ++completed; });
+        wornSub = DressingBookController::OnClothesWorn.Subscribe(
+            [this](const std::vector<engine::Handle<BoyClothPiece>>& w) { wornCount = static_cast<int>(w.size()); });
+        glm::vec3 c = engine::Camera::Main()->GetNode()->Position();
+        fixture = std::make_unique<FixtureEnvironment>(glm::vec3(c.x, c.y, 0));
+    }
+
+    StageBoyDressing* Stage() const {
+        Node* s = fixture->host->Stage();
+        return s ? s->GetComponent<StageBoyDressing>() : nullptr;
+    }
+    Node* Deep(const std::string& name) const { return Stage()->GetNode()->FindDeep(name); }
+    // The node of that name that carries T (a piece and its target share their name).
+    template <class T>
+    T* Component(const std::string& name) const {
+        T* found = nullptr;
+        Stage()->GetNode()->ForEachInSubtree([&](Node& n) {
+            if (!found && n.Name() == name) found = n.GetComponent<T>();
+        });
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    DressingBookController* Book() const {
+        return Stage()->GetNode()->GetComponentInChildren<DressingBookController>(true);
+    }
+    int AdRequests() const { return harness.LogCount("OpenPlaque adName:level_win") + harness.LogCount("RQ---"); }
+    bool WaitTurned(int index) {
+        return harness.AdvanceUntil([&] { return Book()->WardrobeIndex() == index && !Book()->IsRotating(); }, 4);
+    }
+
+    // Up to the open book: the tap on the boy, the choice, the paper pull.
+    void OpenBook(int candidate) {
+        harness.TapAt(harness.ScreenPointOf(*fixture->boy->GetNode()));
+        ASSERT_TRUE(harness.AdvanceUntil([&] { return Stage() != nullptr; }, 3));
+        EXPECT_FALSE(fixture->scene->ActiveSelf());
+        EXPECT_EQ(stageActivated, 1);
+        harness.Advance(1.5);
+        auto* boy = Component<SelectionBoy>("Boy " + std::to_string(candidate));
+        harness.TapAt(harness.ScreenPointOf(*boy->GetNode()));
+        ASSERT_TRUE(harness.AdvanceUntil([&] { return boy->IsSelected(); }, 4));
+        harness.Swipe(SwipeDirection::Down);
+        ASSERT_TRUE(boy->IsPulled());
+        ASSERT_TRUE(WaitTurned(1));
+    }
+
+    GameHarness harness;
+    LevelManager* level = nullptr;
+    std::unique_ptr<FixtureEnvironment> fixture;
+    int stageActivated = 0, completed = 0, wornCount = -1;
+    engine::Subscription stageEvents, completedSub, wornSub;
+};
+
+TEST_F(BoyDressing, FromTheTapOnTheBoyToHisSavedOutfit) {
+    OpenBook(1);
+    EXPECT_EQ(harness.PrefInt("SelectedBoy"), 1);
+    EXPECT_FALSE(Deep("Boy 0")->ActiveSelf());
+    EXPECT_FALSE(Deep("Boy 2")->ActiveSelf());
+    EXPECT_TRUE(Deep("Boy Book")->FindChild("Book Base")->ActiveSelf());
+    EXPECT_EQ(AdRequests(), 0);
+
+    // Two pieces: the complete button stays closed; the third, on the next spread, opens it.
+    auto* button = Component<BoyDressingCompleteButton>("Boy Complete Button");
+    ASSERT_TRUE(SnapPiecePlay::Wear(harness, *Component<BoyClothPiece>("Boy Hair 2")));
+    EXPECT_FALSE(Component<SelectionBoy>("Boy 1")->_hairSprite->GetNode()->ActiveSelf());
+    EXPECT_FALSE(level->BoyHasDefaultHair);
+    ASSERT_TRUE(SnapPiecePlay::Wear(harness, *Component<BoyClothPiece>("Boy Top 1")));
+    EXPECT_FALSE(button->IsOpen());
+
+    // A quick swipe past the threshold asks for one ad and turns once.
+    SnapPiecePlay::SwipeHorizontal(harness, -400);
+    EXPECT_EQ(AdRequests(), 1);
+    ASSERT_TRUE(WaitTurned(2));
+    harness.Advance(0.5);
+    EXPECT_EQ(Book()->WardrobeIndex(), 2);
+
+    ASSERT_TRUE(SnapPiecePlay::Wear(harness, *Component<BoyClothPiece>("Boy Bottom 2")));
+    EXPECT_TRUE(button->IsOpen());
+    EXPECT_EQ(Component<BoyClothPiece>("Boy Bottom 2")->GetNode()->Parent()->Name(), "Boy Bottom 2");
+
+    // The tap hands the boy back and completes no level stage.
+    int stageIndex = level->StageIndex();
+    harness.TapAt(harness.ScreenPointOf(*button->GetNode()));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(wornCount, 3);
+    EXPECT_EQ(harness.PrefString("BoyClothes"), R"({"BoyHasDefaultHair":false,"ClothIDs":[1,2,5]})");
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return fixture->host->Stage() == nullptr && !fixture->host->IsOpen(); }, 4));
+    harness.Advance(0.1);
+    EXPECT_TRUE(fixture->scene->ActiveSelf());
+    EXPECT_EQ(engine::SceneManager::FindIncludingInactive(BoyDressingContent::TemplateName), nullptr);
+    EXPECT_EQ(level->StageIndex(), stageIndex);
+    EXPECT_EQ(harness.LogCount("OpenPlaque adName:level_fail"), 0);
+    EXPECT_TRUE(fixture->dressed->_clothes[5]->ActiveSelf());
+    EXPECT_FALSE(fixture->dressed->_clothes[0]->ActiveSelf());
+}
+
+TEST_F(BoyDressing, ExactlyTheThresholdTurnsNothingAndASecondBoyTapIsIgnored) {
+    harness.TapAt(harness.ScreenPointOf(*fixture->boy->GetNode()));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return Stage() != nullptr; }, 3));
+    harness.Advance(1.5);
+    auto* first = Component<SelectionBoy>("Boy 0");
+    auto* second = Component<SelectionBoy>("Boy 2");
+    harness.TapAt(harness.ScreenPointOf(*first->GetNode()));
+    harness.Frames(3);
+    harness.TapAt(harness.ScreenPointOf(*second->GetNode()));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return first->IsSelected(); }, 4));
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(Stage()->ChosenBoy(), first);
+    EXPECT_EQ(harness.PrefInt("SelectedBoy"), 0);
+    harness.Swipe(SwipeDirection::Down);
+    ASSERT_TRUE(WaitTurned(1));
+
+    float r = TulvoSDK::GameConfig::Instance()->Game.DressingStage.RequiredSwipeToRotate;
+    SnapPiecePlay::SwipeHorizontal(harness, -r);
+    harness.Advance(1);
+    EXPECT_EQ(Book()->WardrobeIndex(), 1);
+    EXPECT_EQ(AdRequests(), 0);
+}
+
+// Taking off his hair while no other is worn gives him his own hair back, and the saved record says so.
+TEST_F(BoyDressing, TakingOffHisOnlyHairShowsHisOwnAgain) {
+    OpenBook(0);
+    auto* hair = Component<BoyClothPiece>("Boy Hair 1");
+    ASSERT_TRUE(SnapPiecePlay::Wear(harness, *hair));
+    EXPECT_FALSE(level->BoyHasDefaultHair);
+    SnapPiecePlay::TapOff(harness, *hair);
+    EXPECT_FALSE(hair->IsPlaced());
+    EXPECT_TRUE(level->BoyHasDefaultHair);
+    EXPECT_TRUE(Component<SelectionBoy>("Boy 0")->_hairSprite->GetNode()->ActiveSelf());
+    EXPECT_EQ(hair->GetNode()->Parent(), hair->_initialParent.Get());
+}
+
+TEST_F(BoyDressing, TheMiniStepCounterStepsAsideWhenTheStageActivates) {
+    auto* counter = engine::SceneManager::FindObjectOfType<MiniStepsUI>(true);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(counter->_Base);
+    counter->_Base->SetActive(true);
+    harness.TapAt(harness.ScreenPointOf(*fixture->boy->GetNode()));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return Stage() != nullptr; }, 3));
+    harness.Advance(1);
+    EXPECT_FALSE(counter->_Base->ActiveSelf());
+}
+
+TEST_F(BoyDressing, WithoutCandidatesTheBookOpensAtOnce) {
+    fixture->host->_stageTemplate = BoyDressingContent::ReadyTemplateName;
+    harness.TapAt(harness.ScreenPointOf(*fixture->boy->GetNode()));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return Stage() != nullptr; }, 3));
+    ASSERT_TRUE(WaitTurned(1));
+}
+
+// BoyAutoDress from the saved record, with saved ids and boy indices that do not fit the figure.
+TEST_F(BoyDressing, AutoDressShowsTheSavedOutfit) {
+    struct Case {
+        const char* name;
+        std::string record;
+        int boy;
+        std::vector<bool> shown;
+        bool hairShown;
+        std::string body;
+    };
+    std::vector<Case> cases = {
+        {"saved outfit with his own hair",
+         R"({"BoyHasDefaultHair":true,"ClothIDs":[0,2]})",
+         2,
+         {true, false, true},
+         true,
+         "Boy_2"},
+        {"an id out of range is skipped",
+         R"({"BoyHasDefaultHair":false,"ClothIDs":[1,7,-1]})",
+         1,
+         {false, true, false},
+         false,
+         "Boy_1"},
+        {"a boy index out of range keeps the scene's body",
+         R"({"BoyHasDefaultHair":true,"ClothIDs":[]})",
+         9,
+         {false, false, false},
+         false,
+         "Body"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::SetString("BoyClothes", c.record);
+        engine::Prefs::SetInt("SelectedBoy", c.boy);
+        auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
+        ASSERT_TRUE(prefs->BoyClothesList.Parse(c.record));
+        Node* figure = Node::Create("Auto Boy");
+        figure->SetActive(false);
+        auto* dress = figure->AddComponent<BoyAutoDress>();
+        for (int i = 0; i < 3; ++i) dress->_clothes.emplace_back(Node::Create("Outfit " + std::to_string(i), figure));
+        Node* hairNode = Node::Create("Hair", figure);
+        hairNode->SetActive(false);
+        dress->_boyHair = hairNode->AddComponent<engine::SpriteRenderer>();
+        dress->_boy = Node::Create("Body", figure)->AddComponent<engine::SpriteRenderer>("Body");
+        figure->SetActive(true);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(dress->_clothes[i]->ActiveSelf(), c.shown[i]) << "outfit " << i;
+        EXPECT_EQ(hairNode->ActiveSelf(), c.hairShown);
+        EXPECT_EQ(dress->_boy->GetSprite() ? dress->_boy->GetSprite()->Name() : "", c.body);
+        engine::Engine::Destroy(figure);
+        harness.Advance(0.05);
+    }
+}
+
+}  // namespace
