@@ -54,6 +54,9 @@ Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
         Say("level " + std::to_string(levelsPlayed) + " " + (level ? EnumName(level->ActiveEnvironmentType) : "?") +
             " completed in " + seconds + " s of game time");
     });
+    gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe([this] {
+        if (handedOver) gameResetAfterHandOver = true;  // the diary committed the level's coins
+    });
     screenOpened = TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe(
         [](const std::string& name) { Say("screen " + name); });
     handOver =
@@ -94,10 +97,11 @@ void Autoplayer::Tick() {
     }
     ReportStage();
     bool running = !level->EnvironmentStages.empty();
-    bool diaryDone = game->GameState == TulvoSDK::eGameState::Idle || Now() - handedOverAt > DiaryWait;
+    bool diaryDone = gameResetAfterHandOver || Now() - handedOverAt > DiaryWait;
     if (levelEnding && handedOver && !running && diaryDone) {
         levelEnding = false;  // the diary has taken the picture and reset the game
         handedOver = false;
+        gameResetAfterHandOver = false;
         Progress();
         if (levelsToPlay > 0 && levelsPlayed >= levelsToPlay) {
             Say("played " + std::to_string(levelsPlayed) + " levels; HighScoreLevel " +
@@ -123,6 +127,7 @@ void Autoplayer::Tick() {
         lastForcedKey = Now();
         return;
     }
+    if (makeup.TakeProgress()) Progress();  // a reveal, the freckles, a product or a turn counts as progress
     if (running && makeup.Tick(Now())) {  // the makeup stage is played with its own moves
         lastTap = Now();
         return;

@@ -15,7 +15,7 @@ public:
     static constexpr double StuckAfter = 30;          // game seconds without progress
     static constexpr double DebugKeyAfter = 5;        // no known control this long: the debug key T, when on
     static constexpr double NoProgressKeyAfter = 15;  // no stage change this long: the debug key T, when on
-    static constexpr double DiaryWait = 2;            // after the hand-over, for the diary's reset
+    static constexpr double DiaryWait = 5;            // after the hand-over, for the diary's reset
 
     explicit Autoplayer(int levelsToPlay);  // 0: play until the run ends
     ~Autoplayer();
@@ -55,6 +55,8 @@ private:
     engine::Subscription levelCompleted;
     engine::Subscription handOver;
     engine::Subscription screenOpened;  // prints each screen as it opens
+    engine::Subscription gameReset;
+    bool gameResetAfterHandOver = false;
     AutoplayMakeup makeup;  // the makeup stage's own moves
     AutoplayDog dog;        // the dog stages' own moves
 };

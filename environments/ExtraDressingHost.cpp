@@ -1,5 +1,7 @@
 #include "environments/ExtraDressingHost.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"

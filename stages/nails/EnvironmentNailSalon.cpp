@@ -183,6 +183,8 @@ void EnvironmentNailSalon::OnInputUp(glm::vec2) {
 }
 
 void EnvironmentNailSalon::OpenSwipeHint() {
+    // The press that armed the hint may have turned to a page without it by now.
+    if (_stageIndex == 0 || _stageIndex == NoHintPage || _isDesignDone) return;
     if (Node* hint = _swipeHintBase.Get()) hint->SetActive(true);
 }
 

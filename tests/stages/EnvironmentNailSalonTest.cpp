@@ -129,6 +129,38 @@ TEST_F(NailSalon, TheBookWaitsForBothToolsInEitherOrder) {
     }
 }
 
+// Swipes turn between the design pages only: never back to the cleaning page, never past the last;
+// the swipe hint follows a press everywhere but on pages 0 and 3.
+TEST_F(NailSalon, SwipesStayOnTheDesignPagesAndTheHintSkipsPagesZeroAndThree) {
+    OpenDesignScene();
+    Node* hint = Deep("Swipe Hint");
+    float period = TulvoSDK::GameConfig::Instance()->Game.DressingStage.SwipeHintOpenPeriod;
+    harness.TapAt({100, 100});
+    harness.Advance(period + 0.2);
+    EXPECT_FALSE(hint->ActiveSelf()) << "page 0";
+    UseTool<NailSalonSoap>("Soap");
+    UseTool<NailSalonRasp>("Rasp");
+    ASSERT_TRUE(Wait([&] { return salon->StageIndex() == 1; }, 3));
+    auto swipe = [&](SwipeDirection d) {
+        harness.Swipe(d);
+        harness.Advance(salon->_nailSalonBook->TurnDuration() + 0.3);
+    };
+    swipe(SwipeDirection::Right);
+    EXPECT_EQ(salon->StageIndex(), 1);
+    EXPECT_FALSE(hint->ActiveSelf());
+    harness.Advance(period);
+    EXPECT_TRUE(hint->ActiveSelf()) << "page 1";
+    swipe(SwipeDirection::Left);
+    EXPECT_EQ(salon->StageIndex(), 2);
+    EXPECT_FALSE(hint->ActiveSelf()) << "a press closes the hint";
+    swipe(SwipeDirection::Left);
+    ASSERT_EQ(salon->StageIndex(), 3);
+    harness.Advance(period + 0.2);  // also past the hint armed by the press that turned to this page
+    EXPECT_FALSE(hint->ActiveSelf()) << "page 3";
+    swipe(SwipeDirection::Left);
+    EXPECT_EQ(salon->StageIndex(), 3);
+}
+
 TEST_F(NailSalon, DesignsOnEveryFingerThenThePhotoShootCountsItsLikes) {
     OpenDesignScene();
     UseTool<NailSalonSoap>("Soap");
