@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/AutoplayDressing.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -117,6 +118,11 @@ void Autoplayer::Tick() {
         finished = true;
         return;
     }
+    if (running && nails.Tick(Now())) {  // the nail salon is played with its own moves
+        lastTap = Now();
+        Progress();
+        return;
+    }
     if (running && level->DebugKeys && !level->IsLevelCompleted() && !keyPending &&
         Now() - lastProgress > NoProgressKeyAfter && Now() - lastForcedKey > DebugKeyAfter) {
         // A stage whose moves got nowhere: the debug key moves it on, and the line says so.
@@ -133,6 +139,10 @@ void Autoplayer::Tick() {
         return;
     }
     if (running && dog.Handles()) {  // the dog stages are played by their own moves
+        lastTap = Now();
+        return;
+    }
+    if (running && AutoplayDressing::Tick()) {  // the doll selection and the dressing, with their own moves
         lastTap = Now();
         return;
     }

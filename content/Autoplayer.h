@@ -7,6 +7,7 @@
 
 #include "content/AutoplayDog.h"
 #include "content/AutoplayMakeup.h"
+#include "content/AutoplayNails.h"
 #include "engine/core/Event.h"
 
 class Autoplayer final {
@@ -55,6 +56,7 @@ private:
     engine::Subscription levelCompleted;
     engine::Subscription handOver;
     engine::Subscription screenOpened;  // prints each screen as it opens
+    AutoplayNails nails;  // the nail salon's own moves
     engine::Subscription gameReset;
     bool gameResetAfterHandOver = false;
     AutoplayMakeup makeup;  // the makeup stage's own moves
