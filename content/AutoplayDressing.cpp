@@ -97,10 +97,16 @@ bool AutoplayDressing::Update() {
         }
         return true;
     }
-    if (!current || level->IsInputLocked || level->IsHandBusy) return false;
-    if (level->ActiveStage == eStages::DollSelection) return PlanSelection();
-    if (level->ActiveStage == eStages::Dressing) return PlanDressing();
-    return false;
+    if (!current) return false;
+    bool mine = level->ActiveStage == eStages::DollSelection || level->ActiveStage == eStages::Dressing;
+    if (!mine) return false;
+    // These stages are played here, waits included, so the autoplayer's own taps and keys stay away.
+    if (level->IsInputLocked || level->IsHandBusy) return true;
+    if (level->ActiveStage == eStages::DollSelection)
+        PlanSelection();
+    else
+        PlanDressing();
+    return true;
 }
 
 bool AutoplayDressing::PlanSelection() {

@@ -15,8 +15,8 @@ class StageBase;
 
 class AutoplayDressing final {
 public:
-    // Called by the autoplayer every frame; true while a gesture is under way or was just started, so
-    // the autoplayer leaves the pointer alone this frame.
+    // Called by the autoplayer every frame; true while the doll selection or the girl's dressing is the
+    // current stage: this player moves it on, waits included, and the autoplayer leaves the input alone.
     static bool Tick();
 
 private:
