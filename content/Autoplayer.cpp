@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -185,7 +186,10 @@ bool Autoplayer::TapFirstActive() {
     if (level && (level->IsInputLocked || level->HasPendingCompletion())) return false;
     for (const char* name : TapOrder) {
         Node* node = engine::SceneManager::Find(name);
-        if (!node || !node->GetComponent<engine::RectTransform>()) continue;  // the placeholders' controls are UI
+        if (!node) continue;
+        // The placeholders' controls are UI; an in-world control counts while its collider takes taps.
+        auto* collider = node->GetComponent<engine::Collider>();
+        if (!node->GetComponent<engine::RectTransform>() && !(collider && collider->IsLive())) continue;
         glm::vec2 at = ScreenPointOf(*node);
         engine::Input::InjectPointerMove(at);
         engine::Input::InjectPointerDown(at);

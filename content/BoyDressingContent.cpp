@@ -1,7 +1,7 @@
 #include "content/BoyDressingContent.h"
 
 #include "content/DressingArt.h"
-#include "content/NailSalonPageBook.h"
+#include "content/PageBookDressing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -28,7 +28,7 @@ constexpr glm::vec3 CompleteButtonPos{3.8f, -1.6f, -0.3f};
 constexpr float BodySize = 10;  // world size of the body art; the boy stands at 0.3, dressed at 0.44
 constexpr float CandidateScale = 0.3f;
 constexpr float CandidateSpacing = 3.2f;
-constexpr float PieceSize = 1.4f;
+using PageBookDressing::PieceSize;
 
 using T = eClothTypes;
 const std::vector<PieceRow> Table = {
@@ -75,54 +75,17 @@ SelectionBoy* AddCandidate(Node* stage, int index, Node* spot) {
     return boy;
 }
 
-void AddPiece(Node* page, const PieceRow& row, Node* stage) {
-    Node* node = Node::Create(row.name, page);
-    node->SetLocalPosition({row.x, row.y, NailSalonPageBook::PieceDepth});
-    auto* piece = node->AddComponent<BoyClothPiece>();
-    piece->_clothType = static_cast<T>(row.clothType);
-    Node* base = Node::Create("Base", node);
-    piece->_base = base;
-    piece->_spriteRenderer = AddSprite(base, "Sprite", row.name, PieceSize, 10);
-    piece->_selfCollider = AddBox(node, {PieceSize, PieceSize, 0.2f});
-    Node* grip = Node::Create("Right Hand Pos", node);
-    grip->SetLocalPosition({0.4f, -0.5f, -0.1f});
-    piece->_rightHandPos = grip;
-    Node* steady = Node::Create("Left Hand Pos", page);
-    steady->SetLocalPosition({row.x - 1.2f, row.y - 0.6f, -0.1f});
-    piece->_leftHandPos = steady;
-    Node* pose = Node::Create("Pos On Hand", node);
-    pose->SetLocalEulerAngles({0, 0, -15});
-    piece->SetPos();
-    piece->TryToGetTargetPos(stage);
-}
-
 DressingBookController* AddBook(Node* stage) {
     Node* node = Node::Create("Boy Book", stage);
     auto* book = node->AddComponent<DressingBookController>();
-    Node* base = Node::Create("Book Base", node);
-    base->SetLocalPosition(BookRest);
-    book->_bookBase = base;
-    book->_bookInitialPos = Node::Create("Book Initial Pos", node);
-    book->_bookInitialPos->SetLocalPosition(BookStart);
-    book->_bookTargetPos = Node::Create("Book Target Pos", node);
-    book->_bookTargetPos->SetLocalPosition(BookRest);
-    auto built = NailSalonPageBook::Wire(*book, Spreads(), "BoyPage", base);
-    book->_leftPageParent = built.leftPages;
-    built.leftPages->SetActive(false);
-    book->_midSprite = AddSprite(base, "Spine", "BoySpine_0", 0.4f, 3, {0, 0, -0.05f});
-    book->_coverPage = AddSprite(base, "Cover", "BoyBookCover", NailSalonPageBook::PageWidth, 2,
-                                 {NailSalonPageBook::PageWidth / 2, 0, 0.05f})
-                           ->GetNode();
+    auto built = PageBookDressing::WireBook(*book, node, Spreads(), BookStart, BookRest, "BoyPage", "BoySpine_0",
+                                            "BoyBookCover");
     for (int i = 0; i < Spreads(); ++i) {
         auto& s = built.spreads[static_cast<size_t>(i)];
         book->Wardrobes.push_back({s.right, s.left, engine::Sprite::Get("BoySpine_" + std::to_string(i))});
     }
-    AddSprite(built.spreads[0].right, "Cover Face", "BoyBookCover", 3, 5, {0, 0, -0.05f});
-    for (const PieceRow& row : Table) {
-        auto& s = built.spreads[static_cast<size_t>(row.spread)];
-        AddPiece(row.rightPage ? s.right : s.left, row, stage);
-    }
-    base->SetActive(false);
+    PageBookDressing::AddPieces<BoyClothPiece>(built, Table, stage, true);
+    book->_bookBase->SetActive(false);
     return book;
 }
 
@@ -153,19 +116,14 @@ Node* Build(Node* parent, bool withCandidates) {
 
 const std::vector<PieceRow>& Pieces() { return Table; }
 
-int Spreads() {
-    int last = 0;
-    for (const PieceRow& row : Table) last = std::max(last, row.spread);
-    return last + 1;
-}
+int Spreads() { return PageBookDressing::Spreads(Table); }
 
 std::vector<std::string> Check() {
     std::vector<std::string> errors;
     if (Spreads() < 2)
         errors.push_back("the boy's book needs at least two spreads; it has " + std::to_string(Spreads()));
     if (Candidates != 0 && Candidates < 3) errors.push_back("the boy's stage needs no candidates or at least three");
-    for (const PieceRow& row : Table)
-        if (row.spread == 0) errors.push_back(std::string(row.name) + " lies on the cover spread");
+    PageBookDressing::CheckCoverSpread(Table, errors);
     return errors;
 }
 

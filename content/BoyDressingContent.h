@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "content/PageBookDressing.h"
+
 namespace BoyDressingContent {
 
 inline constexpr const char* TemplateName = "StageBoyDressing";
 inline constexpr const char* ReadyTemplateName = "StageBoyDressingReady";  // no candidates: the book at once
 inline constexpr int Candidates = 3;
 
-struct PieceRow {
-    const char* name;  // also the name of its target on the boy and of his dressed figure's outfit object
-    int clothType;     // eClothTypes
-    int spread;
-    bool rightPage;
-    float x, y;  // page-local
-};
-const std::vector<PieceRow>& Pieces();  // in the order of the dressed figure's outfit objects
+using PieceRow = PageBookDressing::PieceRow;  // its name is also that of its target on the boy
+const std::vector<PieceRow>& Pieces();        // in the order of the dressed figure's outfit objects
 int Spreads();
 
 void Register();

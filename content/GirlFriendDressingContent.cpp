@@ -1,9 +1,7 @@
 #include "content/GirlFriendDressingContent.h"
 
-#include <algorithm>
-
 #include "content/DressingArt.h"
-#include "content/NailSalonPageBook.h"
+#include "content/PageBookDressing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -27,7 +25,7 @@ constexpr glm::vec3 GirlPos{0, 2.2f, 0};
 constexpr glm::vec3 BookStart{0, -14, 0};
 constexpr glm::vec3 BookRest{0, -5.4f, 0};
 constexpr glm::vec3 NextButtonPos{3.8f, -1.6f, -0.3f};
-constexpr float PieceSize = 1.4f;
+using PageBookDressing::PieceSize;
 
 using T = eClothTypes;
 const std::vector<PieceRow> Table = {
@@ -45,24 +43,6 @@ glm::vec3 TargetOf(T type) {
         default:
             return {0, -2.0f, -0.2f};
     }
-}
-
-void AddPiece(Node* page, const PieceRow& row, Node* stage) {
-    Node* node = Node::Create(row.name, page);
-    node->SetLocalPosition({row.x, row.y, NailSalonPageBook::PieceDepth});
-    auto* piece = node->AddComponent<ExtraGirlClothPiece>();
-    piece->_clothType = static_cast<T>(row.clothType);
-    Node* base = Node::Create("Base", node);
-    piece->_base = base;
-    piece->_spriteRenderer = AddSprite(base, "Sprite", row.name, PieceSize, 10);
-    piece->_selfCollider = AddBox(node, {PieceSize, PieceSize, 0.2f});
-    Node* grip = Node::Create("Right Hand Pos", node);
-    grip->SetLocalPosition({0.4f, -0.5f, -0.1f});
-    piece->_rightHandPos = grip;
-    Node* pose = Node::Create("Pos On Hand", node);
-    pose->SetLocalEulerAngles({0, 0, -15});
-    piece->SetPos();
-    piece->TryToGetTargetPos(stage);
 }
 
 Node* Build(Node* parent) {
@@ -92,27 +72,11 @@ Node* Build(Node* parent) {
     bookNode->SetActive(false);
     auto* book = bookNode->AddComponent<ExtraGirlDressingBook>();
     book->_nextButton = button;
-    Node* base = Node::Create("Book Base", bookNode);
-    base->SetLocalPosition(BookRest);
-    book->_bookBase = base;
-    book->_bookInitialPos = Node::Create("Book Initial Pos", bookNode);
-    book->_bookInitialPos->SetLocalPosition(BookStart);
-    book->_bookTargetPos = Node::Create("Book Target Pos", bookNode);
-    book->_bookTargetPos->SetLocalPosition(BookRest);
-    auto built = NailSalonPageBook::Wire(*book, Spreads(), "SharonPage", base);
-    book->_leftPageParent = built.leftPages;
-    built.leftPages->SetActive(false);
-    book->_midSprite = AddSprite(base, "Spine", "SharonSpine", 0.4f, 3, {0, 0, -0.05f});
-    book->_coverPage = AddSprite(base, "Cover", "SharonBookCover", NailSalonPageBook::PageWidth, 2,
-                                 {NailSalonPageBook::PageWidth / 2, 0, 0.05f})
-                           ->GetNode();
+    auto built = PageBookDressing::WireBook(*book, bookNode, Spreads(), BookStart, BookRest, "SharonPage",
+                                            "SharonSpine", "SharonBookCover");
     for (auto& s : built.spreads) book->Wardrobes.push_back({s.right, s.left, nullptr});
-    AddSprite(built.spreads[0].right, "Cover Face", "SharonBookCover", 3, 5, {0, 0, -0.05f});
-    for (const PieceRow& row : Table) {
-        auto& s = built.spreads[static_cast<size_t>(row.spread)];
-        AddPiece(row.rightPage ? s.right : s.left, row, root);
-    }
-    base->SetActive(false);
+    PageBookDressing::AddPieces<ExtraGirlClothPiece>(built, Table, root, false);
+    book->_bookBase->SetActive(false);
     bookNode->SetActive(true);
     return root;
 }
@@ -121,18 +85,13 @@ Node* Build(Node* parent) {
 
 const std::vector<PieceRow>& Pieces() { return Table; }
 
-int Spreads() {
-    int last = 0;
-    for (const PieceRow& row : Table) last = std::max(last, row.spread);
-    return last + 1;
-}
+int Spreads() { return PageBookDressing::Spreads(Table); }
 
 std::vector<std::string> Check() {
     std::vector<std::string> errors;
     if (Spreads() < 2)
         errors.push_back("the girl friend's book needs at least two spreads; it has " + std::to_string(Spreads()));
-    for (const PieceRow& row : Table)
-        if (row.spread == 0) errors.push_back(std::string(row.name) + " lies on the cover spread");
+    PageBookDressing::CheckCoverSpread(Table, errors);
     return errors;
 }
 

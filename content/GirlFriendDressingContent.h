@@ -4,17 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "content/PageBookDressing.h"
+
 namespace GirlFriendDressingContent {
 
 inline constexpr const char* TemplateName = "StageExtraGirlDressing";
 
-struct PieceRow {
-    const char* name;  // also the name of its target on her and of her dressed figure's outfit object
-    int clothType;     // eClothTypes
-    int spread;
-    bool rightPage;
-    float x, y;  // page-local
-};
+using PieceRow = PageBookDressing::PieceRow;  // its name is also that of its target on her
 const std::vector<PieceRow>& Pieces();
 int Spreads();
 

@@ -31,7 +31,7 @@ void PlaceholderNextButton::OnEnable() {
     listeners.clear();
     listeners.push_back(LevelManager::OnStageReadyToPass.Subscribe([self] {
         auto* level = LevelManager::Instance();
-        if (self && level && !level->EnvironmentStages.empty()) self->Open();
+        if (self && level && !level->EnvironmentStages.empty() && !OwnButtonShows()) self->Open();
     }));
     listeners.push_back(LevelManager::OnStageChanged.Subscribe([self] {
         if (self) self->Close();
@@ -49,6 +49,13 @@ void PlaceholderNextButton::Open() {
 
 void PlaceholderNextButton::Close() {
     if (Button) Button->GetNode()->SetActive(false);
+}
+
+bool PlaceholderNextButton::OwnButtonShows() {
+    auto* level = LevelManager::Instance();
+    EnvironmentBase* environment = level ? level->ActiveEnvironment() : nullptr;
+    engine::Node* own = environment ? environment->NextButton.Get() : nullptr;
+    return own && own->ActiveInHierarchy();
 }
 
 bool PlaceholderNextButton::CompletionEndsLevel() {

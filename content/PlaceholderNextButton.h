@@ -1,6 +1,7 @@
 #pragma once
-// Stands in for the level's next-stage buttons until they land: a screen-space "NextButton" that opens
-// on LevelManager::OnStageReadyToPass while a level runs and closes when the stage changes. A tap
+// Stands in for the next-stage buttons of stages and environments that have none of their own: a
+// screen-space "NextButton" that opens on LevelManager::OnStageReadyToPass while a level runs (unless the
+// active environment's own next button is showing) and closes when the stage changes. A tap
 // completes the stage; when that completion ends the level, the tap takes the snapshot first and the
 // completion follows CaptureToCompleteSeconds later, as the level-end capture does.
 #include "engine/core/Event.h"
@@ -26,6 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static bool OwnButtonShows();
     static bool CompletionEndsLevel();
     std::vector<engine::Subscription> listeners;
     engine::Tween completion;

@@ -6,11 +6,17 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/StageEnvironments.h"
 #include "framework/GameConfig.h"
+#include "levelflow/LevelFlowScene.h"
+#include "levelflow/NextStageButton.h"
 
 namespace {
 
-// An episode without content: the next button after the configured delay, at each place.
+// An episode without content: the level's star next button after the configured delay, at each place.
 class PlaceholderEnvironment final : public EnvironmentBase {
+public:
+    void ActivateNextButton() override { ShowNextButton(); }
+    void ActivateNextButtonOnSecond() override { ShowNextButton(); }
+
 protected:
     void OnEnvironmentAction() override {
         EnvironmentBase::OnEnvironmentAction();
@@ -19,6 +25,14 @@ protected:
     void OnSecondEnvironmentAction() override { ShowNextButtonLater(true); }
 
 private:
+    // Shown before the stage is announced ready, so that the button's enable hook has subscribed to it.
+    void ShowNextButton() {
+        if (auto* button = NextButton.Get()) {
+            button->SetLocalScale(glm::vec3(1));  // the capture shrinks it away
+            button->SetActive(true);
+        }
+        EnvironmentBase::ActivateNextButton();
+    }
     void ShowNextButtonLater(bool atSecond) {
         const auto* vars = environmentStageVars();
         float delay = vars ? vars->DelayToCompleteButton : 1.0f;
@@ -36,6 +50,9 @@ private:
 };
 
 bool HasSecondPlace(eEnvironments e) { return e == eEnvironments::Cafe || e == eEnvironments::Cinema; }
+
+// Below the figure, inside the camera's view of the environment (its camera target is the root).
+constexpr glm::vec3 NextButtonOffset{0, -6, 0};
 
 }  // namespace
 
@@ -58,6 +75,12 @@ void EnvironmentPlaceholders::Register() {
                 script->DollTargetPosSecond = engine::Node::Create("Doll Target Pos Second", root);
                 script->CameraTargetPosSecond = engine::Node::Create("Camera Target Pos Second", root);
             }
+            // One button for both places: at the first it only completes the first place (and the
+            // home's first tap leads to its dressing); at the last it flies the level reward.
+            NextStageButton* button = LevelFlowScene::MakeNextButton(root, "NextButton", true);
+            button->GetNode()->SetLocalPosition(NextButtonOffset);
+            button->_hasSecond = script->HasSecondPlace || environment == eEnvironments::HomeDepression;
+            script->NextButton = button->GetNode();
             return root;
         });
     }

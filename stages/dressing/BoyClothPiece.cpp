@@ -1,11 +1,8 @@
 #include "stages/dressing/BoyClothPiece.h"
 
-#include "framework/GameConfig.h"
 #include "framework/PoolManager.h"
-#include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
-#include "stages/hands/AnimIDs.h"
-#include "stages/hands/HandController.h"
+#include "stages/dressing/OutfitPieceHooks.h"
 
 using engine::Node;
 using engine::Tween;
@@ -40,12 +37,8 @@ void BoyClothPiece::Init() {
 }
 
 void BoyClothPiece::TryToGetTargetPos(Node* searchRoot) {
-    if (!searchRoot) return;
-    const std::string& name = GetNode()->Name();
-    searchRoot->ForEachInSubtree([&](Node& n) {
-        if (!_targetPos && n.CompareTag("TargetPos") && n.Name() == name)
-            if (auto* sprite = n.GetComponent<engine::SpriteRenderer>()) _targetPos = sprite;
-    });
+    if (_targetPos) return;
+    if (auto* sprite = OutfitPieceHooks::FindTargetSprite(searchRoot, GetNode()->Name())) _targetPos = sprite;
 }
 
 void BoyClothPiece::TapPlaced() {
@@ -62,51 +55,19 @@ void BoyClothPiece::TapPlaced() {
     OnClothReset.Raise(this);
 }
 
-void BoyClothPiece::Fetch() {
-    auto* hands = HandController::Instance();
-    if (!hands) {
-        StopPulling();
-        return;
-    }
-    if (_leftHandPos) hands->BringLeftHand(_leftHandPos.Get(), {});
-    hands->SetTargetPiece(this);
-    auto self = Self<BoyClothPiece>();
-    hands->BringRightHand(
-        _rightHandPos ? _rightHandPos.Get() : GetNode(),
-        [self] {
-            if (self) self->Pull(false);
-        },
-        AnimIDs::HoldID(), 1.0f);
-}
+void BoyClothPiece::Fetch() { OutfitPieceHooks::BringHands(*this); }
 
 void BoyClothPiece::PullBegin() { Tween::ScaleTo(GetNode(), _initialScale * PulledScale, PullScaleSeconds); }
 
 void BoyClothPiece::SnapBegin(Node* spot) { GetNode()->SetParent(spot, true); }
 
-float BoyClothPiece::SnapDistance() const {
-    auto* config = TulvoSDK::GameConfig::Instance();
-    return config ? config->Game.DressingStage.MinSnapDistance : DressingStageVars{}.MinSnapDistance;
-}
+float BoyClothPiece::SnapDistance() const { return OutfitPieceHooks::SnapDistance(); }
 
 void BoyClothPiece::Worn() {
-    if (auto* sprite = _spriteRenderer.Get(); sprite && _targetPos) sprite->SetSortingOrder(_targetPos->SortingOrder());
+    OutfitPieceHooks::TakeSortingOrder(_spriteRenderer.Get(), _targetPos.Get());
     if (auto* level = LevelManager::Instance()) level->IsClothTypeFilled(this);
 }
 
-void BoyClothPiece::AfterSnap() {
-    // The report unlocks input; if the piece is gone by then, input is unlocked all the same.
-    auto self = Self<BoyClothPiece>();
-    Tween::DelayedCall(ReportDelay, [self] {
-        auto* level = LevelManager::Instance();
-        if (!level) return;
-        if (self && self->IsPlaced())
-            level->ClothPlaced(self.Get());
-        else
-            level->UnlockInput();
-    });
-}
+void BoyClothPiece::AfterSnap() { OutfitPieceHooks::ReportPlacedAfter(*this, ReportDelay); }
 
-void BoyClothPiece::ReturnedHome() {
-    if (auto* cameras = CameraManager::Instance())
-        cameras->SwitchCamera(CameraManager::eCameras::ClothSelectionCamera, false);
-}
+void BoyClothPiece::ReturnedHome() { OutfitPieceHooks::BackToSelection(); }

@@ -3,22 +3,11 @@
 // two pieces worn), and its tap only hides it and raises OnBoyDressingCompleted, so the environment
 // takes the boy back; it never completes a level stage (set _manualEvent and _triggerManual).
 #include "engine/core/Event.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/ManualNextButton.h"
 
-class BoyDressingCompleteButton : public NextStageButton {
+class BoyDressingCompleteButton : public ManualNextButton {
 public:
     static inline engine::Event<> OnBoyDressingCompleted;
 
-    BoyDressingCompleteButton() {
-        _manualEvent = true;
-        _triggerManual = true;
-    }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnMouseDownApproved() override;
-
-private:
-    engine::Subscription ready;
+    BoyDressingCompleteButton();
 };

@@ -1,6 +1,6 @@
 #include "stages/makeup/CleaningWipe.h"
 
-#include "engine/tween/Sequence.h"
+#include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
@@ -40,24 +40,15 @@ void CleaningWipe::OnResetted(bool isHandRelease) {
 
 void CleaningWipe::OnTriggerEnter(engine::Collider& other) {
     HandDraggableObject::OnTriggerEnter(other);
-    if (!other.GetNode()->CompareTag("TargetPos")) return;
-    auto* targets = other.GetNode()->GetComponentInParent<MakeupTargets>();
-    if (!targets) return;
-    Handle<CleaningWipe> self(this);
-    Handle<MakeupTargets> touched(targets);
-    DelayedCollision.Kill();
-    DelayedCollision = Tween::DelayedCall(
-                           MakeupServices::Dragging().CollisionDelay,
-                           [self, touched] {
-                               if (self) self->Clean(touched);
-                           },
-                           true)
-                           .SetTarget(this);
+    FaceToolMoves::OnFaceEntered(DelayedCollision, *this, other,
+                                 [self = Handle<CleaningWipe>(this)](Handle<MakeupTargets> touched) {
+                                     if (self) self->Clean(touched);
+                                 });
 }
 
 void CleaningWipe::OnTriggerExit(engine::Collider& other) {
     HandDraggableObject::OnTriggerExit(other);
-    if (other.GetNode()->CompareTag("TargetPos")) DelayedCollision.Kill();
+    FaceToolMoves::OnFaceLeft(DelayedCollision, other);
 }
 
 void CleaningWipe::Clean(Handle<MakeupTargets> touched) {
@@ -68,21 +59,11 @@ void CleaningWipe::Clean(Handle<MakeupTargets> touched) {
     Tween::MoveTo(Pivot(), touched->GetNode()->Position(), ApproachSeconds).OnComplete([self, touched] {
         if (!self) return;
         if (touched) touched->StartToClean();
-        const MakeupVars& vars = MakeupServices::Vars();
-        Node* p = self->Pivot();
-        float x0 = p->LocalPosition().x;
-        float d = vars.ShakeTween.Duration;
-        float s = vars.ShakeTween.Strength;
-        engine::Sequence::Create()
-            .Append(Tween::LocalMoveAxisTo(p, engine::Axis::X, x0 + s, d))
-            .Append(Tween::LocalMoveAxisTo(p, engine::Axis::X, x0 - s, d))
-            .SetLoops(vars.ShakeLoopAmount, engine::LoopType::Yoyo)
-            .SetTarget(self.Get())
-            .OnComplete([self] {
-                if (!self) return;
-                self->IsShaking = false;
-                if (self->_smokeTrail) self->_smokeTrail->Stop();
-                self->ResetObject(true, true);
-            });
+        FaceToolMoves::Shake(self->Pivot(), *self).OnComplete([self] {
+            if (!self) return;
+            self->IsShaking = false;
+            if (self->_smokeTrail) self->_smokeTrail->Stop();
+            self->ResetObject(true, true);
+        });
     });
 }

@@ -1,7 +1,7 @@
 #include "stages/makeup/FoundationController.h"
 
-#include "engine/tween/Sequence.h"
 #include "stages/hands/SpriteBlinker.h"
+#include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
@@ -39,24 +39,15 @@ void FoundationController::OnPointerDown(engine::PointerEventData& data) {
 
 void FoundationController::OnTriggerEnter(engine::Collider& other) {
     HandDraggableObject::OnTriggerEnter(other);
-    if (!other.GetNode()->CompareTag("TargetPos")) return;
-    auto* targets = other.GetNode()->GetComponentInParent<MakeupTargets>();
-    if (!targets) return;
-    Handle<FoundationController> self(this);
-    Handle<MakeupTargets> touched(targets);
-    DelayedCollision.Kill();
-    DelayedCollision = Tween::DelayedCall(
-                           MakeupServices::Dragging().CollisionDelay,
-                           [self, touched] {
-                               if (self) self->Clean(touched);
-                           },
-                           true)
-                           .SetTarget(this);
+    FaceToolMoves::OnFaceEntered(DelayedCollision, *this, other,
+                                 [self = Handle<FoundationController>(this)](Handle<MakeupTargets> touched) {
+                                     if (self) self->Clean(touched);
+                                 });
 }
 
 void FoundationController::OnTriggerExit(engine::Collider& other) {
     HandDraggableObject::OnTriggerExit(other);
-    if (other.GetNode()->CompareTag("TargetPos")) DelayedCollision.Kill();
+    FaceToolMoves::OnFaceLeft(DelayedCollision, other);
 }
 
 void FoundationController::Clean(Handle<MakeupTargets> touched) {
@@ -72,19 +63,9 @@ void FoundationController::Clean(Handle<MakeupTargets> touched) {
         if (self->SelfCollider) self->SelfCollider->SetEnabled(false);
         if (self->_selfCollider) self->_selfCollider->SetEnabled(false);
         if (touched) touched->CleanFreckles();
-        const MakeupVars& vars = MakeupServices::Vars();
-        Node* p = self->Pivot();
-        float x0 = p->LocalPosition().x;
-        float d = vars.ShakeTween.Duration;
-        float s = vars.ShakeTween.Strength;
-        engine::Sequence::Create()
-            .Append(Tween::LocalMoveAxisTo(p, engine::Axis::X, x0 + s, d))
-            .Append(Tween::LocalMoveAxisTo(p, engine::Axis::X, x0 - s, d))
-            .SetLoops(vars.ShakeLoopAmount, engine::LoopType::Yoyo)
-            .SetTarget(self.Get())
-            .OnComplete([self] {
-                if (self) self->ResetObject(true, true);
-            });
+        FaceToolMoves::Shake(self->Pivot(), *self).OnComplete([self] {
+            if (self) self->ResetObject(true, true);
+        });
     });
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
-#include "framework/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
 #include "stages/nails/NailSalonHand.h"
 
 using engine::Handle;
@@ -11,49 +9,12 @@ using engine::Node;
 using engine::Tween;
 
 namespace {
-const TulvoSDK::GameConfig* Config() { return TulvoSDK::GameConfig::Instance(); }
-NailSalonVars Vars() { return Config() ? Config()->Environments.NailSalon : NailSalonVars{}; }
-float CollisionDelay() {
-    return Config() ? Config()->Game.ObjectDraggings.CollisionDelay : ObjectDraggingVars{}.CollisionDelay;
-}
-
 Node* Pose(engine::Collider& hand, int index) {
     auto* nails = hand.GetNode()->GetComponent<NailSalonHand>();
     if (!nails || index >= static_cast<int>(nails->RaspUsagePoses.size())) return nullptr;
     return nails->RaspUsagePoses[static_cast<size_t>(index)].Get();
 }
 }  // namespace
-
-void NailSalonRasp::OnEnable() {
-    HandDraggableObject::OnEnable();
-    if (auto* c = _secondaryCollider.Get()) c->SetEnabled(true);
-    ActivateObject();
-}
-
-void NailSalonRasp::OnPointerDown(engine::PointerEventData& data) {
-    if (!_isRaspUsed) HandDraggableObject::OnPointerDown(data);
-}
-
-void NailSalonRasp::PullUp() {
-    HandDraggableObject::PullUp();
-    if (Node* hint = _tutorialHand.Get()) BraloExtensions::ScaleDown(hint);
-}
-
-void NailSalonRasp::OnTriggerEnter(engine::Collider& other) {
-    HandDraggableObject::OnTriggerEnter(other);
-    if (_isRaspUsed || IsShaking || !other.GetNode()->CompareTag("TargetPos")) return;
-    DelayedCollision.Kill();
-    Handle<NailSalonRasp> self(this);
-    Handle<engine::Collider> hand(&other);
-    DelayedCollision = Tween::DelayedCall(CollisionDelay(), [self, hand] {
-        if (self && hand) self->StartToClean(*hand);
-    });
-}
-
-void NailSalonRasp::OnTriggerExit(engine::Collider& other) {
-    HandDraggableObject::OnTriggerExit(other);
-    if (other.GetNode()->CompareTag("TargetPos") && DelayedCollision.IsActive()) DelayedCollision.Kill();
-}
 
 void NailSalonRasp::StartToClean(engine::Collider& other) {
     if (IsShaking) return;
@@ -112,19 +73,8 @@ void NailSalonRasp::SecondPosClean(engine::Collider& other) {
 
 void NailSalonRasp::ThirdPosClean(engine::Collider& other) {
     Strokes(other, -1, [](NailSalonRasp& rasp, engine::Collider&) {
-        rasp._isRaspUsed = true;
+        rasp.MarkUsed();
         rasp.IsShaking = false;
         rasp.ResetObject(true, true);
-    });
-}
-
-void NailSalonRasp::OnResetted(bool isHandRelease) {
-    HandDraggableObject::OnResetted(isHandRelease);
-    if (!_isRaspUsed) {
-        if (Node* hint = _tutorialHand.Get()) BraloExtensions::ScaleUp(hint);
-        return;
-    }
-    Tween::DelayedCall(Vars().DelayAfterRasp, [self = Handle<NailSalonRasp>(this)] {
-        if (self) OnRaspUseCompleted.Raise();
     });
 }

@@ -3,10 +3,12 @@
 // Game.ObjectDraggings.CollisionDelay seconds, it moves to the first of the hand's three file poses in
 // 0.25 s and files in each pose with four strokes of ShakeTween.Duration, 0.15 s between poses, turns
 // back in 0.15 s, goes home, and DelayAfterRasp seconds later reports that the filing is done.
-#include "engine/core/Event.h"
-#include "stages/hands/HandDraggableObject.h"
+#include <functional>
 
-class NailSalonRasp final : public HandDraggableObject {
+#include "engine/core/Event.h"
+#include "stages/nails/NailSalonTool.h"
+
+class NailSalonRasp final : public NailSalonTool {
 public:
     static constexpr float MoveToPoseSeconds = 0.25f;
     static constexpr float BetweenPosesSeconds = 0.15f;
@@ -15,30 +17,15 @@ public:
     static inline engine::Event<> OnRaspUseStarted;
     static inline engine::Event<> OnRaspUseCompleted;
 
-    // Scene wiring
-    engine::Handle<engine::Collider> _secondaryCollider;
-    engine::Handle<engine::Node> _tutorialHand;
-
-    // Queries
-    bool IsUsed() const { return _isRaspUsed; }
-
     // Commands
-    void StartToClean(engine::Collider& other);
+    void StartToClean(engine::Collider& other) override;
     void ShakeTwen(engine::Collider& other);
     void SecondPosClean(engine::Collider& other);
     void ThirdPosClean(engine::Collider& other);
 
 protected:
-    void OnEnable() override;
-    void OnResetted(bool isHandRelease) override;
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void PullUp() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
+    void RaiseUseCompleted() override { OnRaspUseCompleted.Raise(); }
 
 private:
     void Strokes(engine::Collider& other, int pose, std::function<void(NailSalonRasp&, engine::Collider&)> then);
-
-    engine::Tween DelayedCollision;
-    bool _isRaspUsed = false;
 };

@@ -1,51 +1,10 @@
 #include "stages/nails/NailSalonSoap.h"
 
 #include "engine/tween/Sequence.h"
-#include "framework/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;
 using engine::Tween;
-
-namespace {
-const TulvoSDK::GameConfig* Config() { return TulvoSDK::GameConfig::Instance(); }
-NailSalonVars Vars() { return Config() ? Config()->Environments.NailSalon : NailSalonVars{}; }
-float CollisionDelay() {
-    return Config() ? Config()->Game.ObjectDraggings.CollisionDelay : ObjectDraggingVars{}.CollisionDelay;
-}
-}  // namespace
-
-void NailSalonSoap::OnEnable() {
-    HandDraggableObject::OnEnable();
-    if (auto* c = _secondaryCollider.Get()) c->SetEnabled(true);
-    ActivateObject();
-}
-
-void NailSalonSoap::OnPointerDown(engine::PointerEventData& data) {
-    if (!_isSoapUsed) HandDraggableObject::OnPointerDown(data);
-}
-
-void NailSalonSoap::PullUp() {
-    HandDraggableObject::PullUp();
-    if (Node* hint = _tutorialHand.Get()) BraloExtensions::ScaleDown(hint);
-}
-
-void NailSalonSoap::OnTriggerEnter(engine::Collider& other) {
-    HandDraggableObject::OnTriggerEnter(other);
-    if (_isSoapUsed || IsShaking || !other.GetNode()->CompareTag("TargetPos")) return;
-    DelayedCollision.Kill();
-    Handle<NailSalonSoap> self(this);
-    Handle<engine::Collider> hand(&other);
-    DelayedCollision = Tween::DelayedCall(CollisionDelay(), [self, hand] {
-        if (self && hand) self->StartToClean(*hand);
-    });
-}
-
-void NailSalonSoap::OnTriggerExit(engine::Collider& other) {
-    HandDraggableObject::OnTriggerExit(other);
-    if (other.GetNode()->CompareTag("TargetPos") && DelayedCollision.IsActive()) DelayedCollision.Kill();
-}
 
 void NailSalonSoap::StartToClean(engine::Collider& other) {
     if (auto* c = SelfCollider.Get()) c->SetEnabled(false);
@@ -72,20 +31,9 @@ void NailSalonSoap::ShakeTwen(engine::Collider&) {
         .SetTarget(pivot)
         .OnComplete([self] {
             if (!self) return;
-            self->_isSoapUsed = true;
+            self->MarkUsed();
             if (auto* bubbles = self->_bubbles.Get()) bubbles->Stop();
             self->IsShaking = false;
             self->ResetObject(true, true);
         });
-}
-
-void NailSalonSoap::OnResetted(bool isHandRelease) {
-    HandDraggableObject::OnResetted(isHandRelease);
-    if (!_isSoapUsed) {
-        if (Node* hint = _tutorialHand.Get()) BraloExtensions::ScaleUp(hint);
-        return;
-    }
-    Tween::DelayedCall(Vars().DelayAfterRasp, [self = Handle<NailSalonSoap>(this)] {
-        if (self) OnSoapCleaningCompleted.Raise();
-    });
 }

@@ -5,9 +5,9 @@
 // reports that the washing is done. A used soap ignores taps.
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Event.h"
-#include "stages/hands/HandDraggableObject.h"
+#include "stages/nails/NailSalonTool.h"
 
-class NailSalonSoap final : public HandDraggableObject {
+class NailSalonSoap final : public NailSalonTool {
 public:
     static constexpr float MoveToHandSeconds = 0.25f;
 
@@ -15,26 +15,12 @@ public:
     static inline engine::Event<> OnSoapCleaningCompleted;
 
     // Scene wiring
-    engine::Handle<engine::Collider> _secondaryCollider;
     engine::Handle<engine::ParticleSystem> _bubbles;
-    engine::Handle<engine::Node> _tutorialHand;
-
-    // Queries
-    bool IsUsed() const { return _isSoapUsed; }
 
     // Commands
-    void StartToClean(engine::Collider& other);
+    void StartToClean(engine::Collider& other) override;
     void ShakeTwen(engine::Collider& other);
 
 protected:
-    void OnEnable() override;
-    void OnResetted(bool isHandRelease) override;
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void PullUp() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
-
-private:
-    engine::Tween DelayedCollision;
-    bool _isSoapUsed = false;
+    void RaiseUseCompleted() override { OnSoapCleaningCompleted.Raise(); }
 };

@@ -4,7 +4,7 @@
 
 #include "BridgeFixture.h"
 #include "DeadPort.h"
-#include "OrderServer.h"
+#include "tests/support/OrderServer.h"
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayManager.h"

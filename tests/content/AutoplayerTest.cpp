@@ -5,6 +5,9 @@
 #include "content/Autoplayer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "framework/GameConfig.h"
+#include "framework/GameManagerBase.h"
+#include "levelflow/LevelManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -22,6 +25,25 @@ TEST(Autoplayer, PlaysThreeLevelsAndSavesTheProgress) {
     EXPECT_EQ(harness.LogCount(" completed in "), 3);
     EXPECT_TRUE(harness.LogContains("autoplay: level 2 Cafe stage 2/2 Environment (second place)"));
     EXPECT_TRUE(harness.LogContains("autoplay: level 3 Summer"));
+}
+
+// Every stage change while playing pays 10 coins except the level's last, whose star button pays the
+// level reward instead; the diary's reset after the hand-over commits them to the saved total.
+TEST(Autoplayer, SavesTheStageCoinsAndTheLevelRewardOfAPlayedLevel) {
+    GameHarness harness;
+    harness.LoadScene("Main");
+    int changesWhilePlaying = 0;
+    auto counted = LevelManager::OnStageChanged.Subscribe([&] {
+        auto* game = TulvoSDK::GameManagerBase::Instance();
+        if (game && game->GameState == TulvoSDK::eGameState::Playing) ++changesWhilePlaying;
+    });
+    Autoplayer player(1);
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 120));
+    ASSERT_TRUE(player.Succeeded());
+    ASSERT_TRUE(harness.LogContains("autoplay: level 1 College stage 3/3 Environment"));
+    int paidChanges = changesWhilePlaying - 1;  // the last change ends the level: the reward pays for it
+    EXPECT_EQ(paidChanges, 2);
+    EXPECT_EQ(harness.PrefInt("CoinsAmount"), 10 * paidChanges + TulvoSDK::GameConfig::Instance()->Game.LevelRewardAmount);
 }
 
 TEST(Autoplayer, AReturningPlayerStartsFromTheDiaryMemory) {
