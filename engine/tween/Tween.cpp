@@ -27,42 +27,15 @@ double Seconds(float seconds, const char* what) {
     return 0;
 }
 
+// Curve tweens (punch, shake, jump, path) reach the node's vectors the same way the plain tweens do.
 CurveTween::Getter VectorGetter(const Handle<Node>& node, int property) {
-    return [node, property]() -> glm::vec3 {
-        Node* n = node.Get();
-        if (!n) return glm::vec3(0);
-        switch (property) {
-            case Position:
-                return n->Position();
-            case LocalPosition:
-                return n->LocalPosition();
-            case Scale:
-                return n->LocalScale();
-            default:
-                return n->LocalEulerAngles();
-        }
-    };
+    NodeAccess access{node, static_cast<NodeAccess::Property>(property)};
+    return [access] { return access.Get(); };
 }
 
 CurveTween::Setter VectorSetter(const Handle<Node>& node, int property) {
-    return [node, property](glm::vec3 v) {
-        Node* n = node.Get();
-        if (!n) return;
-        switch (property) {
-            case Position:
-                n->SetPosition(v);
-                break;
-            case LocalPosition:
-                n->SetLocalPosition(v);
-                break;
-            case Scale:
-                n->SetLocalScale(v);
-                break;
-            default:
-                n->SetLocalEulerAngles(v);
-                break;
-        }
-    };
+    NodeAccess access{node, static_cast<NodeAccess::Property>(property)};
+    return [access](glm::vec3 v) { access.Set(v); };
 }
 
 }  // namespace
