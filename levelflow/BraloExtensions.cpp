@@ -8,6 +8,8 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/GameConfig.h"
 
+using engine::Node;
+
 namespace {
 
 DefaultTween SettingOr(const DefaultTween TweenVariablesEditor::*field, float duration, engine::Ease ease) {
@@ -44,6 +46,14 @@ std::string Grouped(int value) {
         out += digits[i];
     }
     return value < 0 ? "-" + out : out;
+}
+
+// Changes one component of one of the node's vectors, keeping the other two.
+template <class Get, class Set>
+void SetAxis(engine::Node* node, int axis, float value, Get get, Set set) {
+    glm::vec3 v = (node->*get)();
+    v[axis] = value;
+    (node->*set)(v);
 }
 
 }  // namespace
@@ -144,47 +154,29 @@ glm::vec3 BraloExtensions::GetWorldScale(const engine::Node* node) {
 }
 
 void BraloExtensions::SetX(engine::Node* node, float value) {
-    auto p = node->Position();
-    p.x = value;
-    node->SetPosition(p);
+    SetAxis(node, 0, value, &Node::Position, &Node::SetPosition);
 }
 void BraloExtensions::SetY(engine::Node* node, float value) {
-    auto p = node->Position();
-    p.y = value;
-    node->SetPosition(p);
+    SetAxis(node, 1, value, &Node::Position, &Node::SetPosition);
 }
 void BraloExtensions::SetZ(engine::Node* node, float value) {
-    auto p = node->Position();
-    p.z = value;
-    node->SetPosition(p);
+    SetAxis(node, 2, value, &Node::Position, &Node::SetPosition);
 }
 void BraloExtensions::SetLocalX(engine::Node* node, float value) {
-    auto p = node->LocalPosition();
-    p.x = value;
-    node->SetLocalPosition(p);
+    SetAxis(node, 0, value, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 void BraloExtensions::SetLocalY(engine::Node* node, float value) {
-    auto p = node->LocalPosition();
-    p.y = value;
-    node->SetLocalPosition(p);
+    SetAxis(node, 1, value, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 void BraloExtensions::SetLocalZ(engine::Node* node, float value) {
-    auto p = node->LocalPosition();
-    p.z = value;
-    node->SetLocalPosition(p);
+    SetAxis(node, 2, value, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 void BraloExtensions::SetLocalScaleX(engine::Node* node, float value) {
-    auto s = node->LocalScale();
-    s.x = value;
-    node->SetLocalScale(s);
+    SetAxis(node, 0, value, &Node::LocalScale, &Node::SetLocalScale);
 }
 void BraloExtensions::SetLocalScaleY(engine::Node* node, float value) {
-    auto s = node->LocalScale();
-    s.y = value;
-    node->SetLocalScale(s);
+    SetAxis(node, 1, value, &Node::LocalScale, &Node::SetLocalScale);
 }
 void BraloExtensions::SetLocalScaleZ(engine::Node* node, float value) {
-    auto s = node->LocalScale();
-    s.z = value;
-    node->SetLocalScale(s);
+    SetAxis(node, 2, value, &Node::LocalScale, &Node::SetLocalScale);
 }
