@@ -4,7 +4,6 @@
 #include "content/DressingArt.h"
 #include "content/DressingStages.h"
 #include "content/Hands.h"
-#include "content/PointerInputFeed.h"
 #include "content/Wardrobes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -111,7 +110,6 @@ void AddToMainScene(Node* root) {
 
     AddPools();
     AddCheer(root);
-    Node::Create("Pointer Input Feed", root)->AddComponent<PointerInputFeed>();
 }
 
 }  // namespace DressingContent

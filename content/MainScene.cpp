@@ -105,6 +105,7 @@ void AddDiary(Node* root) {
 void BuildMainScene() {
     Node* root = Node::Create("Managers Root");
     TulvoSDK::FrameworkScene::AddManagers(root);
+    TulvoSDK::FrameworkScene::AddHUD(root);
     AddCameras(root);
     AddLevelFlow(root);
     AddDiary(root);

@@ -1,8 +1,15 @@
 #include "framework/FrameworkScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/AdsManager.h"
+#include "framework/ExtendedButton.h"
 #include "framework/GameManager.h"
+#include "framework/HUDManager.h"
 #include "framework/InputManager.h"
 #include "framework/Managers.h"
 #include "framework/MenuManager.h"
@@ -13,6 +20,18 @@
 #include "levelflow/SoundManager.h"
 
 namespace TulvoSDK {
+
+namespace {
+
+engine::RectTransform* Place(engine::Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    auto* rect = engine::RectTransform::Of(node);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+}  // namespace
 
 FrameworkManagers FrameworkScene::AddManagers(engine::Node* root) {
     FrameworkManagers m;
@@ -43,6 +62,57 @@ FrameworkManagers FrameworkScene::AddManagers(engine::Node* root) {
     m.managers->InputManager = m.inputManager;
     m.managers->HapticManager = m.hapticManager;
     return m;
+}
+
+HUDManager* FrameworkScene::AddHUD(engine::Node* root) {
+    engine::Node* canvasNode = engine::Node::Create("HUD", root);
+    auto* canvas = canvasNode->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(HUDSortingOrder);
+    auto* hud = canvasNode->AddComponent<HUDManager>();
+    hud->maincanvas = canvas;
+
+    // First child, so everything else on the HUD lies above it.
+    engine::Node* input = engine::Node::Create("InputButton", canvasNode);
+    engine::RectTransform::Of(input)->Stretch();
+    auto* surface = input->AddComponent<engine::Image>();
+    surface->SetColor({0, 0, 0, 0});
+    surface->SetBlocksWorld(false);  // a press here reaches the scene's colliders as well
+    auto* button = input->AddComponent<ExtendedButton>();
+    button->HasHaptic = false;
+    button->IsScaling = false;
+    hud->_inputButton = button;
+
+    engine::Node* label = engine::Node::Create("LevelText", canvasNode);
+    Place(label, {0.5f, 1}, {0, -80}, {500, 90});
+    auto* text = label->AddComponent<engine::Text>("");
+    text->SetFontSize(48);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    hud->_levelText = text;
+
+    engine::Node* stick = engine::Node::Create("Joystick", canvasNode);
+    Place(stick, {0.5f, 0}, {0, 360}, {360, 360});
+    stick->AddComponent<engine::Image>()->SetSprite("JoystickBackground");
+    auto* joystick = stick->AddComponent<engine::Joystick>();
+    engine::Node* knob = engine::Node::Create("Knob", stick);
+    Place(knob, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    auto* knobImage = knob->AddComponent<engine::Image>();
+    knobImage->SetSprite("JoystickKnob");
+    knobImage->SetRaycastTarget(false);
+    joystick->SetKnob(engine::RectTransform::Of(knob));
+    stick->SetActive(false);
+    hud->_joystick = joystick;
+
+    engine::Node* hint = engine::Node::Create("JoystickHint", canvasNode);
+    Place(hint, {0.5f, 0}, {0, 620}, {300, 160});
+    auto* hintImage = hint->AddComponent<engine::Image>();
+    hintImage->SetSprite("JoystickHint");
+    hintImage->SetRaycastTarget(false);
+    hint->SetActive(false);
+    hud->_joystickHint = hint;
+
+    engine::Node* testPos = engine::Node::Create("TestPos", canvasNode);
+    hud->TestPos = Place(testPos, {0.5f, 0.5f}, {0, -500}, {10, 10});
+    return hud;
 }
 
 }  // namespace TulvoSDK

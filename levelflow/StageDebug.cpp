@@ -6,6 +6,7 @@
 #include "framework/GameEnums.h"
 #include "framework/GameManagerBase.h"
 #include "framework/ScreenButtons.h"
+#include "levelflow/DiaryEvents.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;
@@ -24,9 +25,15 @@ void StageDebug::OnEnable() {
     levelStarted = TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe([self] {
         if (self) self->OnLevelStarted();
     });
+    diaryEventsSet = DiaryEvents::OnEventsSet.Subscribe([self] {
+        if (self) self->OnDiaryEventsSet();
+    });
 }
 
-void StageDebug::OnDisable() { levelStarted = {}; }
+void StageDebug::OnDisable() {
+    levelStarted = {};
+    diaryEventsSet = {};
+}
 
 void StageDebug::OnDiaryEventsSet() {
     if (auto* base = _Base.Get()) base->SetActive(true);

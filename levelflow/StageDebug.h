@@ -19,8 +19,8 @@ public:
     engine::Handle<TulvoSDK::ExtendedButton> _enterButton;
     engine::Handle<engine::Node> _Base;
 
-    // Handlers (the diary's "events set" calls the first)
-    void OnDiaryEventsSet();  // the panel shows
+    // Handlers
+    void OnDiaryEventsSet();  // DiaryEvents::OnEventsSet: the panel shows
     void OnLevelStarted();    // the panel hides
     void OnEnterButton();     // ignored while the diary is locked
 
@@ -29,5 +29,5 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Subscription levelStarted;
+    engine::Subscription levelStarted, diaryEventsSet;
 };

@@ -6,13 +6,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "framework/GameEnums.h"
+#include "levelflow/DiaryEvents.h"
 
 class EnvironmentSaver;
 
-class DiaryController : public engine::Behaviour {
+// OnEventsSet (from DiaryEvents): raised each time the diary is shown and listening.
+class DiaryController : public engine::Behaviour, public DiaryEvents {
 public:
-    static inline engine::Event<> OnEventsSet;  // the diary is shown and listening
-
     static constexpr float CarrySeconds = 1.0f;  // unscaled: the hand carrying the picture to its slot
 
     bool IsOpen() const { return open; }

@@ -12,7 +12,9 @@ using engine::Node;
 
 bool DressingPlay::BootToSelection() {
     if (!h.BootToMain()) return false;
-    return h.AdvanceUntil([this] { return Doll(0) && Doll(1) && Doll(2); }, 5);
+    if (!h.AdvanceUntil([this] { return Doll(0) && Doll(1) && Doll(2); }, 5)) return false;
+    h.Frames(2);  // the scene's first frame has run: the start screen is open, as a player sees it
+    return true;
 }
 
 DollController* DressingPlay::Doll(int index) const {
