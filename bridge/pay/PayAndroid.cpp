@@ -6,7 +6,6 @@
 #include "bridge/AndroidBridge.h"
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreManager.h"
-#include "bridge/pay/PayManager.h"
 #include "bridge/tool/ToolManager.h"
 
 namespace Zeph {
@@ -14,9 +13,6 @@ namespace Zeph {
 namespace {
 AndroidBridge& Bridge() { return AndroidBridge::Instance(); }
 void Call(const std::string& fn, const JavaArgs& args = {}) { Bridge().CallFun(fn, args); }
-void Answer(const std::string& text) {
-    if (auto* pay = PayManager::Instance()) pay->OrderCheckCallBack(text);
-}
 }  // namespace
 
 void PayAndroid::OrderPay(int payId) { Call("orderPay", {payId}); }
@@ -115,10 +111,11 @@ std::string PayAndroid::GetDefaultFeeItem(const std::string& payId) {
 void PayAndroid::ReplenishmentPayOrder() { Call("replenishmentPayOrder"); }
 void PayAndroid::GetUnshippedOrderListInThread() { Call("getUnshippedOrderListInThread"); }
 
-void PayAndroid::QueryOrderInGame(const std::string& orderId) {
+void PayAndroid::QueryOrderInGame(const std::string& orderId, OrderAnswer answer) {
+    if (!answer) return;
     auto* core = CoreManager::Instance();
     if (!core) {
-        Answer("-1#query#no core manager");
+        answer("-1#query#no core manager");
         return;
     }
     const std::string url = core->GetHostUrl("p", "/pay/order/v3/query");
@@ -134,12 +131,12 @@ void PayAndroid::QueryOrderInGame(const std::string& orderId) {
     const std::string body = "value=" + ToolManager::Base64Encode(json);
     auto* tool = ToolManager::Instance();
     if (!tool) {
-        Answer("-1#query#no tool manager");
+        answer("-1#query#no tool manager");
         return;
     }
     tool->HttpRequest(
         url, body,
-        [](const std::string& response) {
+        [answer](const std::string& response) {
             CoreManager::LogLine("PAY", "QueryOrderInGame response: " + response);
             auto j = BridgeText::ParseObject(response);
             bool ok = false;
@@ -147,11 +144,11 @@ void PayAndroid::QueryOrderInGame(const std::string& orderId) {
                 auto it = j->find("code");
                 if (it != j->end()) ok = (it->is_string() ? it->get<std::string>() : it->dump()) == "200";
             }
-            Answer((ok ? "1#query#" : "0#query#") + response);
+            answer((ok ? "1#query#" : "0#query#") + response);
         },
-        [](const std::string& message) {
+        [answer](const std::string& message) {
             CoreManager::LogLine("PAY", "QueryOrderInGame errMsg: " + message);
-            Answer("-1#query#" + message);
+            answer("-1#query#" + message);
         });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The payment service on Android: bridge functions, activity lists, and the in-game order query
-// (a signed form POST to the order server, answered through PayManager::OrderCheckCallBack).
+// (a signed form POST to the order server, whose reply goes back to the query that asked).
 #include "bridge/pay/PayBase.h"
 
 namespace Zeph {
@@ -53,7 +53,7 @@ public:
     std::string GetDefaultFeeItem(const std::string& payId) override;
     void ReplenishmentPayOrder() override;
     void GetUnshippedOrderListInThread() override;
-    void QueryOrderInGame(const std::string& orderId) override;
+    void QueryOrderInGame(const std::string& orderId, OrderAnswer answer) override;
     void OrderPay(const std::string& payId, int price) override;
     void OrderPay(const std::string& payId, const std::string& userData) override;
     void OrderPay(const std::string& payId, int price, const std::string& userData) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The payment service's platform interface; the base does nothing and returns the defaults shown.
 // The ten- and eleven-argument purchase forms have no Android function, so they stay no-ops there.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ public:
     virtual std::string GetDefaultFeeItem(const std::string& payId) { return {}; }
     virtual void ReplenishmentPayOrder() {}
     virtual void GetUnshippedOrderListInThread() {}
-    virtual void QueryOrderInGame(const std::string& orderId) {}
+    // The in-game order query; its "ret#query#result" answer goes to `answer`, so each query hears its own reply.
+    using OrderAnswer = std::function<void(const std::string& info)>;
+    virtual void QueryOrderInGame(const std::string& orderId, OrderAnswer answer) {}
     // The string-payId purchase forms
     virtual void OrderPay(const std::string& payId, int price) {}
     virtual void OrderPay(const std::string& payId, const std::string& userData) {}

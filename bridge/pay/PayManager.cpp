@@ -1,5 +1,7 @@
 #include "bridge/pay/PayManager.h"
 
+#include <algorithm>
+
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/Sys.h"
@@ -222,14 +224,17 @@ void PayManager::ShowExitPanel() {
 // ---- Order requests
 
 void PayManager::GetUnshippedOrderListInThread(OrderCallback callback) {
-    orderCallback["shipped"].push_back(std::move(callback));
+    orderCallback["shipped"].push_back({++nextTicket, std::move(callback)});
     mInterface->GetUnshippedOrderListInThread();
 }
 
 void PayManager::QueryOrderInGame(const std::string& orderId, OrderCallback callback) {
     Log("PayManager QueryOrderInGame orderId: " + orderId);
-    orderCallback["query"].push_back(std::move(callback));
-    mInterface->QueryOrderInGame(orderId);
+    const int ticket = ++nextTicket;
+    orderCallback["query"].push_back({ticket, std::move(callback)});
+    mInterface->QueryOrderInGame(orderId, [ticket](const std::string& info) {
+        if (auto* pay = Instance()) pay->AnswerTicket(info, ticket);
+    });
 }
 
 // ---- Answers
@@ -246,6 +251,11 @@ bool PayManager::ReceiveMessage(std::string_view method, const std::string& text
     return false;
 }
 
+void PayManager::Buy(OrderPayCallbackHandler callback) {
+    _payCallFun = std::move(callback);
+    ++buyerSerial;
+}
+
 void PayManager::Report(PayStatus status, const std::string& payId, const std::string& userData,
                         const std::string& tradeId) {
     auto buyer = std::move(_payCallFun);
@@ -258,17 +268,22 @@ void PayManager::Replenish(PayStatus status, const std::string& payId, const std
     if (auto inventory = _inventoryCallFun) inventory(status, payId, userData, tradeId);
 }
 
+bool PayManager::IsRepeat(const std::string& tradeId) const {
+    if (tradeId.size() <= 10) return false;
+    return tradeId == _tradeId || grantedTrades.count(tradeId) > 0 || confirmingTrades.count(tradeId) > 0;
+}
+
 void PayManager::PayCheckCallBack(const std::string& param) {
     Log("PayCheckCallBack param = " + param);
     if (!_payCallFun && !_inventoryCallFun) return;
     auto parts = R::Split(param, '#', 4);
     if (parts.size() < 3) return;
-    const std::string& payId = parts[0];
-    const std::string& userData = parts[2];
+    const std::string payId = parts[0];
+    const std::string userData = parts[2];
     const std::string tradeId = parts.size() == 4 ? parts[3] : "";
     if (parts.size() == 4) {
-        if (tradeId == _tradeId && tradeId.size() > 10) {
-            Log("PayCheckCallBack === 同一订单多次回调 orderId: " + _tradeId);
+        if (IsRepeat(tradeId)) {
+            Log("PayCheckCallBack === 同一订单多次回调 orderId: " + tradeId);
             return;
         }
         _tradeId = tradeId;
@@ -285,6 +300,7 @@ void PayManager::PayCheckCallBack(const std::string& param) {
 
     if (mInterface->GetDefaultPayType() == -1) {
         Log("PayCheckCallBack free类型直接回调，不进行订单查询~");
+        if (status == PayStatus::PaySuccess && tradeId.size() > 10) grantedTrades.insert(tradeId);
         if (_payCallFun) {
             Log("PayCheckCallBack 执行支付回调");
             Report(status, payId, userData, tradeId);
@@ -292,6 +308,9 @@ void PayManager::PayCheckCallBack(const std::string& param) {
             Log("PayCheckCallBack 执行补单回调");
             Replenish(status, payId, userData, tradeId);
         }
+        // Delivered without a server: the record has done its job.
+        const bool settled = status == PayStatus::PaySuccess || status == PayStatus::PayFail;
+        if (settled && !tradeId.empty()) mInterface->ClearTradeInfoList(tradeId);
         return;
     }
 
@@ -300,19 +319,28 @@ void PayManager::PayCheckCallBack(const std::string& param) {
         if (status == PayStatus::PayCancel || status == PayStatus::PayNetError) {
             Report(status, payId, userData, tradeId);
         } else {
-            Log("PayCheckCallBack 添加query_order定时器, 3s秒后执行");
-            ScheduleQuery(std::make_shared<Confirmation>(Confirmation{status, payId, userData, tradeId, 0}));
+            Confirm(status, payId, userData, tradeId, buyerSerial);
         }
+    } else if (status == PayStatus::PaySuccess && !tradeId.empty()) {
+        // A replayed or late order: the server must vouch for it before anything is granted.
+        Confirm(status, payId, userData, tradeId, 0);
     } else {
         Log("PayCheckCallBack 执行补单回调");
         Replenish(status, payId, userData, tradeId);
     }
-    if (!tradeId.empty()) mInterface->ClearTradeInfoList(tradeId);
+}
+
+void PayManager::Confirm(PayStatus status, const std::string& payId, const std::string& userData,
+                         const std::string& tradeId, int buyer) {
+    if (tradeId.size() > 10) confirmingTrades.insert(tradeId);
+    Log("PayCheckCallBack 添加query_order定时器, 3s秒后执行");
+    ScheduleQuery(std::make_shared<Confirmation>(Confirmation{status, payId, userData, tradeId, buyer, 0, {}}));
 }
 
 void PayManager::ScheduleQuery(std::shared_ptr<Confirmation> confirmation) {
-    Extend::TimerTask::AddTask(
+    auto task = Extend::TimerTask::AddTask(
         QueryDelayTicks, [confirmation](int) { RunQuery(confirmation); }, "query_order", 1);
+    confirmation->task = task;
 }
 
 void PayManager::RunQuery(std::shared_ptr<Confirmation> confirmation) {
@@ -328,8 +356,8 @@ void PayManager::RunQuery(std::shared_ptr<Confirmation> confirmation) {
 
 void PayManager::QueryAnswered(const std::shared_ptr<Confirmation>& confirmation, int ret, const std::string& result) {
     Log("PayCheckCallBack 移除query_order定时器");
-    Extend::TimerTask::RemoveTaskByTarget("query_order");
-    const Confirmation& c = *confirmation;
+    if (auto task = confirmation->task.lock()) Extend::TimerTask::RemoveTask(task);
+    const Confirmation c = *confirmation;
     if (ret < 0) {
         if (c.attempts < MaxQueries) {
             Log("PayCheckCallBack 查询失败 继续查询 result:" + result);
@@ -338,27 +366,42 @@ void PayManager::QueryAnswered(const std::shared_ptr<Confirmation>& confirmation
         }
         _tradeId = "1";
         Log("PayCheckCallBack QueryOrder 定时器循环次数达到上限，停止请求");
-        Report(PayStatus::PayNetError, c.payId, c.userData, c.tradeId);
+        confirmingTrades.erase(c.tradeId);  // unconfirmed: the SDK keeps its record for a later replay
+        if (IsWaiting(c.buyer)) Report(PayStatus::PayNetError, c.payId, c.userData, c.tradeId);
         return;
     }
     Log("PayCheckCallBack 查询成功 result:" + result);
     const QueryOrderInfo info = QueryOrderInfo::FromJson(result);
     Log("PayCheckCallBack 查询成功 isConsume:" + info.isConsume);
     Log("PayCheckCallBack 查询成功 tradeState:" + info.tradeState);
-    const bool paid = result.find("tradeState") != std::string::npos && result.find("isConsume") != std::string::npos &&
-                      info.isConsume == "false" && info.tradeState == "SUCCESS";
+    // Only an answer the server gave with code "200" can vouch for an order.
+    const bool paid = ret == 1 && result.find("tradeState") != std::string::npos &&
+                      result.find("isConsume") != std::string::npos && info.isConsume == "false" &&
+                      info.tradeState == "SUCCESS";
+    confirmingTrades.erase(c.tradeId);
+    bool delivered = false;
     if (paid) {
-        if (_payCallFun || c.status != PayStatus::PaySuccess) {
+        if (c.tradeId.size() > 10) grantedTrades.insert(c.tradeId);
+        if (IsWaiting(c.buyer)) {
             Log("PayCheckCallBack 执行支付回调");
+            delivered = true;
             Report(PayStatus::PaySuccess, info.payId, c.userData, c.tradeId);
-        } else {
+        } else if (_inventoryCallFun) {
             Log("PayCheckCallBack 执行补单回调");
-            Replenish(c.status, c.payId, c.userData, c.tradeId);
+            delivered = true;
+            Replenish(PayStatus::PaySuccess, c.payId, c.userData, c.tradeId);
+        } else {
+            grantedTrades.erase(c.tradeId);
         }
-    } else {
+    } else if (IsWaiting(c.buyer)) {
+        delivered = true;
         Report(PayStatus::PayFail, ret == 1 ? info.payId : c.payId, c.userData, c.tradeId);
     }
-    _payCallFun = nullptr;
+    if (!delivered) {
+        Log("PayCheckCallBack no buyer waits for this order; its trade record stays, orderId: " + c.tradeId);
+        return;
+    }
+    if (!c.tradeId.empty()) mInterface->ClearTradeInfoList(c.tradeId);
 }
 
 void PayManager::OrderCheckCallBack(const std::string& info) {
@@ -368,8 +411,24 @@ void PayManager::OrderCheckCallBack(const std::string& info) {
     auto it = orderCallback.find(parts[1]);
     if (it == orderCallback.end() || it->second.empty()) return;
     const int ret = parts[0] == "1" ? 1 : parts[0] == "-1" ? -1 : 0;
-    auto callback = std::move(it->second.front());
+    auto callback = std::move(it->second.front().callback);
     it->second.pop_front();
+    if (callback) callback(ret, parts[2]);
+}
+
+void PayManager::AnswerTicket(const std::string& info, int ticket) {
+    Log("PayManager GameParam OrderCheckCallBack info = " + info);
+    auto parts = R::Split(info, '#', 3);
+    parts.resize(3);
+    auto it = orderCallback.find(parts[1]);
+    if (it == orderCallback.end()) return;
+    auto& queue = it->second;
+    auto entry =
+        std::find_if(queue.begin(), queue.end(), [ticket](const PendingOrder& p) { return p.ticket == ticket; });
+    if (entry == queue.end()) return;  // already answered by the SDK's own message
+    const int ret = parts[0] == "1" ? 1 : parts[0] == "-1" ? -1 : 0;
+    auto callback = std::move(entry->callback);
+    queue.erase(entry);
     if (callback) callback(ret, parts[2]);
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 // Purchases through the SDK and their server-side confirmation (object "PayManager", log tag "PAY").
 // A "Paysuccess" or "Payfail" result waits 3 s, then asks the order server; a transport failure is
-// retried every 3 s, five queries in all, before PayNetError. A reply that cannot be read never counts
-// as paid. Results with no buyer waiting go to the replenishment callback.
+// retried every 3 s, five queries in all, before PayNetError. Only a reply with code "200" that reads
+// as paid counts. Each confirmation hears its own server reply, removes only its own timer task and
+// reports to the buyer that waited at its result message while that buyer still waits; otherwise a
+// paid order goes to the replenishment callback. A "Paysuccess" with a trade id and no buyer waiting is
+// confirmed before replenishment. An order (trade id over 10 characters) is granted once per run, and
+// the SDK's trade record is cleared only once its result was delivered, so a replay can still bring it.
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bridge/extend/ManagerSingleton.h"
+#include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayBase.h"
 #include "bridge/pay/PayParam.h"
 
@@ -114,7 +120,7 @@ public:
     // Answers from the Java side
     bool ReceiveMessage(std::string_view method, const std::string& text) override;
     void PayCheckCallBack(const std::string& param);
-    void OrderCheckCallBack(const std::string& info);
+    void OrderCheckCallBack(const std::string& info);  // the oldest request of the answer's action
 
     // Queries
     bool HasBuyer() const { return static_cast<bool>(_payCallFun); }
@@ -124,20 +130,36 @@ private:
     struct Confirmation {
         PayStatus status;
         std::string payId, userData, tradeId;
+        int buyer = 0;  // serial of the buyer waiting at the result message; 0: none
         int attempts = 0;
+        std::weak_ptr<Extend::Task> task;  // the pending "query_order" task of this confirmation
     };
-    void Buy(OrderPayCallbackHandler callback) { _payCallFun = std::move(callback); }
+    struct PendingOrder {
+        int ticket;
+        OrderCallback callback;
+    };
+    void Buy(OrderPayCallbackHandler callback);
+    bool IsWaiting(int buyer) const { return buyer != 0 && _payCallFun && buyer == buyerSerial; }
     void Report(PayStatus status, const std::string& payId, const std::string& userData, const std::string& tradeId);
     void Replenish(PayStatus status, const std::string& payId, const std::string& userData, const std::string& tradeId);
+    bool IsRepeat(const std::string& tradeId) const;
+    void Confirm(PayStatus status, const std::string& payId, const std::string& userData, const std::string& tradeId,
+                 int buyer);
+    void Settle(const Confirmation& c, bool delivered);
     static void ScheduleQuery(std::shared_ptr<Confirmation> confirmation);
     static void RunQuery(std::shared_ptr<Confirmation> confirmation);
     void QueryAnswered(const std::shared_ptr<Confirmation>& confirmation, int ret, const std::string& result);
+    void AnswerTicket(const std::string& info, int ticket);  // an in-game query's own reply
     void Log(const std::string& message) const;
 
     OrderPayCallbackHandler _payCallFun;
     OrderPayCallbackHandler _inventoryCallFun;
+    int buyerSerial = 0;  // raised by every purchase call
     std::string _tradeId;
-    std::map<std::string, std::deque<OrderCallback>> orderCallback;
+    std::set<std::string> grantedTrades;     // long trade ids granted in this run
+    std::set<std::string> confirmingTrades;  // long trade ids whose confirmation runs
+    int nextTicket = 0;
+    std::map<std::string, std::deque<PendingOrder>> orderCallback;
 };
 
 }  // namespace Zeph

@@ -1,10 +1,11 @@
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "BridgeFixture.h"
 #include "DeadPort.h"
-#include "tests/support/OrderServer.h"
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayManager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/OrderServer.h"
 
 using namespace Zeph;
 
@@ -34,19 +36,29 @@ protected:
     PayManager::OrderPayCallbackHandler Record() {
         return [this](PayStatus s, std::string p, std::string u, std::string t) { results.push_back({s, p, u, t}); };
     }
-    // Game time runs frame by frame; HTTP answers arrive in real time.
-    bool StepUntilResult(double gameSecondsCap = 40) {
+    // Game time runs frame by frame; HTTP answers arrive in real time, and game time waits for them.
+    bool StepUntil(const std::function<bool()>& done, double gameSecondsCap = 40) {
         const auto realCap = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         double elapsed = 0;
-        while (results.empty() && elapsed < gameSecondsCap && std::chrono::steady_clock::now() < realCap) {
+        while (!done() && elapsed < gameSecondsCap && std::chrono::steady_clock::now() < realCap) {
             engine::Engine::Step();
             elapsed += 1.0 / 60;
             while (engine::Http::InFlight() > 0 && std::chrono::steady_clock::now() < realCap)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return !results.empty();
+        return done();
+    }
+    bool StepUntilResult(double gameSecondsCap = 40) {
+        return StepUntil([this] { return !results.empty(); }, gameSecondsCap);
+    }
+    void StepFor(double gameSeconds) {
+        StepUntil([] { return false; }, gameSeconds);
+    }
+    PayManager::OrderPayCallbackHandler RecordInventory() {
+        return [this](PayStatus s, std::string p, std::string u, std::string t) { inventory.push_back({s, p, u, t}); };
     }
     std::vector<PayResult> results;
+    std::vector<PayResult> inventory;  // what the replenishment callback was given
 };
 
 }  // namespace
@@ -84,20 +96,33 @@ TEST_F(PayTest, ServerDownGivesFiveQueriesThenNetError) {
     EXPECT_EQ(engine::Log::Count("PayCheckCallBack QueryOrder 网络原因失败，再次请求"), 4);
     EXPECT_EQ(PayManager::Instance()->LastTradeId(), "1");
     EXPECT_GE(engine::Time::time, 15.0);
+    EXPECT_TRUE(java->CallsTo("ClearTradeInfoList").empty());  // unconfirmed: a replay may still bring it
 }
 
-TEST_F(PayTest, UnpaidConsumedUnknownOrTamperedOrdersFail) {
+TEST_F(PayTest, RefusedOrUnreadableAnswersFailWithTheirTradeIdAndNoFurtherQuery) {
     OrderServer server(AssetsFolder());
     PointOrderHostAt(server.Url());
     struct Case {
         const char* name;
         std::optional<OrderServer::Trade> trade;
-        bool tamper;
+        bool tamper = false;
+        const char* sdkAnswer = nullptr;  // an SDK "query" answer that beats the server's reply
     };
-    const Case cases[] = {{"consumed", OrderServer::Trade{"SUCCESS", "true", "7"}, false},
-                          {"unpaid", OrderServer::Trade{"NOTPAY", "false", "7"}, false},
-                          {"unknown", std::nullopt, false},
-                          {"tampered", OrderServer::Trade{"SUCCESS", "false", "7"}, true}};
+    OrderServer::Trade paid{"SUCCESS", "false", "7"};
+    OrderServer::Trade underFailure = paid;
+    underFailure.rawReply = R"({"code":"500","tradeState":"SUCCESS","isConsume":"false","payId":"7"})";
+    OrderServer::Trade serverError = paid;
+    serverError.rawReply = R"({"code":"500","retMsg":"busy"})";
+    const Case cases[] = {
+        {"consumed", OrderServer::Trade{"SUCCESS", "true", "7"}},
+        {"unpaid", OrderServer::Trade{"NOTPAY", "false", "7"}},
+        {"unknown", std::nullopt},
+        {"code 500", serverError},
+        {"success under code 500", underFailure},
+        {"broken JSON", paid, false, "1#query#{broken"},
+        {"empty result", paid, false, "1#query#"},
+        {"tampered (401 bad sign)", paid, true},  // last: the wrong key stays
+    };
     int n = 0;
     for (const auto& c : cases) {
         results.clear();
@@ -107,11 +132,136 @@ TEST_F(PayTest, UnpaidConsumedUnknownOrTamperedOrdersFail) {
             // A signature over other fields: the server refuses it.
             java->SetHandler("getAppKey", [](const JavaCall&) -> JavaResult { return std::string("wrong-key-123"); });
         }
+        engine::Log::Clear();
         PayManager::Instance()->OrderPay(7, "gems", Record());
+        if (c.sdkAnswer) {
+            ASSERT_TRUE(StepUntil([] { return engine::Log::Contains("PayManager QueryOrderInGame orderId: "); }))
+                << c.name;
+            PayManager::Instance()->OrderCheckCallBack(c.sdkAnswer);  // the oldest query hears it
+        }
         ASSERT_TRUE(StepUntilResult()) << c.name;
         EXPECT_EQ(results[0].status, PayStatus::PayFail) << c.name;
+        EXPECT_EQ(results[0].tradeId, trade) << c.name;
+        const int queries = server.Queries();
+        StepFor(10);
+        EXPECT_EQ(server.Queries(), queries) << c.name;
+        EXPECT_EQ(engine::Log::Count("PayManager QueryOrderInGame orderId: "), 1) << c.name;
+        EXPECT_EQ(results.size(), 1u) << c.name;  // the late server reply found its query answered
+        EXPECT_FALSE(Extend::TimerTask::HaveTargetTask("query_order")) << c.name;
     }
-    EXPECT_TRUE(engine::Log::Contains("bad sign"));
+}
+
+TEST_F(PayTest, TwoConfirmationsAtOnceEachHearTheirOwnReply) {
+    OrderServer server(AssetsFolder());
+    PointOrderHostAt(server.Url());
+    java->NeverAnswer("orderPay");  // the result messages are sent by hand, so both are confirmed at once
+    OrderServer::Trade a{"SUCCESS", "false", "7"};
+    OrderServer::Trade b{"SUCCESS", "false", "8"};
+    b.delayMs = 300;  // queried first (the newest task runs first), answered last
+    server.SetTrade("TRADE-A-0000001", a);
+    server.SetTrade("TRADE-B-0000002", b);
+    server.SetTrade("TRADE-C-0000003", {"SUCCESS", "false", "9"});
+    auto* pay = PayManager::Instance();
+    pay->SetInventoryCallBack(RecordInventory());
+    pay->OrderPay(7, "a", Record());
+    pay->PayCheckCallBack("7#Paysuccess#a#TRADE-A-0000001");
+    pay->OrderPay(8, "b", Record());
+    pay->PayCheckCallBack("8#Paysuccess#b#TRADE-B-0000002");
+    ASSERT_TRUE(StepUntil([] { return engine::Log::Count("PayManager QueryOrderInGame orderId: ") == 2; }, 5));
+    // A third order's timer starts while both replies are on their way; neither reply may remove it.
+    pay->PayCheckCallBack("9#Paysuccess#c#TRADE-C-0000003");
+    ASSERT_TRUE(StepUntil([&] { return inventory.size() == 2; }));
+
+    ASSERT_EQ(results.size(), 1u);  // the newer buyer waits, so the older order goes to replenishment
+    EXPECT_EQ(results[0].status, PayStatus::PaySuccess);
+    EXPECT_EQ(results[0].payId, "8");
+    EXPECT_EQ(results[0].userData, "b");
+    EXPECT_EQ(results[0].tradeId, "TRADE-B-0000002");
+    EXPECT_EQ(inventory[0].tradeId, "TRADE-A-0000001");
+    EXPECT_EQ(inventory[0].userData, "a");
+    EXPECT_EQ(inventory[1].tradeId, "TRADE-C-0000003");
+    EXPECT_EQ(server.Queries(), 3);
+    EXPECT_FALSE(Extend::TimerTask::HaveTargetTask("query_order"));
+}
+
+TEST_F(PayTest, EachOrderIsGrantedOnce) {
+    OrderServer server(AssetsFolder());
+    PointOrderHostAt(server.Url());
+    for (const char* id : {"ORDER-A-00000001", "ORDER-B-00000002", "SHORT-1"}) server.SetTrade(id, {});
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> rounds;  // messages sent together, then confirmed
+        std::map<std::string, int> grants;
+    };
+    const std::string a = "7#Paysuccess#u#ORDER-A-00000001", b = "7#Paysuccess#u#ORDER-B-00000002";
+    const std::string s = "7#Paysuccess#u#SHORT-1";
+    const Case cases[] = {
+        {"the same success twice", {{a, a}}, {{"ORDER-A-00000001", 1}}},
+        {"A B A", {{a}, {b}, {a}}, {{"ORDER-A-00000001", 1}, {"ORDER-B-00000002", 1}}},
+        {"a repeat while its confirmation runs", {{a, b, a}}, {{"ORDER-A-00000001", 1}, {"ORDER-B-00000002", 1}}},
+        {"a short trade id", {{s}, {s}}, {{"SHORT-1", 2}}},
+    };
+    for (const auto& c : cases) {
+        engine::Engine::ResetForTests();  // a fresh run: nothing granted yet
+        auto owned = std::make_unique<SimulatedJavaSide>();
+        java = owned.get();
+        JavaSide::Install(std::move(owned));
+        PointOrderHostAt(server.Url());
+        CoreManager::Instance();
+        inventory.clear();
+        auto* pay = PayManager::Instance();
+        pay->SetInventoryCallBack(RecordInventory());
+        for (const auto& round : c.rounds) {
+            for (const auto& message : round) pay->PayCheckCallBack(message);
+            StepFor(5);
+        }
+        std::map<std::string, int> grants;
+        for (const auto& r : inventory) {
+            EXPECT_EQ(r.status, PayStatus::PaySuccess) << c.name;
+            ++grants[r.tradeId];
+        }
+        EXPECT_EQ(grants, c.grants) << c.name;
+    }
+}
+
+TEST_F(PayTest, AnOrderWithNoBuyerIsConfirmedBeforeReplenishment) {
+    OrderServer server(AssetsFolder());
+    PointOrderHostAt(server.Url());
+    server.SetTrade("LOST-000000000001", {"SUCCESS", "false", "7"});
+    java->SetLostTrades({"LOST-000000000001#7#gems", "LOST-000000000002#9#coins"});  // the second is unknown
+    auto* pay = PayManager::Instance();
+    pay->SetInventoryCallBack(RecordInventory());
+    StepFor(1);
+    EXPECT_TRUE(inventory.empty());  // the replayed orders are only being asked about
+    EXPECT_EQ(pay->GetLostTradeInfoList().size(), 2u);
+    ASSERT_TRUE(StepUntil([&] { return server.Queries() == 2 && engine::Http::InFlight() == 0; }));
+    StepFor(1);
+    ASSERT_EQ(inventory.size(), 1u);
+    EXPECT_EQ(inventory[0].status, PayStatus::PaySuccess);
+    EXPECT_EQ(inventory[0].payId, "7");
+    EXPECT_EQ(inventory[0].userData, "gems");
+    EXPECT_EQ(inventory[0].tradeId, "LOST-000000000001");
+    // Only the granted order's record is cleared; the unconfirmed one waits for the next replay.
+    auto lost = pay->GetLostTradeInfoList();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].tradeId, "LOST-000000000002");
+
+    // Without a trade id nothing can be asked: the replenishment callback is called at once.
+    pay->PayCheckCallBack("8#Paysuccess#u");
+    ASSERT_EQ(inventory.size(), 2u);
+    EXPECT_EQ(inventory[1].payId, "8");
+    EXPECT_EQ(inventory[1].tradeId, "");
+}
+
+TEST_F(PayTest, TheTradeRecordIsClearedOnlyWhenTheConfirmationEnds) {
+    OrderServer server(AssetsFolder());
+    PointOrderHostAt(server.Url());
+    server.SetTrade("SIM0000000000001", {"SUCCESS", "false", "7"});
+    PayManager::Instance()->OrderPay(7, "gems", Record());
+    StepFor(1.5);  // the result message has come; the first query waits three ticks
+    EXPECT_TRUE(java->CallsTo("ClearTradeInfoList").empty());
+    ASSERT_TRUE(StepUntilResult());
+    EXPECT_EQ(java->CallsTo("ClearTradeInfoList").size(), 1u);
 }
 
 TEST_F(PayTest, CancelIsReportedAtOnceWithoutAQuery) {
@@ -122,24 +272,6 @@ TEST_F(PayTest, CancelIsReportedAtOnceWithoutAQuery) {
     EXPECT_EQ(results[0].status, PayStatus::PayCancel);
     EXPECT_FALSE(Extend::TimerTask::HaveTargetTask("query_order"));
     EXPECT_EQ(engine::Log::Count("QueryOrderInGame"), 0);
-}
-
-TEST_F(PayTest, ResultMessagesAndTheDuplicateRule) {
-    auto* pay = PayManager::Instance();
-    pay->SetInventoryCallBack(Record());
-    // No buyer: straight to replenishment, keyed on the order id.
-    pay->PayCheckCallBack("7#Paysuccess#u#ORDER-12345678");
-    pay->PayCheckCallBack("7#Paysuccess#u#ORDER-12345678");  // reported twice: dropped
-    pay->PayCheckCallBack("7#Payfail#u#SHORT-1");
-    pay->PayCheckCallBack("7#Payfail#u#SHORT-1");  // ten characters or fewer: processed again
-    pay->PayCheckCallBack("8#Whatever#u");
-    ASSERT_EQ(results.size(), 4u);
-    EXPECT_EQ(results[0].status, PayStatus::PaySuccess);
-    EXPECT_EQ(results[1].status, PayStatus::PayFail);
-    EXPECT_EQ(results[2].status, PayStatus::PayFail);
-    EXPECT_EQ(results[3].payId, "8");
-    EXPECT_EQ(results[3].tradeId, "");
-    EXPECT_TRUE(engine::Log::Contains("PayCheckCallBack === 同一订单多次回调 orderId: ORDER-12345678"));
 }
 
 TEST_F(PayTest, FreePayTypeCallsBackWithoutConfirmation) {
@@ -158,23 +290,14 @@ TEST_F(PayTest, NoBuyerAndNoReplenishmentOnlyLogs) {
     EXPECT_TRUE(java->CallsTo("ClearTradeInfoList").empty());
 }
 
-TEST_F(PayTest, LostTradesAreListedAndRestoredThroughReplenishment) {
+TEST_F(PayTest, LostTradesAreListedFromTheDevice) {
     java->SetLostTrades(
         {"LOST-000000000001#7#gems", "bad entry", "LOST-000000000002#x#y", "LOST-000000000003#9#coins"});
-    auto* pay = PayManager::Instance();
-    auto lost = pay->GetLostTradeInfoList();
+    auto lost = PayManager::Instance()->GetLostTradeInfoList();
     ASSERT_EQ(lost.size(), 2u);
     EXPECT_EQ(lost[0].tradeId, "LOST-000000000001");
     EXPECT_EQ(lost[0].payId, 7);
     EXPECT_EQ(lost[1].userData, "coins");
-
-    java->SetLostTrades({"LOST-000000000001#7#gems", "LOST-000000000003#9#coins"});
-    pay->SetInventoryCallBack(Record());
-    engine::Engine::Advance(1.0);
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].payId, "7");
-    EXPECT_EQ(results[1].tradeId, "LOST-000000000003");
-    EXPECT_TRUE(pay->GetLostTradeInfoList().empty());  // each restored trade was cleared on the device
 }
 
 TEST_F(PayTest, OrderAnswersDequeuePerAction) {

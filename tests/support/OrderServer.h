@@ -23,6 +23,8 @@ public:
         std::string tradeState = "SUCCESS";
         std::string isConsume = "false";
         std::string payId = "7";
+        std::string rawReply = "";  // when set, the reply body as it is
+        int delayMs = 0;            // the reply waits this long (replies to other queries go on meanwhile)
     };
 
     explicit OrderServer(const std::string& settingsFolder) {
@@ -36,7 +38,10 @@ public:
         }
         server.Post("/pay/order/v3/query", [this](const httplib::Request& req, httplib::Response& res) {
             ++queries;
-            res.set_content(Answer(req.body), "application/json");
+            int delayMs = 0;
+            const std::string body = Answer(req.body, delayMs);
+            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            res.set_content(body, "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -58,7 +63,7 @@ public:
     const std::string& AppKey() const { return appKey; }
 
 private:
-    std::string Answer(const std::string& body) {
+    std::string Answer(const std::string& body, int& delayMs) {
         auto reply = [](const std::string& code, const std::string& msg) {
             return nlohmann::json{{"code", code}, {"retMsg", msg}}.dump();
         };
@@ -79,6 +84,8 @@ private:
         std::lock_guard<std::mutex> lock(mutex);
         auto it = trades.find(json.value("transactionId", ""));
         if (it == trades.end()) return reply("404", "no such trade");
+        delayMs = it->second.delayMs;
+        if (!it->second.rawReply.empty()) return it->second.rawReply;
         return nlohmann::json{{"code", "200"},
                               {"tradeState", it->second.tradeState},
                               {"isConsume", it->second.isConsume},
