@@ -23,6 +23,8 @@ struct AD::PlaqueRequest {
     Callback onFailed, onNotReady, onCompleted;
     bool answered = false;
     GameTimer::SecondsTimer timeout;
+    bool cancelled = false;  // gave up waiting: a late answer reaches nobody
+    int ticket = 0;          // of its callback in the ad manager
 };
 
 struct AD::VideoRequest {
@@ -33,6 +35,9 @@ struct AD::VideoRequest {
     ADResult result = ADResult::NotReady;
     std::optional<Zeph::ADParam> param;
     GameTimer::SecondsTimer timeout;
+    bool cancelled = false;  // gave up waiting: a late answer pays nobody
+    int ticket = 0;          // of its callback in the ad manager
+    std::weak_ptr<Task> waiter;
 };
 
 namespace {
@@ -99,8 +104,15 @@ void AD::OpenPlaque(const std::string& adName, PlayedCallback onPlayed, Callback
         return;
     }
     engine::Log::Info("=========> OpenPlaque adName:" + adName + TrueFalse(GameTest::isSkipPlaqueAd));
-    auto request = std::make_shared<PlaqueRequest>(PlaqueRequest{
-        adName, std::move(onPlayed), std::move(onFailed), std::move(onNotReady), std::move(onCompleted), false, {}});
+    auto request = std::make_shared<PlaqueRequest>(PlaqueRequest{adName,
+                                                                 std::move(onPlayed),
+                                                                 std::move(onFailed),
+                                                                 std::move(onNotReady),
+                                                                 std::move(onCompleted),
+                                                                 false,
+                                                                 {},
+                                                                 false,
+                                                                 0});
     if (adName.empty()) {
         onOpenPlaqueCallback(request, ADResult::Failed, nullptr);
         return;
@@ -115,7 +127,10 @@ void AD::OpenPlaque(const std::string& adName, PlayedCallback onPlayed, Callback
     request->timeout = GameTimer::inst()->AddUnscaleTimer(AnswerTimeoutSeconds, [weak] {
         auto r = weak.lock();
         if (!r || r->answered || currentPlaque != r) return;
-        engine::Log::Warning("interstitial \"" + r->adName + "\" got no answer; later ads are allowed again");
+        engine::Log::Warning("interstitial \"" + r->adName +
+                             "\" got no answer; it is cancelled and later ads are allowed again");
+        r->cancelled = true;
+        if (auto* ads = Ads()) ads->RemoveCallBackFun(r->adName, r->ticket);
         plaqueOpen = false;
         currentPlaque.reset();
         Zeph::Extend::Sound::Restore();
@@ -125,14 +140,14 @@ void AD::OpenPlaque(const std::string& adName, PlayedCallback onPlayed, Callback
         onOpenPlaqueCallback(request, ADResult::Failed, nullptr);
         return;
     }
-    ads->OpenAd(adName, [request](ADResult result, const Zeph::ADParam* record) {
+    request->ticket = ads->OpenAd(adName, [request](ADResult result, const Zeph::ADParam* record) {
         onOpenPlaqueCallback(request, result, record);
     });
 }
 
 void AD::onOpenPlaqueCallback(const std::shared_ptr<PlaqueRequest>& request, ADResult result,
                               const Zeph::ADParam* record) {
-    if (request->answered) return;  // one answer per request
+    if (request->answered || request->cancelled) return;  // one answer per request
     request->answered = true;
     RemoveTimer(request->timeout);
     engine::Log::Info("=========> AD Plaque [" + request->adName + "] open result = " + ResultName(result));
@@ -210,7 +225,7 @@ void AD::OpenVideo(const std::string& adName, PlayedCallback onPlayed, Callback 
     request->onNotReady = std::move(onNotReady);
     request->onCompleted = std::move(onCompleted);
     currentVideo = request;
-    Task::Start(coWaitVideoComplete(request));
+    request->waiter = Task::Start(coWaitVideoComplete(request));
     if (GameTest::isSkipVideoAd) {
         Zeph::ADParam faked;
         faked.ecpm = 1;
@@ -224,7 +239,13 @@ void AD::OpenVideo(const std::string& adName, PlayedCallback onPlayed, Callback 
     request->timeout = GameTimer::inst()->AddUnscaleTimer(AnswerTimeoutSeconds, [weak] {
         auto r = weak.lock();
         if (!r || r->answered) return;
-        engine::Log::Warning("rewarded video \"" + r->adName + "\" got no answer; later ads are allowed again");
+        engine::Log::Warning("rewarded video \"" + r->adName +
+                             "\" got no answer; it is cancelled and later ads are allowed again");
+        // Cancelled for good: its routine stops and its callback leaves the ad manager, so a late
+        // answer pays nobody and a later request for the placement is paid once.
+        r->cancelled = true;
+        if (auto waiter = r->waiter.lock()) waiter->Stop();
+        if (auto* ads = Ads()) ads->RemoveCallBackFun(r->adName, r->ticket);
         if (currentVideo == r) {
             videoCompleted = true;
             videoShowing = false;
@@ -237,14 +258,14 @@ void AD::OpenVideo(const std::string& adName, PlayedCallback onPlayed, Callback 
         onOpenVideoCallback(request, ADResult::Failed, nullptr);
         return;
     }
-    ads->OpenAd(adName, [request](ADResult result, const Zeph::ADParam* record) {
+    request->ticket = ads->OpenAd(adName, [request](ADResult result, const Zeph::ADParam* record) {
         onOpenVideoCallback(request, result, record);
     });
 }
 
 void AD::onOpenVideoCallback(const std::shared_ptr<VideoRequest>& request, ADResult result,
                              const Zeph::ADParam* record) {
-    if (request->answered) return;
+    if (request->answered || request->cancelled) return;
     request->answered = true;
     RemoveTimer(request->timeout);
     engine::Log::Info("=========> AD Video [" + request->adName + "] open result = " + ResultName(result));

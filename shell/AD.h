@@ -6,7 +6,8 @@
 // onCompleted). A refused request gets no callback at all, only a log line.
 //
 // An SDK that never answers does not block ads for ever: after AnswerTimeoutSeconds of real time the
-// facade frees its flags and restores the sound; a late answer still reaches that request's callbacks.
+// facade cancels the request (its callbacks never run, a late answer pays nobody), frees its flags and
+// restores the sound.
 #include <functional>
 #include <map>
 #include <memory>

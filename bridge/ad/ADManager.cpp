@@ -1,5 +1,6 @@
 #include "bridge/ad/ADManager.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "bridge/BridgeText.h"
@@ -36,29 +37,42 @@ void ADManager::init() {
 
 void ADManager::Log(const std::string& message) const { CoreManager::LogLine(Tag, message); }
 
-void ADManager::AddCallBackFun(std::map<std::string, std::vector<ADCallback>>& dict, const std::string& name,
-                               ADCallback callBackFun) {
+int ADManager::AddCallBackFun(CallbackTable& dict, const std::string& name, ADCallback callBackFun) {
     if (!callBackFun) {
         engine::Log::Error("AddCallBackFun callBackFun is null !");
-        return;
+        return 0;
     }
-    dict[name].push_back(std::move(callBackFun));
+    dict[name].push_back({++nextTicket, std::move(callBackFun)});
+    return nextTicket;
+}
+
+void ADManager::CallAll(const std::vector<Registered>& callbacks, ADResult result, const ADParam& record) {
+    for (const auto& entry : callbacks) entry.callback(result, &record);
+}
+
+void ADManager::RemoveCallBackFun(const std::string& adName, int ticket) {
+    auto it = callFunDt.find(adName);
+    if (it == callFunDt.end() || ticket == 0) return;
+    std::erase_if(it->second, [ticket](const Registered& r) { return r.ticket == ticket; });
+    if (it->second.empty()) callFunDt.erase(it);
 }
 
 // ---- Opening and closing
 
-void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun) {
+int ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun) {
     Log("OpenAd : " + adName);
     if (!IsAdReady(adName) && adName != "banner") {
         if (callBackFun) callBackFun(ADResult::NotReady, nullptr);
-        return;
+        return 0;
     }
+    int ticket = 0;
     if (callBackFun) {
         if (!Extend::Sound::AudioPaused()) Extend::Sound::Mute();
-        AddCallBackFun(callFunDt, adName, std::move(callBackFun));
+        ticket = AddCallBackFun(callFunDt, adName, std::move(callBackFun));
     }
     if (adStartFun) callOnShowFunDt[adName].push_back(std::move(adStartFun));
     mInterface->OpenAd(adName);
+    return ticket;
 }
 
 void ADManager::OpenAd(const std::string& name, int width, int height, int x, int y, int winSizeW, int winSizeH) {
@@ -259,7 +273,7 @@ void ADManager::VideoCallBack(const std::string& param) {
     Log("ecpm = " + std::to_string(record.ecpm));
     Extend::Sound::Restore();
     auto callbacks = it->second;  // a callback may register the position again; that goes with the entry
-    for (auto& callback : callbacks) callback(result, &record);
+    CallAll(callbacks, result, record);
     Log("openType = " + record.openType);
     callFunDt.erase(record.adName);
 }
@@ -294,7 +308,7 @@ void ADManager::MsgCallBack(const std::string& param) {
     if (it == msgCallFunDt.end()) return;
     Extend::Sound::Restore();
     auto callbacks = it->second;
-    for (auto& callback : callbacks) callback(record.GetResult(), &record);
+    CallAll(callbacks, record.GetResult(), record);
     msgCallFunDt.erase(record.adName);
 }
 

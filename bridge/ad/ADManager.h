@@ -32,7 +32,10 @@ public:
     void init() override;  // creates ADAndroid once
 
     // Opening and closing
-    void OpenAd(const std::string& adName, ADCallback callBackFun = {}, AdStartCallback adStartFun = {});
+    // Returns the ticket of the result callback (0 when none was kept) for RemoveCallBackFun.
+    int OpenAd(const std::string& adName, ADCallback callBackFun = {}, AdStartCallback adStartFun = {});
+    // A caller that stopped waiting takes its result callback back; the position's answer then skips it.
+    void RemoveCallBackFun(const std::string& adName, int ticket);
     void OpenAd(const std::string& name, int width, int height, int x, int y, int winSizeW, int winSizeH);
     void OpenYsAd(const std::string& name, int width, int height, int x, int y, int winSizeW, int winSizeH);
     void OpenYsAd(const std::string& name, int width, int height, int x, int y);  // pixels, forwarded unchanged
@@ -91,17 +94,23 @@ private:
         engine::Handle<engine::RectTransform> rect;
         float untilNext = 0;  // scaled seconds until the next check
     };
-    void AddCallBackFun(std::map<std::string, std::vector<ADCallback>>& dict, const std::string& name,
-                        ADCallback callBackFun);
+    struct Registered {
+        int ticket;
+        ADCallback callback;
+    };
+    using CallbackTable = std::map<std::string, std::vector<Registered>>;
+    int AddCallBackFun(CallbackTable& dict, const std::string& name, ADCallback callBackFun);
+    static void CallAll(const std::vector<Registered>& callbacks, ADResult result, const ADParam& record);
     bool CheckPoll(const std::string& positionName, const Poll& poll);  // true when it opened or ended
     void StartPoll(const std::string& positionName, Poll poll);
     void SendMsgAD(const std::string& adName, const std::string& showJson, const std::vector<std::string>& clickJson,
                    ADCallback callBackFun1, ADCallback callBackFun2);
     void Log(const std::string& message) const;
 
-    std::map<std::string, std::vector<ADCallback>> callFunDt;
+    CallbackTable callFunDt;
     std::map<std::string, std::vector<AdStartCallback>> callOnShowFunDt;
-    std::map<std::string, std::vector<ADCallback>> msgCallFunDt;
+    CallbackTable msgCallFunDt;
+    int nextTicket = 0;
     std::map<std::string, Poll> ysEnumDics;
     AdClickCallback adClickFun;
     CoolSplashDelegate coolSplashCallBack;

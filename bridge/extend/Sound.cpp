@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeReset.h"
 #include "bridge/core/CoreManager.h"
+#include "engine/audio/Audio.h"
 
 namespace Zeph::Extend {
 
@@ -21,24 +22,16 @@ void Sound::Record() {
     saved = AudioPaused();
 }
 
-bool Sound::AudioPaused() { return getPause ? getPause() : builtInPause; }
+bool Sound::AudioPaused() { return engine::Audio::Paused(); }
 
 void Sound::SetAudioPaused(bool paused) {
     BridgeReset::EnsureHook();
-    if (setPause)
-        setPause(paused);
-    else
-        builtInPause = paused;
-}
-
-void Sound::SetAudioPauseAccessors(std::function<bool()> get, std::function<void(bool)> set) {
-    getPause = std::move(get);
-    setPause = std::move(set);
+    engine::Audio::SetPaused(paused);
 }
 
 void Sound::ResetForTests() {
     saved = true;
-    builtInPause = false;  // accessors plugged in by the audio module stay
+    engine::Audio::SetPaused(false);
 }
 
 }  // namespace Zeph::Extend

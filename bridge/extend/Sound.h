@@ -1,9 +1,7 @@
 #pragma once
 // Mutes the game while an ad with a result callback runs, and restores the state saved before it.
-// The global audio pause flag is reached through accessors so the audio module can plug in its own;
-// by default it is a flag kept here.
-#include <functional>
-
+// The global audio pause is the engine's (engine::Audio): it holds every channel, music and effects
+// alike, and sounds started meanwhile wait paused.
 namespace Zeph::Extend {
 
 class Sound final {
@@ -17,15 +15,11 @@ public:
     // The global audio pause flag
     static bool AudioPaused();
     static void SetAudioPaused(bool paused);
-    static void SetAudioPauseAccessors(std::function<bool()> get, std::function<void(bool)> set);
     static bool SavedFlag() { return saved; }
-    static void ResetForTests();  // saved flag true, built-in flag off; plugged-in accessors stay
+    static void ResetForTests();  // saved flag true, audio running
 
 private:
     static inline bool saved = true;
-    static inline bool builtInPause = false;
-    static inline std::function<bool()> getPause;
-    static inline std::function<void(bool)> setPause;
 };
 
 }  // namespace Zeph::Extend

@@ -3,6 +3,7 @@
 #include "bridge/BridgeMessages.h"
 #include "bridge/ad/ADManager.h"
 #include "bridge/extend/Sound.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Screen.h"
 
 using namespace Zeph;
@@ -24,13 +25,13 @@ TEST_F(BridgeTest, RewardedAdMutesThenAnswersCallbacksInOrderAndRestores) {
         "mini_video", [&](ADResult r, const ADParam* p) { order.push_back("a" + std::to_string(int(r)) + p->adName); },
         [&](bool play, const std::string& name) { started.push_back(play && name.compare("mini_video") == 0); });
     ad->OpenAd("mini_video", [&](ADResult r, const ADParam*) { order.push_back("b" + std::to_string(int(r))); });
-    EXPECT_TRUE(Extend::Sound::AudioPaused());
+    EXPECT_TRUE(engine::Audio::Paused());  // the engine's audio itself, music and effects
     ASSERT_EQ(java->CallsTo("openAd").size(), 2u);
     EXPECT_EQ(java->CallsTo("openAd")[0].ArgText(0), "mini_video");
     engine::Engine::Advance(1.0);
     EXPECT_EQ(order, (std::vector<std::string>{"a0mini_video", "b0"}));
     EXPECT_EQ(started, std::vector<bool>{true});
-    EXPECT_FALSE(Extend::Sound::AudioPaused());
+    EXPECT_FALSE(engine::Audio::Paused());
     EXPECT_TRUE(engine::Log::Contains("[ADManger] OpenAd : mini_video"));
     EXPECT_TRUE(engine::Log::Contains("Sound 保存打开广告前，音效状态"));
 }

@@ -4,6 +4,7 @@
 
 #include "bridge/BridgeMessages.h"
 #include "bridge/extend/Sound.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -225,25 +226,32 @@ TEST_F(AdTest, SubscriptionsPollAtTheirIntervalAndReportChangesOnly) {
     EXPECT_EQ(java->CallsTo("isAdReady").size(), after);
 }
 
-TEST_F(AdTest, AnSdkThatNeverAnswersFreesTheFacadeAndALateAnswerStillPays) {
+TEST_F(AdTest, AnSdkThatNeverAnswersFreesTheFacadeAndALateAnswerPaysOnce) {
     java->NeverAnswer("openAd");
-    int played = 0;
-    AD::OpenVideo("skin_mfzs", [&] { ++played; });
-    EXPECT_TRUE(Zeph::Extend::Sound::AudioPaused());
+    int first = 0, second = 0, completed = 0;
+    AD::OpenVideo(
+        "skin_mfzs", [&] { ++first; }, {}, {}, [&] { ++completed; });
+    EXPECT_TRUE(engine::Audio::Paused());
     engine::Engine::Advance(AD::AnswerTimeoutSeconds - 1);
     AD::OpenPlaque("level_win");
     EXPECT_TRUE(engine::Log::Contains("RQ---视频广告正在播放中"));
     engine::Engine::Advance(2);
-    EXPECT_FALSE(Zeph::Extend::Sound::AudioPaused());
+    EXPECT_FALSE(engine::Audio::Paused());
     EXPECT_FALSE(AD::isVideoShowing());
     const size_t before = OpenCalls();
     AD::OpenPlaque("level_win");  // allowed again; it never answers either
     EXPECT_EQ(OpenCalls(), before + 1);
 
-    Zeph::BridgeMessages::Deliver("ADManager", "VideoCallBack",
-                                  R"({"adName":"skin_mfzs","adResult":0,"ecpm":7,"isPlayAgain":1})");
+    // A second request for the same placement, then the first video's late answer and the second's.
+    AD::OpenVideo("skin_mfzs", [&] { ++second; });
+    const std::string answer = R"({"adName":"skin_mfzs","adResult":0,"ecpm":7,"isPlayAgain":1})";
+    Zeph::BridgeMessages::Deliver("ADManager", "VideoCallBack", answer);
     Frames(2);
-    EXPECT_EQ(played, 1);
+    Zeph::BridgeMessages::Deliver("ADManager", "VideoCallBack", answer);
+    Frames(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(completed, 0);  // the cancelled request's routine stopped
     engine::Engine::Advance(AD::AnswerTimeoutSeconds + 1);
     EXPECT_FALSE(AD::showingPlaque());
 }

@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/BridgeMessages.h"
 #include "bridge/android/SimulatedJavaSide.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/GameManagerBase.h"
@@ -169,6 +171,33 @@ TEST_F(DressingFlow, AVideoWatchedForAPieceThatIsGoneStillSavesItsUnlock) {
     h.TapAt(h.ScreenPointOf(*piece->GetNode()));
     engine::Engine::Destroy(piece->GetNode());
     ASSERT_TRUE(h.AdvanceUntil([] { return SavedState("Wardrobe1_Bottom3") == 1; }, 5));
+}
+
+TEST_F(DressingFlow, AVideoAnsweredAfterTheTimeoutUnlocksOnePieceForTwoRequests) {
+    ASSERT_TRUE(ReachDressing());
+    h.Android().SetAdReady("skin_mfzs", true);
+    h.Android().NeverAnswer("openAd");  // the SDK stays silent past the facade's timeout
+    // The open spread's video piece, and a locked coin piece offered for a video as well.
+    ClothPiece* first = Piece("Wardrobe1_Bottom3");
+    ClothPiece* second = Piece("Wardrobe1_Top3");
+    ASSERT_TRUE(first && first->IsLocked() && first->_isRV);
+    ASSERT_TRUE(second && second->IsLocked());
+    second->_isRV = true;
+
+    h.TapAt(h.ScreenPointOf(*first->GetNode()));
+    h.Advance(125);  // past the 120 s answer timeout
+    h.TapAt(h.ScreenPointOf(*second->GetNode()));
+    h.Advance(0.5);
+    int videos = 0;
+    for (const auto& call : h.Android().CallsTo("openAd")) videos += call.ArgText(0) == "skin_mfzs";
+    ASSERT_EQ(videos, 2);
+    const std::string answer = R"({"adName":"skin_mfzs","adResult":0,"ecpm":3,"isPlayAgain":1})";
+    Zeph::BridgeMessages::Deliver("ADManager", "VideoCallBack", answer);  // the first video, late
+    h.Advance(0.5);
+    Zeph::BridgeMessages::Deliver("ADManager", "VideoCallBack", answer);  // the second, no one waits any more
+    h.Advance(0.5);
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_FALSE(second->IsLocked());
 }
 
 TEST_F(DressingFlow, AWornBagStaysInTheSummerSceneAfterTheCarry) {
