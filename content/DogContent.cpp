@@ -17,7 +17,6 @@
 #include "levelflow/PopupController.h"
 #include "stages/dressing/DogClothPiece.h"
 #include "stages/dressing/DogClothesManager.h"
-#include "stages/dressing/RefManager.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/StageDogDressing.h"
 #include "stages/dressing/WardrobeTargetPositions.h"
@@ -313,7 +312,6 @@ void Register() {
 }
 
 void AddToMainScene(Node* root) {
-    Node::Create("RefManager", root)->AddComponent<RefManager>();
     if (auto* level = engine::SceneManager::FindObjectOfType<LevelManager>(true)) {
         if (Node* place = level->DogDressingPos.Get()) place->SetPosition(DogDressingPlace);
         if (Node* onDoll = level->DogDressingPosOnDoll.Get()) {

@@ -2,7 +2,7 @@
 // Everything the dog levels need in the game: the "StageDogSelection" template (three shelter dogs with
 // their barks and grips, and a speech bubble), the "StageDogDressing" template (the dog's book with one
 // wardrobe pair per dog), the "DressingDog" template (the three skins with their target sprites), the
-// vet's environment, and in the main scene the dog's places and the RefManager. The dog levels' stage
+// vet's environment, and in the main scene the dog's places. The dog levels' stage
 // lists are checked when the main scene is built.
 #include <glm/vec3.hpp>
 #include <string>

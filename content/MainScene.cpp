@@ -15,16 +15,18 @@
 #include "engine/render/VirtualCamera.h"
 #include "environments/EnvironmentPlaceholders.h"
 #include "framework/FrameworkScene.h"
+#include "levelflow/AudioShutter.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelFlowScene.h"
 #include "levelflow/LevelManager.h"
-#include "levelflow/StageManager.h"
+#include "levelflow/SaveManager.h"
 #include "levelflow/VrokStarter.h"
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentCapturer.h"
 #include "meta/MemoryContainer.h"
 #include "meta/SnapshotPlaceholders.h"
 #include "stages/PlaceholderTemplates.h"
+#include "stages/dressing/RefManager.h"
 
 using engine::Node;
 
@@ -83,8 +85,9 @@ void AddLevelFlow(Node* root) {
     Node* hongBao = Node::Create("HongBao", root);
     level->hongBaoGo = hongBao;
 
+    Node::Create("RefManager", root)->AddComponent<RefManager>();
+    Node::Create("SaveManager", root)->AddComponent<SaveManager>();
     Node::Create("VrokStarter", root)->AddComponent<VrokStarter>();
-    Node::Create("StageManager", root)->AddComponent<StageManager>();
     Node::Create("EnvironmentCapturer", root)->AddComponent<EnvironmentCapturer>();
     PlaceholderNextButton::Build(root);
 }
@@ -113,6 +116,7 @@ void BuildMainScene() {
     DressingContent::AddToMainScene(root);
     MakeupContent::AddToMainScene(root);
     DogContent::AddToMainScene(root);
+    AudioShutter::ShutExtraSources(root);
 }
 
 }  // namespace

@@ -4,6 +4,20 @@
 #include "framework/PlayerPrefManagerBase.h"
 #include "levelflow/SoundManagerBase.h"
 
+void AudioShutter::ShutExtraSources(engine::Node* root) {
+    if (!root) return;
+    root->ForEachInSubtree([](engine::Node& node) {
+        auto* source = node.GetComponent<engine::AudioSource>();
+        if (!source || node.GetComponent<AudioShutter>()) return;
+        if (auto* sound = node.GetComponentInParent<SoundManagerBase>()) {
+            if (sound->MusicSource.Get() == source || sound->SFXGameAudioSource.Get() == source ||
+                sound->SFXUIAudioSource.Get() == source)
+                return;
+        }
+        node.AddComponent<AudioShutter>()->Setup();
+    });
+}
+
 void AudioShutter::Setup() {
     if (!_audioSource) _audioSource = GetNode()->GetComponent<engine::AudioSource>();
     if (auto* source = _audioSource.Get()) _lastVolume = source->Volume();

@@ -8,6 +8,10 @@
 
 class AudioShutter final : public engine::Behaviour {
 public:
+    // Adds a shutter to every audio source under `root` (itself included) that has none and is not one
+    // of a sound manager's own three sources; scene and template builders call it on what they built.
+    static void ShutExtraSources(engine::Node* root);
+
     engine::Handle<engine::AudioSource> _audioSource;  // defaults to the source on the same node
     float _lastVolume = 1;
 

@@ -1,6 +1,8 @@
 #include "levelflow/LevelFlowScene.h"
 
+#include <array>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,9 +26,12 @@
 #include "levelflow/MiniStepManager.h"
 #include "levelflow/MiniStepsUI.h"
 #include "levelflow/MinistepContinueButton.h"
+#include "levelflow/MusicButton.h"
 #include "levelflow/NextStageButtonUI.h"
+#include "levelflow/SFXButton.h"
 #include "levelflow/ScreenPositionManager.h"
 #include "levelflow/ShortcutManager.h"
+#include "levelflow/StageManager.h"
 #include "levelflow/StarController.h"
 #include "levelflow/SwipeVerticalTutorial.h"
 #include "levelflow/TapInputTutorial.h"
@@ -85,6 +90,32 @@ T* Screen(const std::string& name, Node* canvas, TulvoSDK::ScreenRefs* refs, Nod
     return screen;
 }
 
+// A settings toggle: the button's own image is the background, with an icon for each state above it.
+template <class Toggle>
+Toggle* SoundToggle(const std::string& name, Node* parent, glm::vec2 position) {
+    ExtendedButton* button = Button(name, parent, {0.5f, 0.5f}, position, {140, 110});
+    std::array<engine::Handle<engine::Image>, 2> icons;
+    for (int i = 0; i < 2; ++i) {
+        Node* icon = Node::Create(name + (i == 0 ? "On" : "Off"), button->GetNode());
+        RectTransform::Of(icon)->Stretch();
+        auto* image = icon->AddComponent<engine::Image>();
+        image->SetSprite(name + (i == 0 ? "On" : "Off"));
+        image->SetRaycastTarget(false);  // the press belongs to the button
+        icons[static_cast<size_t>(i)] = image;
+    }
+    auto* toggle = button->GetNode()->AddComponent<Toggle>();
+    auto* background = button->GetNode()->GetComponent<engine::Image>();
+    if constexpr (std::is_same_v<Toggle, MusicButton>) {
+        toggle->_musicBtn = button;
+        toggle->_musicImages = icons;
+    } else {
+        toggle->_sfxButton = button;
+        toggle->_sfxImages = icons;
+    }
+    toggle->_background = background;
+    return toggle;
+}
+
 // A modal screen's dimmed backdrop: it takes every press, so nothing under the screen is touched.
 void Backdrop(Node* content) {
     Node* node = Stretched("Backdrop", content);
@@ -129,6 +160,8 @@ void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     settings->_huaweiertongBtn = Button("ChildrenPrivacyButton", content, centre, {0, 0});
     settings->_huaweiFanKuiBtn = Button("FeedbackButton", content, centre, {0, -150});
     settings->_closeV2 = Button("SettingsCloseButton", content, centre, {300, 500}, {110, 110});
+    SoundToggle<MusicButton>("MusicButton", content, {-130, 450});
+    SoundToggle<SFXButton>("SFXButton", content, {70, 450});
     settings->contentUs = Label("ContactText", content, centre, {0, -320}, "");
     Node* moreGames = Node::Create("MoreGamesButton", content);
     Rect(moreGames, centre, {0, -450}, {220, 110});
@@ -251,6 +284,32 @@ void AddMiniSteps(Node* root, Node* canvas, LevelFlowObjects& made) {
     }
 }
 
+// The progress bar: one slot per stage, each with its completed mark, hidden until a stage change.
+void AddStageBar(Node* root, Node* canvas, LevelFlowObjects& made) {
+    constexpr int Slots = 4;
+    auto* bar = Node::Create("StageManager", root)->AddComponent<StageManager>();
+    Node* barNode = Node::Create("Stage Bar", canvas);
+    Rect(barNode, {0.5f, 1}, {0, -230}, {480, 70});
+    bar->_base = barNode->AddComponent<engine::CanvasGroup>();
+    for (int i = 0; i < Slots; ++i) {
+        Node* slot = Node::Create("Stage Slot" + std::to_string(i), barNode);
+        Rect(slot, {0.5f, 0.5f}, {-180.0f + 120.0f * static_cast<float>(i), 0}, {70, 70});
+        auto* slotImage = slot->AddComponent<engine::Image>();
+        slotImage->SetSprite("StageSlot");
+        slotImage->SetRaycastTarget(false);  // a display: touches go through to the scene
+        bar->_stageParents.emplace_back(slot);
+        Node* mark = Node::Create("Stage Done" + std::to_string(i), slot);
+        RectTransform::Of(mark)->Stretch();
+        auto* markImage = mark->AddComponent<engine::Image>();
+        markImage->SetSprite("StageDone");
+        markImage->SetRaycastTarget(false);
+        mark->SetLocalScale(glm::vec3(0));
+        mark->SetActive(false);
+        bar->_completedImages.emplace_back(markImage);
+    }
+    made.stageBar = bar;
+}
+
 }  // namespace
 
 NextStageButton* LevelFlowScene::MakeNextButton(Node* parent, const std::string& name, bool starIcon) {
@@ -300,6 +359,7 @@ LevelFlowObjects LevelFlowScene::AddLevelFlow(Node* root, bool debugKeys) {
     AddStars(canvasNode, made.stars);
 
     AddMiniSteps(root, canvasNode, made);
+    AddStageBar(root, canvasNode, made);
 
     // The overlay is the canvas's last child, so it covers everything else.
     Node* overlay = Stretched("Transition Overlay", canvasNode);

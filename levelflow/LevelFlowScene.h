@@ -2,9 +2,9 @@
 // Adds the level flow's interface and helpers to a scene under `root`: the interface canvas with the
 // game screens (registered by name with the scene's ScreenRefs), the transition overlay, the reward
 // star slots and coin counter, the tutorial overlays, the screen-space next button, the mini-step
-// panel and its step counter; plus the star controller, transition controller, tutorial manager,
-// screen-position converter, mini-step manager and the debug keys. Call it inside the scene builder's
-// build scope, after the framework's managers (it registers the screens with their ScreenRefs).
+// panel and its step counter, the stage progress bar; plus the star controller, transition controller, tutorial
+// manager, screen-position converter, mini-step manager and the debug keys. Call it inside the scene builder's build
+// scope, after the framework's managers (it registers the screens with their ScreenRefs).
 #include <string>
 
 #include "engine/core/Node.h"
@@ -13,6 +13,7 @@ class MiniStepManager;
 class MinistepContinueButton;
 class NextStageButtonUI;
 class ScreenPositionManager;
+class StageManager;
 class StarController;
 class TransitionController;
 class TutorialManager;
@@ -26,6 +27,7 @@ struct LevelFlowObjects {
     MiniStepManager* miniSteps = nullptr;
     MinistepContinueButton* ministepButton = nullptr;
     NextStageButtonUI* nextButtonUI = nullptr;
+    StageManager* stageBar = nullptr;
 };
 
 class NextStageButton;

@@ -26,9 +26,12 @@ void SoundManagerBase::OnDisable() { gameReset = {}; }
 
 void SoundManagerBase::UpdateAudioSourcesMuteState() {
     if (auto* music = MusicSource.Get()) music->SetMute(IsMusicMuted());
+    // The effects flag follows the interface source: a scene without one leaves its game source as it is.
+    auto* ui = SFXUIAudioSource.Get();
+    if (!ui) return;
     bool sfxMuted = IsSFXMuted();
     if (auto* game = SFXGameAudioSource.Get()) game->SetMute(sfxMuted);
-    if (auto* ui = SFXUIAudioSource.Get()) ui->SetMute(sfxMuted);
+    ui->SetMute(sfxMuted);
 }
 
 void SoundManagerBase::PlayUIClickSound() {

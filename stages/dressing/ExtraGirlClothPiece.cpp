@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
+#include "stages/dressing/RefManager.h"
 #include "stages/dressing/StageExtraGirlDressing.h"
 
 using engine::Node;
@@ -28,7 +29,8 @@ void ExtraGirlClothPiece::Fetch() { OutfitPieceHooks::BringHands(*this); }
 void ExtraGirlClothPiece::PullBegin() { Tween::ScaleTo(GetNode(), _initialScale * PulledScale, PullScaleSeconds); }
 
 void ExtraGirlClothPiece::SnapBegin(Node*) {
-    auto* stage = StageExtraGirlDressing::Selected();
+    auto* refs = RefManager::Instance();
+    StageExtraGirlDressing* stage = refs ? refs->SelectedGirl() : nullptr;
     Node* body = stage ? stage->TargetGirl.Get() : nullptr;
     if (body) GetNode()->SetParent(body, true);
 }

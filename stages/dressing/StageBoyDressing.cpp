@@ -6,6 +6,7 @@
 #include "framework/PlayerPrefManagerBase.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/TutorialManager.h"
+#include "stages/dressing/RefManager.h"
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/hands/HandController.h"
 
@@ -73,5 +74,6 @@ void StageBoyDressing::OnDollSelected_this(SelectionBoy* boy) {
             if (node) node->SetActive(false);
         });
     }
+    if (auto* refs = RefManager::Instance()) refs->SetSelectedBoy(boy);
     TulvoSDK::PlayerPrefManagerBase::SetSelectedBoy(boy->Index());
 }

@@ -1,11 +1,16 @@
 #include "stages/dressing/StageExtraGirlDressing.h"
 
+#include "engine/core/Log.h"
 #include "levelflow/CameraManager.h"
+#include "stages/dressing/RefManager.h"
 
 void StageExtraGirlDressing::ActivateStage() {
     StageBase::ActivateStage();
     OnStageExtraGirlDressing.Raise();
-    selected = this;
+    if (auto* refs = RefManager::Instance())
+        refs->SetSelectedGirl(this);
+    else
+        engine::Log::Warning("[StageExtraGirlDressing] no RefManager in the scene: her pieces stay where they land");
     if (auto* cameras = CameraManager::Instance())
         cameras->SwitchCamera(CameraManager::eCameras::ClothSelectionCamera, false);
 }

@@ -14,12 +14,6 @@ public:
     // Scene wiring
     engine::Handle<engine::Node> TargetGirl;  // her body: parent of every placed piece
 
-    // The stage activated last that still exists; her pieces are placed under its TargetGirl.
-    static StageExtraGirlDressing* Selected() { return selected.Get(); }
-
-    void ActivateStage() override;
+    void ActivateStage() override;  // also registers as RefManager's selected girl
     void DeactivateStage() override { SetIsActive(false); }
-
-private:
-    static inline engine::Handle<StageExtraGirlDressing> selected;
 };

@@ -35,8 +35,22 @@ TEST_F(SoundManagerTest, AnEffectPlaysWithItsRecordsVolumeAndPitchAndAnUnknownOn
     EXPECT_EQ(ErrorCount(), 0);
 }
 
-TEST_F(SoundManagerTest, MutingReachesEverySourceThatExists) {
+TEST_F(SoundManagerTest, TheSavedFlagsReachTheSourcesAtWakeAndOnEveryChange) {
     PlayerPrefManager::SetIsSFXMuted(true);  // applied when the manager wakes
+    auto m = BuildManagers();
+    auto* sound = m.soundManager;
+    EXPECT_TRUE(sound->SFXGameAudioSource->Mute());
+    EXPECT_TRUE(sound->SFXUIAudioSource->Mute());
+    sound->SetSFXMute(false);
+    EXPECT_FALSE(sound->SFXGameAudioSource->Mute());
+    EXPECT_FALSE(sound->SFXUIAudioSource->Mute());
+    sound->ToggleMusicMute();
+    EXPECT_TRUE(sound->MusicSource->Mute());
+    EXPECT_FALSE(sound->SFXGameAudioSource->Mute());
+    EXPECT_EQ(Prefs::GetInt("IsMusicMuted", -1), 1);
+}
+
+TEST_F(SoundManagerTest, WithoutAnInterfaceSourceTheEffectsFlagLeavesTheGameSourceAlone) {
     FrameworkManagers m;
     {
         BuildScope scope;
@@ -44,12 +58,11 @@ TEST_F(SoundManagerTest, MutingReachesEverySourceThatExists) {
         Engine::DestroyImmediate(m.soundManager->SFXUIAudioSource->GetNode());  // a scene without the click source
     }
     auto* sound = m.soundManager;
-    EXPECT_TRUE(sound->SFXGameAudioSource->Mute());
-    sound->SetSFXMute(false);
+    sound->SetSFXMute(true);
     EXPECT_FALSE(sound->SFXGameAudioSource->Mute());
-    sound->ToggleMusicMute();
+    EXPECT_EQ(Prefs::GetInt("IsSFXMuted", -1), 1);
+    sound->SetMusicMute(true);  // music still follows its own flag
     EXPECT_TRUE(sound->MusicSource->Mute());
-    EXPECT_EQ(Prefs::GetInt("IsMusicMuted", -1), 1);
 }
 
 TEST_F(SoundManagerTest, ShuttersFollowTheEffectsFlagAndRestoreTheirCapturedVolume) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StageManager.h"
@@ -15,13 +14,7 @@ TEST(StageManager, OneMarkPerStageChangeUntilAllShow) {
     harness.LoadScene("Main");
     StageManager* bar = StageManager::Instance();
     ASSERT_NE(bar, nullptr);
-    engine::Node* canvas = engine::Node::Create("Bar");
-    canvas->AddComponent<engine::Canvas>();
-    for (int i = 0; i < 4; ++i) {
-        engine::Node* mark = engine::Node::Create("Mark" + std::to_string(i), canvas);
-        bar->_completedImages.emplace_back(mark->AddComponent<engine::Image>());
-        mark->SetActive(false);
-    }
+    ASSERT_EQ(bar->_completedImages.size(), 4u);  // the main scene's bar
     auto shown = [&] {
         int n = 0;
         for (auto& m : bar->_completedImages) n += m->GetNode()->ActiveSelf();
