@@ -1,0 +1,66 @@
+#include "environments/summer/Lemonade.h"
+
+#include "engine/tween/Tween.h"
+#include "environments/summer/SlotJump.h"
+#include "framework/GameConfig.h"
+#include "levelflow/SoundManager.h"
+
+using engine::Handle;
+using engine::Tween;
+
+void Lemonade::OnPointerDown(engine::PointerEventData& data) {
+    TapInteraction::OnPointerDown(data);
+    Handle<Lemonade> self(this);
+    sequence = SlotJump::Into(GetNode(), _targetPos.Get(), [self] {
+        if (self) self->Drink();
+    });
+}
+
+void Lemonade::Drink() {
+    Handle<Lemonade> self(this);
+    engine::Node* mask = _mask.Get();
+    sequence = engine::Sequence::Create().AppendInterval(DrinkDelay).AppendCallback(PlayDrinkSound);
+    if (mask)
+        sequence.Append(Tween::ScaleTo(mask, mask->LocalScale() * glm::vec3(1, 0, 1), DrinkSeconds));
+    else
+        sequence.AppendInterval(DrinkSeconds);
+    sequence
+        .AppendCallback([self] {
+            if (self) self->Empty();
+        })
+        .SetTarget(this);
+}
+
+void Lemonade::Empty() {
+    drunk = true;
+    Handle<Lemonade> self(this);
+    if (auto* popup = _popup.Get()) {
+        popup->GetNode()->SetActive(true);
+        popup->ActivatePopup("", [self] {
+            if (self) self->BubbleFinished();
+        });
+    } else {
+        BubbleFinished();
+    }
+    sequence = SlotJump::Into(GetNode(), _initialPos.Get(), {});
+}
+
+void Lemonade::PlayDrinkSound() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    auto* sound = SoundManager::Instance();
+    if (!config || !sound) return;
+    auto it = config->Sound.SummerSounds.find(eSummerSFX::Drink);
+    sound->PlaySound(it != config->Sound.SummerSounds.end() ? &it->second : nullptr);
+}
+
+void Lemonade::BubbleFinished() {
+    Handle<Lemonade> self(this);
+    Tween::DelayedCall(BubbleLinger, [self] {
+        if (!self) return;
+        auto raise = [] { OnLemonadeDrinked.Raise(); };
+        if (auto* popup = self->_popup.Get())
+            popup->ClosePopup(raise);
+        else
+            raise();
+    }).SetTarget(this);
+}
