@@ -111,6 +111,7 @@ void BuildMainScene() {
     TulvoSDK::FrameworkScene::AddHUD(root);
     AddCameras(root);
     AddLevelFlow(root);
+    if (GameContent::CurrentSettings().debug) LevelFlowScene::AddEnvironmentPicker(root);
     AddDiary(root);
     LevelFlowScene::AddLevelFlow(root, GameContent::CurrentSettings().debug);
     DressingContent::AddToMainScene(root);

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@
 #include "levelflow/SFXButton.h"
 #include "levelflow/ScreenPositionManager.h"
 #include "levelflow/ShortcutManager.h"
+#include "levelflow/StageDebug.h"
 #include "levelflow/StageManager.h"
 #include "levelflow/StarController.h"
 #include "levelflow/SwipeVerticalTutorial.h"
@@ -373,4 +375,27 @@ LevelFlowObjects LevelFlowScene::AddLevelFlow(Node* root, bool debugKeys) {
     ShortcutManager::DebugSwitch = debugKeys;
     Node::Create("ShortcutManager", root)->AddComponent<ShortcutManager>();
     return made;
+}
+
+StageDebug* LevelFlowScene::AddEnvironmentPicker(Node* root) {
+    constexpr int PickerSortingOrder = 60;  // over the level flow's screens
+    Node* canvasNode = Node::Create("Environment Picker Canvas", root);
+    canvasNode->AddComponent<engine::Canvas>()->SetSortingOrder(PickerSortingOrder);
+    auto* picker = canvasNode->AddComponent<StageDebug>();
+    Node* panel = Node::Create("Environment Picker", canvasNode);
+    Rect(panel, {0.5f, 1}, {0, -420}, {760, 110});
+    picker->_Base = panel;
+
+    Node* dropdownNode = Node::Create("EnvironmentDropdown", panel);
+    Rect(dropdownNode, {0.5f, 0.5f}, {-100, 0}, {500, 90});
+    dropdownNode->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.9f});
+    auto* dropdown = dropdownNode->AddComponent<engine::Dropdown>();
+    engine::Text* caption = Label("EnvironmentCaption", dropdownNode, {0.5f, 0.5f}, {0, 0}, "");
+    RectTransform::Of(caption->GetNode())->SetSizeDelta({480, 80});
+    caption->SetFontSize(36);
+    dropdown->SetCaptionText(caption);
+    picker->_dropdown = dropdown;
+    picker->_enterButton = Button("EnvironmentEnterButton", panel, {0.5f, 0.5f}, {260, 0}, {180, 90});
+    panel->SetActive(false);
+    return picker;
 }

@@ -13,6 +13,7 @@ class MiniStepManager;
 class MinistepContinueButton;
 class NextStageButtonUI;
 class ScreenPositionManager;
+class StageDebug;
 class StageManager;
 class StarController;
 class TransitionController;
@@ -35,6 +36,11 @@ class NextStageButton;
 class LevelFlowScene final {
 public:
     static LevelFlowObjects AddLevelFlow(engine::Node* root, bool debugKeys);
+
+    // The debug environment picker on a canvas of its own: hidden until the diary's events are set, then
+    // a list of the 31 environments and an enter button. Add it before the diary, so it hears the diary's
+    // first events of the run.
+    static StageDebug* AddEnvironmentPicker(engine::Node* root);
 
     // An in-world next button under `parent` (sprite, box collider, button), built inactive: its owner
     // shows it. With `starIcon` it is the level's last button: it flies the reward and captures the level.

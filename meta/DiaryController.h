@@ -28,8 +28,9 @@ private:
     void OnLevelInit();
     void OnScreenShotCaptureCompleted(engine::Handle<EnvironmentSaver> saver, eEnvironments environment);
     void OnMemoryUnlocked();
+    void OnEnvironmentSkip(int environment);  // the debug picker's choice: that memory starts its level
 
     bool open = true;
     eEnvironments _activeEnvironment = eEnvironments::College;
-    engine::Subscription levelInit, captureCompleted;
+    engine::Subscription levelInit, captureCompleted, environmentSkip;
 };
