@@ -296,14 +296,19 @@ bool SimulatedJavaSide::FindClass(std::string_view className) { return classes.c
 JavaResult SimulatedJavaSide::CallStatic(const std::string& className, const std::string& function,
                                          const JavaArgs& args, JavaReturn expected) {
     if (!classes.count(className)) throw JavaException("ClassNotFoundException: " + className);
-    calls.push_back({true, className, function, args});
+    Record({true, className, function, args});
     return Dispatch(calls.back(), expected);
 }
 
 JavaResult SimulatedJavaSide::CallActivity(const std::string& function, const JavaArgs& args, JavaReturn expected) {
     if (!activity) throw JavaException("NullPointerException: no activity");
-    calls.push_back({false, "", function, args});
+    Record({false, "", function, args});
     return Dispatch(calls.back(), expected);
+}
+
+void SimulatedJavaSide::Record(JavaCall call) {
+    calls.push_back(std::move(call));
+    while (calls.size() > MaxRecordedCalls) calls.pop_front();
 }
 
 void SimulatedJavaSide::OnFrame(float unscaledSeconds) {
@@ -367,7 +372,13 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
     if (fn == "getCustomSwitch") return customSwitches.count(call.ArgText(0)) ? customSwitches[call.ArgText(0)] : "";
     if (fn == "getHostUrl") return (hosts.count(call.ArgText(0)) ? hosts[call.ArgText(0)] : "") + call.ArgText(1);
     if (fn == "getAssetsFileData") {
-        const std::filesystem::path path = std::filesystem::path(AssetsFolder()) / call.ArgText(0);
+        const std::filesystem::path name = std::filesystem::path(call.ArgText(0)).lexically_normal();
+        if (name.empty() || name.has_root_path() || *name.begin() == "..") {
+            engine::Log::Warning("SimulatedJavaSide: refused packaged asset \"" + call.ArgText(0) +
+                                 "\" (outside the assets folder)");
+            return std::string();
+        }
+        const std::filesystem::path path = std::filesystem::path(AssetsFolder()) / name;
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             engine::Log::Warning("SimulatedJavaSide: no packaged asset \"" + call.ArgText(0) + "\"");

@@ -2,11 +2,12 @@
 // The embedded Java side: answers the bridge's functions the way the publisher's SDK would, records
 // every call, and can be scripted by tests. Values (channel, ids, config values, hosts, app key) come
 // from the settings file "android_side.json" in the assets folder; the packaged "GameConfig.xml" is read
-// from the same folder by "getAssetsFileData".
+// from the same folder by "getAssetsFileData", which refuses a name that leads out of that folder.
 //
 // Answers go out as (object, method, text) messages through BridgeMessages::Send, so they arrive on
 // the main thread at the start of a later frame. Delays are counted in unscaled game seconds.
 // An unknown function name is a logged error and gives the default result.
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -64,7 +65,8 @@ public:
     void SetSetting(const std::string& key, const std::string& value);  // overrides a settings value
 
     // Recording
-    const std::vector<JavaCall>& Calls() const { return calls; }
+    static constexpr size_t MaxRecordedCalls = 4096;  // the oldest calls are forgotten beyond this
+    const std::deque<JavaCall>& Calls() const { return calls; }
     std::vector<JavaCall> CallsTo(const std::string& function) const;
     void ClearCalls() { calls.clear(); }
     size_t PendingAnswers() const { return pending.size(); }
@@ -79,6 +81,7 @@ public:
     void OnFrame(float unscaledSeconds) override;
 
 private:
+    void Record(JavaCall call);
     JavaResult Dispatch(const JavaCall& call, JavaReturn expected);
     JavaResult BuiltIn(const JavaCall& call, JavaReturn expected, bool& known);
     void Answer(const std::string& function, std::vector<JavaAnswer> defaults);
@@ -103,7 +106,7 @@ private:
     std::string payResult = "Paysuccess";
     std::vector<std::string> lostTrades;
     int tradeCounter = 0;
-    std::vector<JavaCall> calls;
+    std::deque<JavaCall> calls;
     struct Pending {
         double due;
         JavaAnswer answer;

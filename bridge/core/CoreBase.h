@@ -121,6 +121,8 @@ public:
     virtual std::string GameHolidays() { return {}; }
     virtual std::string PullLaunchAppList() { return {}; }
     virtual void ReportAbTestAction(const std::string& action) {}
+    virtual void Fastmark() {}
+    virtual void JumpComment() {}
 
     // Account system
     virtual void ReportUserData(const std::string& json) {}
@@ -147,18 +149,39 @@ public:
     virtual void GetGameNoticeConfig() {}
     virtual void GetAccountLevel() {}
     virtual void GetAccountInfo() {}
+    // Account calls the Android SDK does not offer: they call nothing, so their answers never come here.
+    virtual void gameSystemExchangeData(const std::string& loginId, const std::string& data) {}
+    virtual void gameSystemInviteShare(const std::string& loginId) {}
+    virtual void gameSystemInviteAward(const std::string& loginId, const std::string& inviteId) {}
+    virtual void gameSystemGiftPanel(const std::string& loginId) {}
+    virtual void gameSystemGiftShare(const std::string& loginId, const std::string& giftId) {}
+    virtual void gameSystemGiftEnter(const std::string& loginId, const std::string& giftId) {}
+    virtual void gameSystemGiftAward(const std::string& loginId, const std::string& giftId) {}
+    virtual void gameSystemShareAppMessage(const std::string& shareInfoJson) {}
+    virtual void gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName,
+                                        const std::string& wxHead) {}
+    virtual void gameSystemGetRankConfig(const std::string& loginId) {}
+    virtual void gameSystemUpdateRankScore(const std::string& loginId, const std::string& rankId, std::int32_t score) {}
+    virtual void gameSystemGetRankList(const std::string& loginId, const std::string& rankId) {}
+    virtual void gameSystemLockLogin(const std::string& loginId) {}
 
     // Authentication, permissions, push, notifications
     virtual std::int32_t GetAuthState() { return 0; }
     virtual void AuthCertify(const std::string& name, const std::string& cardId) {}
     virtual bool IdentityCardVerification(const std::string& name, const std::string& cardId) { return false; }
     virtual void SetAuthForceClose(bool close) {}
+    virtual void closeAutoAlertUserAuth() {}
+    virtual void realNameAuthStart() {}
     virtual void RequestPermission(const std::string& joined) {}
     virtual void PushSubscribe(const std::string& pushId, const std::string& body, const std::string& policy) {}
     virtual void PushCancel(const std::string& pushId) {}
     virtual void NotifyNotification(std::int32_t id, const std::string& body, std::int64_t fireDate,
                                     std::int32_t unitInterval, const JavaMap* userinfo) {}
     virtual void CancleNotification(std::int32_t id) {}
+    virtual void CancleNotificationAll() {}
+    virtual void GetServerTime() {}
+    virtual void SetServeTimeUrl(const std::string& url) {}
+    virtual void InitMockConfig(const std::string& json) {}
 
     // Screen, launch, links, log
     virtual std::string GetScreenSafeRect() { return {}; }

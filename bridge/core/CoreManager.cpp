@@ -7,6 +7,7 @@
 #include "bridge/core/CoreAndroid.h"
 #include "bridge/extend/NativeParam.h"
 #include "bridge/extend/TimerTask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -154,12 +155,12 @@ std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {
     if (text.empty()) return "";
     pugi::xml_document doc;
     if (!doc.load_string(text.c_str())) {
-        Log(Tag, "GameConfig.xml cannot be parsed");
+        engine::Log::Error("[CoreManager] GameConfig.xml cannot be parsed");
         return "";
     }
     pugi::xml_node root = doc.child("root");
     if (!root) {
-        Log(Tag, "GameConfig.xml has no root element");
+        engine::Log::Error("[CoreManager] GameConfig.xml has no root element");
         return "";
     }
     const std::string channel = GetChannel();
@@ -384,6 +385,66 @@ void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level
     Enqueue(reportUserDataCallback, "report", std::move(callback));
     mInterface->gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
 }
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold, const JavaMap& itemList,
+                                   const std::string& goldLog, const std::string& toolLog, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "report", std::move(callback));
+    mInterface->gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
+}
+void CoreManager::gameSystemExchangeData(const std::string& loginId, const std::string& data, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "exchange", std::move(callback));
+    mInterface->gameSystemExchangeData(loginId, data);
+}
+void CoreManager::gameSystemInviteShare(const std::string& loginId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "inviteShare", std::move(callback));
+    mInterface->gameSystemInviteShare(loginId);
+}
+void CoreManager::gameSystemInviteAward(const std::string& loginId, const std::string& inviteId,
+                                        ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "inviteAward", std::move(callback));
+    mInterface->gameSystemInviteAward(loginId, inviteId);
+}
+void CoreManager::gameSystemGiftPanel(const std::string& loginId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "giftPanel", std::move(callback));
+    mInterface->gameSystemGiftPanel(loginId);
+}
+void CoreManager::gameSystemGiftShare(const std::string& loginId, const std::string& giftId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "giftShare", std::move(callback));
+    mInterface->gameSystemGiftShare(loginId, giftId);
+}
+void CoreManager::gameSystemGiftEnter(const std::string& loginId, const std::string& giftId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "giftEnter", std::move(callback));
+    mInterface->gameSystemGiftEnter(loginId, giftId);
+}
+void CoreManager::gameSystemGiftAward(const std::string& loginId, const std::string& giftId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "giftAward", std::move(callback));
+    mInterface->gameSystemGiftAward(loginId, giftId);
+}
+void CoreManager::gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName,
+                                         const std::string& wxHead, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "updateWxInfo", std::move(callback));
+    mInterface->gameSystemUpdateWxInfo(loginId, wxName, wxHead);
+}
+void CoreManager::gameSystemGetRankConfig(const std::string& loginId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "rankConfig", std::move(callback));
+    mInterface->gameSystemGetRankConfig(loginId);
+}
+void CoreManager::gameSystemUpdateRankScore(const std::string& loginId, const std::string& rankId, int score,
+                                            ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "rankUpScore", std::move(callback));
+    mInterface->gameSystemUpdateRankScore(loginId, rankId, score);
+}
+void CoreManager::gameSystemGetRankList(const std::string& loginId, const std::string& rankId,
+                                        ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "rankList", std::move(callback));
+    mInterface->gameSystemGetRankList(loginId, rankId);
+}
+void CoreManager::gameSystemLockLogin(const std::string& loginId, ResultCallback callback) {
+    Enqueue(reportUserDataCallback, "lock", std::move(callback));
+    mInterface->gameSystemLockLogin(loginId);
+}
+void CoreManager::gameSystemShareAppMessage(const GameSystemShareInfo& info) {
+    mInterface->gameSystemShareAppMessage(info.ToString());
+}
 void CoreManager::gameSystemBind(const std::string& loginId, const std::string& accountId,
                                  const std::string& verifyCode, const std::string& accountHead,
                                  const std::string& accountName, AccountType accountType, ResultCallback callback) {
@@ -483,7 +544,17 @@ void CoreManager::NotifyNotification(int id, const std::string& body, std::int64
     mInterface->NotifyNotification(id, body, fireDate, unitInterval, userinfo);
 }
 void CoreManager::CancleNotification(int id) { mInterface->CancleNotification(id); }
-void CoreManager::GetServerTime(TextCallback callback) { dataCallFun = std::move(callback); }
+void CoreManager::GetServerTime(TextCallback callback) {
+    dataCallFun = std::move(callback);
+    mInterface->GetServerTime();
+}
+void CoreManager::CancleNotificationAll() { mInterface->CancleNotificationAll(); }
+void CoreManager::SetServeTimeUrl(const std::string& url) { mInterface->SetServeTimeUrl(url); }
+void CoreManager::InitMockConfig(const std::string& json) { mInterface->InitMockConfig(json); }
+void CoreManager::CloseAutoAlertUserAuth() { mInterface->closeAutoAlertUserAuth(); }
+void CoreManager::RealNameAuthStart() { mInterface->realNameAuthStart(); }
+void CoreManager::Fastmark() { mInterface->Fastmark(); }
+void CoreManager::JumpComment() { mInterface->JumpComment(); }
 
 // ---- Screen and launch
 

@@ -158,6 +158,8 @@ public:
     std::string GameHolidays();
     std::string PullLaunchAppList();
     void ReportAbTestAction(const std::string& action);
+    void Fastmark();     // no Android function
+    void JumpComment();  // no Android function
 
     // Account system (keyed queue by action)
     void ReportUserData(const std::string& openId, const std::string& json, ResultCallback callback);
@@ -192,8 +194,27 @@ public:
     void GetBlackConfig(ResultCallback callback);
     void GetLoginNoticeConfig(ResultCallback callback);
     void GetGameNoticeConfig(ResultCallback callback);
+    void gameSystemReport(const std::string& loginId, int lv, int level, int gold, const JavaMap& itemList,
+                          const std::string& goldLog, const std::string& toolLog, ResultCallback callback);
     void GetAccountLevel(ResultCallback callback);
     void GetAccountInfo(AccountInfoCallback callback);
+    // Queued under their keys; no Android function exists for them, so only the Java side of another
+    // platform could answer ("exchange" ... "lock").
+    void gameSystemExchangeData(const std::string& loginId, const std::string& data, ResultCallback callback);
+    void gameSystemInviteShare(const std::string& loginId, ResultCallback callback);
+    void gameSystemInviteAward(const std::string& loginId, const std::string& inviteId, ResultCallback callback);
+    void gameSystemGiftPanel(const std::string& loginId, ResultCallback callback);
+    void gameSystemGiftShare(const std::string& loginId, const std::string& giftId, ResultCallback callback);
+    void gameSystemGiftEnter(const std::string& loginId, const std::string& giftId, ResultCallback callback);
+    void gameSystemGiftAward(const std::string& loginId, const std::string& giftId, ResultCallback callback);
+    void gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName, const std::string& wxHead,
+                                ResultCallback callback);
+    void gameSystemGetRankConfig(const std::string& loginId, ResultCallback callback);
+    void gameSystemUpdateRankScore(const std::string& loginId, const std::string& rankId, int score,
+                                   ResultCallback callback);
+    void gameSystemGetRankList(const std::string& loginId, const std::string& rankId, ResultCallback callback);
+    void gameSystemLockLogin(const std::string& loginId, ResultCallback callback);
+    void gameSystemShareAppMessage(const GameSystemShareInfo& info);  // no Android function
 
     // Authentication, permissions, push, notifications
     int GetAuthState();
@@ -201,6 +222,8 @@ public:
     void AuthCertify(const std::string& name, const std::string& cardId, AuthCertifyCallback callback);
     bool IdentityCardVerification(const std::string& name, const std::string& cardId);
     void SetAuthForceClose(bool close);
+    void CloseAutoAlertUserAuth();  // no Android function
+    void RealNameAuthStart();       // no Android function
     void RequestPermission(const std::vector<std::string>& permissions, PermissionCallback callback);
     void PushSubscribe(const std::string& pushId, const nlohmann::ordered_json& body,
                        const nlohmann::ordered_json& policy, PushCallback callback);
@@ -208,7 +231,10 @@ public:
     void NotifyNotification(int id, const std::string& body, std::int64_t fireDate, int unitInterval,
                             const JavaMap* userinfo);
     void CancleNotification(int id);
-    void GetServerTime(TextCallback callback);  // no Java call on Android; answered by DataCallBack
+    void CancleNotificationAll();                  // no Android function
+    void GetServerTime(TextCallback callback);     // no Java call on Android; answered by DataCallBack
+    void SetServeTimeUrl(const std::string& url);  // no Android function
+    void InitMockConfig(const std::string& json);  // no Android function
 
     // Screen and launch
     SafeArea GetScreenSafeRect();

@@ -19,6 +19,19 @@ void ReadText(const nlohmann::json& j, const char* name, std::string& out) {
 
 }  // namespace
 
+UpdateInfo::UpdateFlags UpdateInfo::UpdateFlag() const {
+    if (flag == "2") return UpdateFlags::Optional;
+    if (flag == "1") return UpdateFlags::Force;
+    return UpdateFlags::None;
+}
+
+bool UpdateInfo::CanUpdate() const {
+    return UpdateFlag() != UpdateFlags::None && !R::IsBlank(version) && !R::IsBlank(downurl);
+}
+
+std::string UpdateInfo::GetDownurl() const { return UpdateFlag() == UpdateFlags::None ? "" : downurl; }
+std::string UpdateInfo::GetVersion() const { return UpdateFlag() == UpdateFlags::None ? "" : version; }
+
 UpdateInfo UpdateInfo::FromJson(std::string_view text) {
     UpdateInfo u;
     if (auto j = R::ParseObject(text)) {

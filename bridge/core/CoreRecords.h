@@ -53,6 +53,11 @@ struct UpdateInfo {
     enum class UpdateFlags { None = 0, Force = 1, Optional = 2 };
     std::string server, progressType, flag, downurl, domain, resultCode, notifyIcon, version, tips;
 
+    UpdateFlags UpdateFlag() const;  // "2" Optional, "1" Force, anything else None
+    bool CanUpdate() const;          // a flag, and both version and downurl not blank
+    std::string GetDownurl() const;  // "" without a flag
+    std::string GetVersion() const;  // "" without a flag
+
     static UpdateInfo FromJson(std::string_view text);
     std::string ToString() const;
 };

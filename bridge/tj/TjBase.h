@@ -31,6 +31,11 @@ public:
     virtual void TjSendAccountEvent(const std::string& json) {}
     virtual void TjSendShareEvent(const std::string& json) {}
     virtual void TjSendTrackingEvent(const std::string& json) {}
+    // A purchase for the statistics: the order, where it was bought, what and for how much.
+    virtual void TjPayPurchase(const std::string& orderId, const std::string& levelId, const std::string& giftId,
+                               const std::string& giftType, int giftNum, const std::string& giftPrice,
+                               const std::string& tokenType, const std::string& payChannel, const std::string& custom) {
+    }
     virtual void TjPayPurchase(const std::string& json) {}
     virtual void TjPayCharge(const std::string& orderId, int payStatus, int isReplenish) {}
     virtual void TjPayCharge(const std::string& json) {}

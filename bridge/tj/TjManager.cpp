@@ -49,6 +49,11 @@ void TjManager::TjSendLevelEvent(const std::string& json) { mInterface->TjSendLe
 void TjManager::TjSendAccountEvent(const std::string& json) { mInterface->TjSendAccountEvent(json); }
 void TjManager::TjSendShareEvent(const std::string& json) { mInterface->TjSendShareEvent(json); }
 void TjManager::TjSendTrackingEvent(const std::string& json) { mInterface->TjSendTrackingEvent(json); }
+void TjManager::TjPayPurchase(const std::string& orderId, const std::string& levelId, const std::string& giftId,
+                              const std::string& giftType, int giftNum, const std::string& giftPrice,
+                              const std::string& tokenType, const std::string& payChannel, const std::string& custom) {
+    mInterface->TjPayPurchase(orderId, levelId, giftId, giftType, giftNum, giftPrice, tokenType, payChannel, custom);
+}
 void TjManager::TjPayPurchase(const std::string& json) { mInterface->TjPayPurchase(json); }
 void TjManager::TjPayPurchase(const PayParam& param) { mInterface->TjPayPurchase(param.ToJson()); }
 void TjManager::TjPayCharge(const std::string& orderId, int payStatus, int isReplenish) {

@@ -41,6 +41,9 @@ public:
     void TjSendAccountEvent(const std::string& json);
     void TjSendShareEvent(const std::string& json);
     void TjSendTrackingEvent(const std::string& json);
+    void TjPayPurchase(const std::string& orderId, const std::string& levelId, const std::string& giftId,
+                       const std::string& giftType, int giftNum, const std::string& giftPrice,
+                       const std::string& tokenType, const std::string& payChannel, const std::string& custom);
     void TjPayPurchase(const std::string& json);
     void TjPayPurchase(const PayParam& param);
     void TjPayCharge(const std::string& orderId, int payStatus, int isReplenish);

@@ -74,3 +74,18 @@ TEST_F(BridgeTest, AJavaExceptionInsideAnAnswerHandlerDoesNotEscapeDelivery) {
     EXPECT_TRUE(engine::Log::Contains("boom"));
     EXPECT_NE(core, nullptr);
 }
+
+TEST_F(BridgeTest, TheSimulatedSideKeepsABoundedRecordAndItsAssetsInItsFolder) {
+    auto& bridge = AndroidBridge::Instance();
+    for (int i = 0; i < 5000; ++i) bridge.CallFun("setDebug", {i});
+    ASSERT_EQ(java->Calls().size(), SimulatedJavaSide::MaxRecordedCalls);
+    EXPECT_EQ(java->Calls().back().ArgText(0), "4999");  // the newest are kept
+
+    auto read = [&](const std::string& name) { return bridge.CallFun<std::string>("getAssetsFileData", {name}); };
+    EXPECT_FALSE(read("GameConfig.xml").empty());
+    EXPECT_FALSE(read("sub/../GameConfig.xml").empty());
+    for (const char* outside : {"../CMakeLists.txt", "/etc/hostname", "a/../../CMakeLists.txt", ""}) {
+        EXPECT_EQ(read(outside), "") << outside;
+    }
+    EXPECT_TRUE(engine::Log::Contains("refused packaged asset \"../CMakeLists.txt\""));
+}

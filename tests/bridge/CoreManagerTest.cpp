@@ -257,6 +257,10 @@ TEST_F(BridgeTest, LaterCoreOperationsCallTheirJavaFunctions) {
              core->gameSystemQuery("lid", "p", "e", "u", 1, 2, 3, AccountType::Vivo, JavaMap{}, "w", "n", "h", result);
          },
          "gameSystemQuery", "\"lid\", \"p\", \"e\", \"u\", 1, 2, 3, 7, HashMap{}, \"w\", \"n\", \"h\""},
+        {[&] {
+             core->gameSystemReport("lid", 1, 2, 3, JavaMap{{"k", "v"}}, "g", "t", result);
+         },
+         "gameSystemReport", "\"lid\", 1, 2, 3, HashMap{k=v}, \"g\", \"t\""},
     };
     for (const auto& c : cases) {
         java->ClearCalls();
@@ -267,6 +271,73 @@ TEST_F(BridgeTest, LaterCoreOperationsCallTheirJavaFunctions) {
         EXPECT_EQ(ArgsText(calls[0]), c.args) << c.function;
     }
     EXPECT_FALSE(engine::Log::Contains("unknown function"));
+}
+
+TEST_F(BridgeTest, FormsWithoutAnAndroidFunctionCallNothingAndAccountOnesQueueUnderTheirKey) {
+    auto* core = CoreManager::Instance();
+    int answered = 0;
+    auto result = [&](bool ok, std::string) { answered += ok ? 1 : 100; };
+    struct Case {
+        std::function<void()> call;
+        std::string key;  // the account queue it waits in; empty: no callback at all
+    };
+    const Case cases[] = {
+        {[&] { core->gameSystemExchangeData("lid", "{}", result); }, "exchange"},
+        {[&] { core->gameSystemInviteShare("lid", result); }, "inviteShare"},
+        {[&] { core->gameSystemInviteAward("lid", "inv", result); }, "inviteAward"},
+        {[&] { core->gameSystemGiftPanel("lid", result); }, "giftPanel"},
+        {[&] { core->gameSystemGiftShare("lid", "g", result); }, "giftShare"},
+        {[&] { core->gameSystemGiftEnter("lid", "g", result); }, "giftEnter"},
+        {[&] { core->gameSystemGiftAward("lid", "g", result); }, "giftAward"},
+        {[&] { core->gameSystemUpdateWxInfo("lid", "n", "h", result); }, "updateWxInfo"},
+        {[&] { core->gameSystemGetRankConfig("lid", result); }, "rankConfig"},
+        {[&] { core->gameSystemUpdateRankScore("lid", "r", 9, result); }, "rankUpScore"},
+        {[&] { core->gameSystemGetRankList("lid", "r", result); }, "rankList"},
+        {[&] { core->gameSystemLockLogin("lid", result); }, "lock"},
+        {[&] { core->gameSystemShareAppMessage(GameSystemShareInfo{}); }, ""},
+        {[&] { core->CloseAutoAlertUserAuth(); }, ""},
+        {[&] { core->RealNameAuthStart(); }, ""},
+        {[&] { core->CancleNotificationAll(); }, ""},
+        {[&] { core->Fastmark(); }, ""},
+        {[&] { core->JumpComment(); }, ""},
+        {[&] { core->SetServeTimeUrl("http://t"); }, ""},
+        {[&] { core->InitMockConfig("{}"); }, ""},
+        {[&] { core->GetServerTime([](std::string) {}); }, ""},
+    };
+    for (const auto& c : cases) {
+        java->ClearCalls();
+        answered = 0;
+        c.call();
+        EXPECT_TRUE(CallsExceptLog(*java).empty()) << c.key;
+        if (c.key.empty()) continue;
+        core->ReportUserDataCallBack(c.key + "#true#{}");
+        core->ReportUserDataCallBack(c.key + "#true#{}");  // one request, one answer
+        EXPECT_EQ(answered, 1) << c.key;
+    }
+}
+
+TEST_F(BridgeTest, UpdateInformationHidesItsLinkWithoutAFlag) {
+    struct Case {
+        const char* json;
+        UpdateInfo::UpdateFlags flag;
+        bool canUpdate;
+        const char* downurl;
+    };
+    const Case cases[] = {
+        {R"({"flag":"1","version":"2.0","downurl":"http://d"})", UpdateInfo::UpdateFlags::Force, true, "http://d"},
+        {R"({"flag":"2","version":"2.0","downurl":"http://d"})", UpdateInfo::UpdateFlags::Optional, true, "http://d"},
+        {R"({"flag":"2","version":" ","downurl":"http://d"})", UpdateInfo::UpdateFlags::Optional, false, "http://d"},
+        {R"({"flag":"3","version":"2.0","downurl":"http://d"})", UpdateInfo::UpdateFlags::None, false, ""},
+        {"", UpdateInfo::UpdateFlags::None, false, ""},
+    };
+    for (const auto& c : cases) {
+        java->SetResult("getUpdateInfo", std::string(c.json));
+        const UpdateInfo info = CoreManager::Instance()->GetUpdateInfo();
+        EXPECT_EQ(info.UpdateFlag(), c.flag) << c.json;
+        EXPECT_EQ(info.CanUpdate(), c.canUpdate) << c.json;
+        EXPECT_EQ(info.GetDownurl(), c.downurl) << c.json;
+        EXPECT_EQ(info.GetVersion().empty(), c.flag == UpdateInfo::UpdateFlags::None) << c.json;
+    }
 }
 
 TEST_F(BridgeTest, LaterCoreFormsShareTheAnswersOfTheirPlainForms) {

@@ -12,7 +12,8 @@ TEST_F(BridgeTest, StatisticsCallsUseTheirJavaNamesAndArguments) {
     tj->TJChargeResult("T1");
     tj->TjPayOnAccount("T2");
     tj->SetTjArtifact(std::string("{}"));
-    tj->TjSendShowEvent("{}");  // a no-op on Android
+    tj->TjSendShowEvent("{}");                                             // a no-op on Android
+    tj->TjPayPurchase("T3", "3", "g1", "coin", 1, "6", "cny", "wx", "c");  // likewise
     std::vector<std::string> names;
     for (const auto& c : java->Calls()) names.push_back(c.function);
     EXPECT_EQ(names, (std::vector<std::string>{"startLevel", "finishLevel", "TJCustomEvent", "TJChargeResult",
