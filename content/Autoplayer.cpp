@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +18,8 @@
 #include "levelflow/LevelManager.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/MemoryContainer.h"
+#include "shell/hongbaoui/HongbaoUIs.h"
+#include "shell/hongbaoui/HongbaoWin.h"
 
 using engine::Log;
 using engine::Node;
@@ -26,6 +28,16 @@ namespace {
 
 // What a player taps, most urgent first: the next button, then whatever makes the stage ready.
 constexpr const char* TapOrder[] = {"NextButton", "Doll", "Dog", "ReadyButton"};
+// Seconds a player looks at the first screen before touching it; the shell's remote parameters are in by then.
+constexpr double FirstLook = 1.0;
+
+Node* FindUnder(Node* root, const std::string& name) {
+    if (!root || !root->ActiveInHierarchy()) return nullptr;
+    if (root->Name() == name) return root;
+    for (const auto& child : root->Children())
+        if (Node* found = FindUnder(child.get(), name)) return found;
+    return nullptr;
+}
 
 glm::vec2 ScreenPointOf(const Node& node) {
     if (auto* rect = node.GetComponent<engine::RectTransform>()) {
@@ -59,8 +71,8 @@ Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
     gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe([this] {
         if (handedOver) gameResetAfterHandOver = true;  // the diary committed the level's coins
     });
-    screenOpened = TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe(
-        [](const std::string& name) { Say("screen " + name); });
+    screenOpened =
+        TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe([](const std::string& name) { Say("screen " + name); });
     handOver =
         LevelManager::OnScreenShotCaptureCompleted.Subscribe([this](engine::Handle<EnvironmentSaver>, eEnvironments) {
             handedOver = true;
@@ -97,6 +109,12 @@ void Autoplayer::Tick() {
         }
         return;
     }
+    if (levelSeenAt < 0) levelSeenAt = Now();
+    if (Now() - levelSeenAt < FirstLook) {
+        Progress();
+        return;
+    }
+    if (AnswerRedPacket()) return;
     ReportStage();
     bool running = !level->EnvironmentStages.empty();
     bool diaryDone = gameResetAfterHandOver || Now() - handedOverAt > DiaryWait;
@@ -135,7 +153,7 @@ void Autoplayer::Tick() {
         return;
     }
     if (makeup.TakeProgress()) Progress();  // a reveal, the freckles, a product or a turn counts as progress
-    if (running && makeup.Tick(Now())) {  // the makeup stage is played with its own moves
+    if (running && makeup.Tick(Now())) {    // the makeup stage is played with its own moves
         lastTap = Now();
         return;
     }
@@ -190,13 +208,31 @@ bool Autoplayer::TapFirstActive() {
         // The placeholders' controls are UI; an in-world control counts while its collider takes taps.
         auto* collider = node->GetComponent<engine::Collider>();
         if (!node->GetComponent<engine::RectTransform>() && !(collider && collider->IsLive())) continue;
-        glm::vec2 at = ScreenPointOf(*node);
-        engine::Input::InjectPointerMove(at);
-        engine::Input::InjectPointerDown(at);
-        releasePending = true;
+        TapNode(*node);
         return true;
     }
     return false;
+}
+
+void Autoplayer::TapNode(const Node& node) {
+    glm::vec2 at = ScreenPointOf(node);
+    engine::Input::InjectPointerMove(at);
+    engine::Input::InjectPointerDown(at);
+    releasePending = true;
+}
+
+bool Autoplayer::AnswerRedPacket() {
+    auto* host = Kesh::HongbaoStarter::HongbaoUIs::Existing();
+    if (!host || !host->isShowingAny()) return false;
+    Progress();  // a modal window: the level waits for it
+    if (releasePending || Now() < nextAction) return true;
+    nextAction = Now() + ActionInterval;
+    const char* button = host->isShowing<Kesh::HongbaoStarter::HongbaoWin>() ? "ButtonClaim" : "ButtonClose";
+    if (Node* node = FindUnder(host->GetNode(), button)) {
+        Say(std::string("red packet: ") + button);
+        TapNode(*node);
+    }
+    return true;
 }
 
 void Autoplayer::StartNextLevel() {

@@ -32,6 +32,8 @@ private:
     void Tick();
     void ReportStage();
     bool TapFirstActive();
+    bool AnswerRedPacket();  // claims a shown red packet, closes the withdrawal window
+    void TapNode(const engine::Node& node);
     void StartNextLevel();
     void Progress() { lastProgress = Now(); }
     static double Now();
@@ -52,11 +54,12 @@ private:
     double lastProgress = 0;
     double levelStart = 0;
     double startWaitUntil = 0;  // a memory was started; the build follows within the camera blend
+    double levelSeenAt = -1;    // when the level manager was first found: a player looks before the first tap
     std::string lastStageKey;
     engine::Subscription levelCompleted;
     engine::Subscription handOver;
     engine::Subscription screenOpened;  // prints each screen as it opens
-    AutoplayNails nails;  // the nail salon's own moves
+    AutoplayNails nails;                // the nail salon's own moves
     engine::Subscription gameReset;
     bool gameResetAfterHandOver = false;
     AutoplayMakeup makeup;  // the makeup stage's own moves

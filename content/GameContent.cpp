@@ -2,6 +2,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "content/DemoScene.h"
+#include "content/HongbaoContent.h"
 #include "content/LodingScene.h"
 #include "content/MainScene.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@ void Register(const Settings& s) {
     registered = true;
     RegisterLodingScene();
     RegisterMainScene();
+    HongbaoContent::Register();
     // The shell does not link the game; it reaches the screens and the level through these hooks.
     Kesh::GameCtrl::openMenuScreen = [](const std::string& name) {
         if (auto* menus = TulvoSDK::MenuManagerBase::Instance()) menus->OpenMenuScreen(name);

@@ -5,6 +5,7 @@
 #include "content/DressingContent.h"
 #include "content/GameContent.h"
 #include "content/GirlFriendDressingContent.h"
+#include "content/HongbaoContent.h"
 #include "content/MakeupContent.h"
 #include "content/NailSalonContent.h"
 #include "content/PlaceholderNextButton.h"
@@ -84,6 +85,7 @@ void AddLevelFlow(Node* root) {
     level->_environmentPosBeforeCarry = beforeCarry;
     Node* hongBao = Node::Create("HongBao", root);
     level->hongBaoGo = hongBao;
+    HongbaoContent::AddProgress(hongBao);
 
     Node::Create("RefManager", root)->AddComponent<RefManager>();
     Node::Create("SaveManager", root)->AddComponent<SaveManager>();

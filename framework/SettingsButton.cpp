@@ -3,7 +3,7 @@
 #include "framework/MenuManagerBase.h"
 #include "framework/ScreenButtons.h"
 #include "shell/GameTest.h"
-#include "shell/HongbaoCtrl.h"
+#include "shell/hongbao/HongbaoCtrl.h"
 
 void SettingsButton::OnEnable() {
     if (Kesh::GameTest::ShowHongBao) Kesh::HongbaoStarter::HongbaoCtrl::CheckShowHongbao({});

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -39,6 +40,7 @@
 #include "levelflow/TapInputTutorial.h"
 #include "levelflow/TransitionController.h"
 #include "levelflow/TutorialManager.h"
+#include "shell/hongbaoui/ButtonTixian.h"
 
 using engine::Node;
 using engine::RectTransform;
@@ -134,6 +136,8 @@ void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     Node* hongbao = Node::Create("HongbaoButton", content);
     Rect(hongbao, topRight, {-140, -300}, {140, 110});
     hongbao->AddComponent<engine::Image>()->SetSprite("HongbaoButton");
+    hongbao->AddComponent<engine::Button>();
+    hongbao->AddComponent<Kesh::HongbaoStarter::ButtonTixian>();
     start->hongbaoBtn = hongbao;
 
     Screen<Screen_InGame>("Screen_InGame", canvas, refs, content);

@@ -6,9 +6,12 @@
 #include "shell/GameCtrl.h"
 #include "shell/GameTJ.h"
 #include "shell/GameTest.h"
-#include "shell/HongbaoCtrl.h"
 #include "shell/MyGameTj.h"
 #include "shell/Task.h"
+#include "shell/hongbao/HongbaoCtrl.h"
+#include "shell/hongbaoui/Test.h"
+#include "shell/kit/ForbiddenWords.h"
+#include "shell/services/ShellSettings.h"
 
 namespace Kesh {
 
@@ -21,6 +24,9 @@ void ResetShellForTests() {
     AD::ResetForTests();
     Task::ResetForTests();
     HongbaoStarter::HongbaoCtrl::ResetForTests();
+    HongbaoStarter::Test::index = 0;
+    ForbiddenWords::ResetForTests();
+    ShellSettings::ResetForTests();
 }
 
 void EnsureShellResetHook() {

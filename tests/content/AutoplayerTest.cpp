@@ -2,6 +2,9 @@
 // injection alone, one line per stage and per level, and starts each next level from the diary memory.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "bridge/android/SimulatedJavaSide.h"
 #include "content/Autoplayer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -43,7 +46,8 @@ TEST(Autoplayer, SavesTheStageCoinsAndTheLevelRewardOfAPlayedLevel) {
     ASSERT_TRUE(harness.LogContains("autoplay: level 1 College stage 3/3 Environment"));
     int paidChanges = changesWhilePlaying - 1;  // the last change ends the level: the reward pays for it
     EXPECT_EQ(paidChanges, 2);
-    EXPECT_EQ(harness.PrefInt("CoinsAmount"), 10 * paidChanges + TulvoSDK::GameConfig::Instance()->Game.LevelRewardAmount);
+    EXPECT_EQ(harness.PrefInt("CoinsAmount"),
+              10 * paidChanges + TulvoSDK::GameConfig::Instance()->Game.LevelRewardAmount);
 }
 
 TEST(Autoplayer, AReturningPlayerStartsFromTheDiaryMemory) {
@@ -59,3 +63,33 @@ TEST(Autoplayer, AReturningPlayerStartsFromTheDiaryMemory) {
 }
 
 }  // namespace
+
+// On a channel with red packets the player claims the new-user packet and closes the withdrawal window,
+// then plays on; a second run on the same data folder goes on counting the day's online time.
+TEST(Autoplayer, ClaimsRedPacketsAndAnotherRunGoesOnCounting) {
+    GameHarness harness;
+    auto onlineSeconds = [&] {
+        auto record = nlohmann::json::parse(harness.PrefString("HongBaoTimeData_KEY", "{}"));
+        return record.value("__totleSecondTime", 0);
+    };
+    harness.Android().SetSetting("channel", "xiaomi");
+    harness.Boot();
+    {
+        Autoplayer player(1);
+        ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 120));
+        EXPECT_TRUE(player.Succeeded());
+    }
+    EXPECT_TRUE(harness.LogContains("autoplay: red packet: ButtonClaim"));
+    EXPECT_TRUE(harness.LogContains("autoplay: red packet: ButtonClose"));
+    EXPECT_NE(harness.PrefString("HongbaoStarter.HongbaoData").find("\"hongbaoAmount\":8.88"), std::string::npos);
+    const int firstRun = onlineSeconds();
+    EXPECT_GT(firstRun, 10);
+
+    harness.Restart();
+    harness.Android().SetSetting("channel", "xiaomi");
+    harness.Boot();
+    Autoplayer player(1);
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 120));
+    EXPECT_TRUE(player.Succeeded());
+    EXPECT_GT(onlineSeconds(), firstRun + 10);
+}

@@ -1,10 +1,10 @@
 #include "tests/support/GameHarness.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <random>
-
-#include <unistd.h>
 
 #include "bridge/android/JavaSide.h"
 #include "bridge/android/SimulatedJavaSide.h"
@@ -35,8 +35,8 @@ namespace {
 fs::path MakeTempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    fs::path base = fs::temp_directory_path() /
-                    ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+    fs::path base = fs::temp_directory_path() / ("game-test-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(counter++) + "-" + std::to_string(rd()));
     fs::create_directories(base);
     return base;
 }
@@ -65,6 +65,15 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Boot() { GameContent::Boot(); }
 
+void GameHarness::Restart() {
+    Prefs::Save();
+    Engine::ResetForTests();
+    Paths::SetPersistentDataPath(dataDir.string());
+    Prefs::Reload();
+    Random::Seed(1);
+    Zeph::JavaSide::Install(std::make_unique<Zeph::SimulatedJavaSide>());
+}
+
 void GameHarness::LoadScene(std::string_view name) { SceneManager::LoadScene(name); }
 
 bool GameHarness::BootToMain(double maxSeconds) {
@@ -88,7 +97,9 @@ bool GameHarness::AdvanceUntil(const std::function<bool()>& done, double maxSeco
 
 Node* GameHarness::Find(std::string_view name) const { return SceneManager::Find(name); }
 
-Node* GameHarness::FindIncludingInactive(std::string_view name) const { return SceneManager::FindIncludingInactive(name); }
+Node* GameHarness::FindIncludingInactive(std::string_view name) const {
+    return SceneManager::FindIncludingInactive(name);
+}
 
 std::string GameHarness::ActiveSceneName() const {
     Scene* s = SceneManager::ActiveScene();
@@ -103,8 +114,10 @@ glm::vec2 GameHarness::ScreenPointOf(const Node& node) const {
     Camera* cam = Camera::Main();
     if (!cam) return {Screen::Width() / 2.0f, Screen::Height() / 2.0f};
     glm::vec3 world = node.Position();
-    if (auto* col = node.GetComponent<Collider>()) world = col->WorldBounds().center;
-    else if (auto* sr = node.GetComponent<SpriteRenderer>()) world = sr->WorldBounds().center;
+    if (auto* col = node.GetComponent<Collider>())
+        world = col->WorldBounds().center;
+    else if (auto* sr = node.GetComponent<SpriteRenderer>())
+        world = sr->WorldBounds().center;
     glm::vec3 s = cam->WorldToScreenPoint(world);
     return {s.x, s.y};
 }

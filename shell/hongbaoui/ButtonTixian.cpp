@@ -1,0 +1,30 @@
+#include "shell/hongbaoui/ButtonTixian.h"
+
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "shell/hongbao/HongbaoCtrl.h"
+
+namespace Kesh::HongbaoStarter {
+
+void ButtonTixian::Start() {
+    initScale = GetNode()->LocalScale();
+    if (auto* button = GetNode()->GetComponent<engine::Button>()) {
+        button->RemoveAllClickListeners();
+        engine::Handle<ButtonTixian> self(this);
+        button->AddClickListener([self] {
+            if (self) self->OnClickButton();
+        });
+    }
+}
+
+void ButtonTixian::Update() { GetNode()->SetLocalScale(HongbaoCtrl::isEnable ? initScale : glm::vec3(0)); }
+
+void ButtonTixian::OnClickButton() {
+    if (!HongbaoCtrl::isEnable) return;
+    engine::Log::Info("@@@@@@@@@ ShowTixianWin");
+    HongbaoCtrl::ShowTixianWin([] { engine::Log::Info("@@@@@@@@@ ShowTixianWin Back"); });
+}
+
+}  // namespace Kesh::HongbaoStarter
