@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/UnlockScreen.h"
+#include "shell/adscripts/MyPanelSetAdsStatus.h"
 
 using engine::Node;
 using engine::RectTransform;
@@ -48,6 +49,10 @@ Node* BuildUnlockScreen(Node* parent) {
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(RevealSortingOrder);
     auto* screen = root->AddComponent<UnlockScreen>();
+    // The reveal covers the screen: the load message moves low and the cross-promotion slot shuts.
+    auto* ads = root->AddComponent<MyPanelSetAdsStatus>();
+    ads->showLoadMsg = true;
+    ads->showLoadMsgLow = true;
 
     Node* group = Node::Create("Base", root);
     auto* groupRect = RectTransform::Of(group);

@@ -41,6 +41,8 @@
 #include "levelflow/TransitionController.h"
 #include "levelflow/TutorialManager.h"
 #include "shell/hongbaoui/ButtonTixian.h"
+#include "shell/AdAnchors.h"
+#include "shell/adscripts/MyPanelSetAdsStatus.h"
 
 using engine::Node;
 using engine::RectTransform;
@@ -160,6 +162,10 @@ void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     Button("TapToRestartButton", content, centre, {0, -200});
 
     auto* settings = Screen<Screen_Settings>("Screen_Settings", canvas, refs, content);
+    // While the settings show, the load message sits low and the cross-promotion slot is shut.
+    auto* settingsAds = settings->GetNode()->AddComponent<MyPanelSetAdsStatus>();
+    settingsAds->showLoadMsg = true;
+    settingsAds->showLoadMsgLow = true;
     Backdrop(content);
     settings->_privacyPolicyButton = Button("PrivacyPolicyButton", content, centre, {0, 300});
     settings->_termsOfUseButton = Button("TermsOfUseButton", content, centre, {0, 150});
@@ -181,6 +187,21 @@ void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     exitGame->sureBtn = Button("ExitSureButton", content, centre, {-160, -100});
     exitGame->cancleBtn = Button("ExitCancelButton", content, centre, {160, -100});
     exitGame->_closeV2 = Button("ExitCloseButton", content, centre, {300, 400}, {110, 110});
+}
+
+// The rectangles the native slots open over, placed by their pivots: the load message high (under the
+// HUD) and low (above the bottom edge), and the cross-promotion slot at the right edge.
+void AddAdAnchors(Node* canvas) {
+    using namespace Assets::Scripts::MyScripts;
+    auto anchor = [canvas](const std::string& name, glm::vec2 at, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+        Node* node = Node::Create(name, canvas);
+        RectTransform* rect = Rect(node, at, position, size);
+        rect->SetPivot(pivot);
+        return node;
+    };
+    anchor("AdLoadMsgH", {0.5f, 1}, {0.5f, 1}, {0, -360}, {960, 320})->AddComponent<AdLoadMsgH>();
+    anchor("AdLoadMsgL", {0.5f, 0}, {0.5f, 0}, {0, 40}, {960, 320})->AddComponent<AdLoadMsgL>();
+    anchor("AdHutui", {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 200})->AddComponent<AdHutui>();
 }
 
 void AddTutorials(Node* canvas, TutorialManager* manager) {
@@ -359,6 +380,7 @@ LevelFlowObjects LevelFlowScene::AddLevelFlow(Node* root, bool debugKeys) {
     uiButton->GetNode()->SetActive(false);
     made.nextButtonUI->_button = uiButton;
 
+    AddAdAnchors(canvasNode);
     AddScreens(canvasNode, refs);
 
     made.stars = Node::Create("StarController", root)->AddComponent<StarController>();

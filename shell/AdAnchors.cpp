@@ -1,7 +1,8 @@
 #include "shell/AdAnchors.h"
 
+#include "bridge/ad/ADManager.h"
+#include "bridge/extend/NativeParam.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/AD.h"
 
@@ -10,12 +11,13 @@ namespace Assets::Scripts::MyScripts {
 std::optional<Zeph::AdRect> ScreenRectOf(const engine::Behaviour& anchor) {
     auto* rect = anchor.GetNode()->GetComponent<engine::RectTransform>();
     if (!rect) return std::nullopt;
-    engine::UIRect r = rect->ScreenRect();
+    // The native view is placed by the anchor's pivot, as the SDK measures every slot.
+    const auto p = Zeph::Extend::NativeParam::Convert(rect, Zeph::ADManager::Tag);
     Zeph::AdRect out;
-    out.w = static_cast<int>(r.width);
-    out.h = static_cast<int>(r.height);
-    out.x = static_cast<int>(r.x);
-    out.y = static_cast<int>(static_cast<float>(engine::Screen::Height()) - (r.y + r.height));
+    out.w = p.PixelWidth();
+    out.h = p.PixelHeight();
+    out.x = p.PixelX();
+    out.y = p.PixelY();
     return out;
 }
 

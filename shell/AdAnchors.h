@@ -8,7 +8,8 @@
 
 namespace Assets::Scripts::MyScripts {
 
-// The node's rectangle in screen pixels, measured from the top-left corner as native views are;
+// The node's rectangle in screen pixels as native slots take it: its size, x from the canvas's left
+// edge to its pivot and y from its pivot down to the canvas's top edge (all 0 outside a canvas);
 // none without a rect transform.
 std::optional<Zeph::AdRect> ScreenRectOf(const engine::Behaviour& anchor);
 

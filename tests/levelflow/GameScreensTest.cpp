@@ -3,6 +3,7 @@
 // screen's red-packet entry.
 #include <vector>
 
+#include "bridge/android/SimulatedJavaSide.h"
 #include "framework/GameManagerBase.h"
 #include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManagerBase.h"
@@ -12,6 +13,7 @@
 #include "framework/Screen_Settings.h"
 #include "framework/Screen_Start.h"
 #include "levelflow/LevelManager.h"
+#include "shell/AD.h"
 #include "shell/GameCtrl.h"
 #include "tests/levelflow/LevelFlowTestScene.h"
 
@@ -177,3 +179,26 @@ TEST_F(ScreensTest, TheRedPacketEntryHidesWithTheStartScreenOnlyAfterTheFirstLev
 }
 
 }  // namespace
+
+TEST_F(ScreensTest, TheSettingsScreenMovesTheLoadMessageLowWhileItShows) {
+    harness.Android().SetAdReady("load_msg", true);
+    harness.Android().ClearCalls();
+    menus->OpenMenuScreen("Screen_Settings");
+    harness.Advance(0.1);
+    auto opened = harness.Android().CallsTo("openYsAd");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].ArgText(0), "load_msg");
+    // The low anchor: 960 x 320, its bottom-centre pivot 40 units above the canvas's bottom edge.
+    EXPECT_EQ(opened[0].ArgText(1), "960");
+    EXPECT_EQ(opened[0].ArgText(2), "320");
+    EXPECT_EQ(opened[0].ArgText(3), "540");
+    EXPECT_EQ(opened[0].ArgText(4), "1880");
+    EXPECT_TRUE(Kesh::AD::isLoadMsgOpened);
+    Screen<Screen_Settings>("Screen_Settings")->OnClose();
+    harness.Advance(0.5);
+    EXPECT_FALSE(IsOpen("Screen_Settings"));
+    EXPECT_FALSE(Kesh::AD::isLoadMsgOpened);  // none showed before, so none shows after
+    auto closed = harness.Android().CallsTo("closeAd");
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.back().ArgText(0), "load_msg");
+}

@@ -256,28 +256,45 @@ TEST_F(AdTest, AnSdkThatNeverAnswersFreesTheFacadeAndALateAnswerPaysOnce) {
     EXPECT_FALSE(AD::showingPlaque());
 }
 
-TEST_F(AdTest, LoadMessageOpensOverTheScenesAnchorAtItsHeight) {
+TEST_F(AdTest, LoadMessageOpensOverTheScenesAnchorAtItsPivot) {
     AD::ShowLoadMsgH();  // no anchor yet: nothing changes
     EXPECT_FALSE(AD::isLoadMsgOpened);
-    auto* canvas = engine::Node::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    auto* low = engine::Node::Create("Low", canvas);
-    auto* rect = engine::RectTransform::Of(low);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({600, 200});
-    low->AddComponent<Assets::Scripts::MyScripts::AdLoadMsgL>();
-    AD::ShowLoadMsgL();
-    EXPECT_TRUE(AD::isLoadMsgOpened);
-    EXPECT_FALSE(AD::isShowingH);
-    auto calls = java->CallsTo("openYsAd");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].ArgText(0), "load_msg");
-    ASSERT_GE(calls[0].args.size(), 5u);
-    EXPECT_EQ(std::get<int32_t>(calls[0].args[1]), 600);         // width
-    EXPECT_EQ(std::get<int32_t>(calls[0].args[2]), 200);         // height
-    EXPECT_EQ(std::get<int32_t>(calls[0].args[4]), 1920 - 200);  // top edge, from the screen's top
-    AD::CloseLoadMsg();
-    EXPECT_FALSE(AD::isLoadMsgOpened);
-    EXPECT_EQ(java->CallsTo("closeAd").size(), 1u);
+    // The screen is 1080 x 1920 and the canvas matches it. x runs from the canvas's left edge to the
+    // pivot, y from the pivot down to the canvas's top edge.
+    struct Case {
+        const char* name;
+        glm::vec2 anchor, pivot;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, 540, 960},
+        {"bottom pivot", {0.5f, 0}, {0.5f, 0}, 540, 1920},
+    };
+    for (const auto& c : cases) {
+        java->ClearCalls();
+        auto* canvas = engine::Node::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* low = engine::Node::Create("Low", canvas);
+        auto* rect = engine::RectTransform::Of(low);
+        rect->SetAnchors(c.anchor, c.anchor);
+        rect->SetPivot(c.pivot);
+        rect->SetSizeDelta({600, 200});
+        low->AddComponent<Assets::Scripts::MyScripts::AdLoadMsgL>();
+        AD::ShowLoadMsgL();
+        EXPECT_TRUE(AD::isLoadMsgOpened) << c.name;
+        EXPECT_FALSE(AD::isShowingH) << c.name;
+        auto calls = java->CallsTo("openYsAd");
+        ASSERT_EQ(calls.size(), 1u) << c.name;
+        EXPECT_EQ(calls[0].ArgText(0), "load_msg");
+        ASSERT_GE(calls[0].args.size(), 5u);
+        EXPECT_EQ(std::get<int32_t>(calls[0].args[1]), 600) << c.name;  // width
+        EXPECT_EQ(std::get<int32_t>(calls[0].args[2]), 200) << c.name;  // height
+        EXPECT_EQ(std::get<int32_t>(calls[0].args[3]), c.x) << c.name;
+        EXPECT_EQ(std::get<int32_t>(calls[0].args[4]), c.y) << c.name;
+        AD::CloseLoadMsg();
+        EXPECT_FALSE(AD::isLoadMsgOpened);
+        EXPECT_EQ(java->CallsTo("closeAd").size(), 1u);
+        engine::Engine::Destroy(canvas);
+        engine::Engine::Advance(0.02);
+    }
 }
