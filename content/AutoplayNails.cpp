@@ -51,10 +51,7 @@ bool AutoplayNails::Tick(double now) {
         lastProgress = progress;
         lastChange = now;
     } else if (now - lastChange > GiveUpAfter) {
-        engine::Log::Info("autoplay: the nail salon made no progress at \"" + progress + "\"; handed back");
-        if (hold != Hold::None) Release();
-        gaveUp = true;
-        return false;
+        return GiveUp("made no progress at \"" + progress + "\"");
     }
     if (now < nextStep) return true;
     nextStep = now + StepInterval;
@@ -67,10 +64,10 @@ std::string AutoplayNails::Progress(EnvironmentNailSalon& salon) const {
     auto* rasp = root->GetComponentInChildren<NailSalonRasp>(true);
     Node* likes = root->FindDeep("Likes");
     auto* text = likes ? likes->GetComponent<engine::Text>() : nullptr;
-    return std::to_string(salon.GetNode()->FindDeep("Design Scene")->ActiveSelf()) + "/" +
-           std::to_string(soap && soap->IsUsed()) + std::to_string(soap && soap->IsShaking) +
-           std::to_string(rasp && rasp->IsUsed()) + std::to_string(rasp && rasp->IsShaking) + "/" +
-           std::to_string(salon.StageIndex()) + "/" +
+    Node* design = root->FindDeep("Design Scene");
+    return std::to_string(design && design->ActiveSelf()) + "/" + std::to_string(soap && soap->IsUsed()) +
+           std::to_string(soap && soap->IsShaking) + std::to_string(rasp && rasp->IsUsed()) +
+           std::to_string(rasp && rasp->IsShaking) + "/" + std::to_string(salon.StageIndex()) + "/" +
            std::to_string(salon.NailHand() ? salon.NailHand()->PlacedCount() : 0) + "/" +
            std::to_string(salon.IsDesignDone()) + "/" + (text ? text->GetText() : "") + "/" + heldPiece +
            std::to_string(static_cast<int>(hold));
@@ -106,6 +103,7 @@ bool AutoplayNails::Step(EnvironmentNailSalon& salon, double) {
     }
 
     auto* hand = salon.NailHand();
+    if (!hand) return GiveUp("has no nail hand in its design scene");
     auto* soap = root->GetComponentInChildren<NailSalonSoap>();
     auto* rasp = root->GetComponentInChildren<NailSalonRasp>();
     if (soap && !soap->IsUsed()) return UseTool(soap->GetNode(), soap->IsDragging, soap->IsUsed(), hand->GetNode());
@@ -151,6 +149,7 @@ bool AutoplayNails::UseTool(Node* tool, bool isDragging, bool isUsed, Node* hand
 
 bool AutoplayNails::PlaceNextNail(EnvironmentNailSalon& salon) {
     auto* hand = salon.NailHand();
+    if (!hand) return GiveUp("has no nail hand in its design scene");
     Node* root = salon.GetNode();
     if (hold == Hold::Nail) {
         Node* node = root->FindDeep(heldPiece);
@@ -207,4 +206,11 @@ void AutoplayNails::MoveTo(Node* node, float upPixels) {
 void AutoplayNails::Release() {
     engine::Input::InjectPointerUp(engine::Input::PointerPosition());
     hold = Hold::None;
+}
+
+bool AutoplayNails::GiveUp(const std::string& why) {
+    engine::Log::Info("autoplay: the nail salon " + why + "; handed back");
+    if (hold != Hold::None) Release();
+    gaveUp = true;
+    return false;
 }

@@ -29,6 +29,7 @@ private:
     void Press(engine::Node* node);
     void MoveTo(engine::Node* node, float upPixels = 0);
     void Release();
+    bool GiveUp(const std::string& why);  // logs, lets go of the pointer, hands the salon back; false
     std::string Progress(EnvironmentNailSalon& salon) const;  // what has been done so far
 
     Hold hold = Hold::None;

@@ -219,6 +219,7 @@ void ClothPiece::Pull(bool isReset) {
         Log::Warning("[ClothPiece] " + GetNode()->Name() + " has " + (_targetPos ? "no doll to go to" : "no target") +
                      ": it returns to the wardrobe");
         _isDragging = false;
+        ScaleBackCopyHome();  // the copy grew with the tap; it goes back to 1 on this road too
         OnResetPulled();
         return;
     }
@@ -254,6 +255,10 @@ void ClothPiece::Pull(bool isReset) {
             if (piece._isDragging) piece._isResnapCheck = true;
         });
     }
+    ScaleBackCopyHome();
+}
+
+void ClothPiece::ScaleBackCopyHome() {
     if (Node* copy = _connectedPiece.Get()) {
         TweenManager::KillTarget(copy);
         DefaultTween hide = Disappear();

@@ -84,6 +84,7 @@ private:
     void MakeBackCopy();
     void SetHandController(bool isPull);
     void OnPulled();
+    void ScaleBackCopyHome();  // the back copy's tweens killed, back to scale 1 over DefaultDisppearTween
     void OnInputDown(glm::vec2 screen);
     void OnInputUp();
     void ScheduleReleaseReturn();

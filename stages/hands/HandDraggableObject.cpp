@@ -114,8 +114,9 @@ void HandDraggableObject::FixedUpdate() {
     pivot->SetPosition(position + (_targetPosObject - position) * share);
     if (PointerHeld()) SendRay();
     if (IsResnapCheck) {
+        // Measured in the drag plane (x and y), like the cloth pieces: the depth is the tool's lift.
         glm::vec3 own = GetNode()->Position();
-        glm::vec2 flat(own.x - _initialWorldPos.x, own.z - _initialWorldPos.z);
+        glm::vec2 flat(own.x - _initialWorldPos.x, own.y - _initialWorldPos.y);
         if (glm::length(flat) < MakeupServices::Dressing().MinSnapDistance) {
             IsResnapCheck = false;
             IsDragging = false;

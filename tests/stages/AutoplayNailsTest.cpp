@@ -6,6 +6,7 @@
 
 #include "content/AutoplayNails.h"
 #include "content/NailSalonContent.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -43,6 +44,34 @@ TEST(AutoplayNails, PlaysTheSalonToItsCompletion) {
     ASSERT_TRUE(done);
     EXPECT_EQ(root->GetComponentInChildren<NailSalonHand>(true)->PlacedCount(), 5);
     EXPECT_FALSE(harness.LogContains("handed back"));
+}
+
+// A salon whose design scene lost its hand or that has no design scene at all: the player hands it
+// back with a line instead of reaching into what is not there.
+TEST(AutoplayNails, ASalonMissingItsNodesIsHandedBack) {
+    for (const char* missing : {"Customer Hand", "Design Scene"}) {
+        GameHarness harness;
+        engine::Prefs::SetInt("HighScoreLevel", 2);
+        harness.LoadScene("Main");
+        LevelManager::Instance()->ActiveEnvironmentType = eEnvironments::NailSalon;
+        NailSalonContent::Register();
+        engine::Node* root = engine::Templates::Instantiate(NailSalonContent::TemplateName);
+        glm::vec3 c = engine::Camera::Main()->GetNode()->Position();
+        root->SetPosition({c.x, c.y, 0});
+        engine::Node* gone = root->FindDeep(missing);
+        ASSERT_NE(gone, nullptr) << missing;
+        engine::Engine::DestroyImmediate(gone);
+        DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(false);
+        AutoplayNails player;
+        harness.AdvanceUntil(
+            [&] {
+                player.Tick(engine::Time::unscaledTime);
+                return harness.LogContains("handed back");
+            },
+            30);
+        EXPECT_TRUE(harness.LogContains("autoplay: the nail salon")) << missing;
+        EXPECT_TRUE(harness.LogContains("handed back")) << missing;
+    }
 }
 
 // The salon's level through the real level flow: the environment stage makes the salon, the doll is

@@ -243,6 +243,29 @@ TEST_F(DressingFlow, LiftingTheFingerBeforeTheHoldCancelsTheFetch) {
     EXPECT_FALSE(HandController::Instance()->IsRightHandShown());
 }
 
+TEST_F(DressingFlow, APiecePulledWithNoDollToGoToGoesHomeWithItsBackCopyAtRest) {
+    ASSERT_TRUE(ReachDressing());
+    ClothPiece* socks = Piece("Wardrobe1_Socks1");
+    ASSERT_NE(socks, nullptr);
+    engine::Node* copy = socks->ConnectedPiece();
+    ASSERT_NE(copy, nullptr);
+    glm::vec3 home = socks->GetNode()->Position();
+    auto* level = LevelManager::Instance();
+    level->SetActiveDoll(nullptr);
+    glm::vec2 at = h.ScreenPointOf(*socks->GetNode());
+    h.Press(at);
+    h.Frames(5);
+    EXPECT_GT(copy->LocalScale().x, 1.01f);                               // the tap grew it with the piece
+    ASSERT_TRUE(h.AdvanceUntil([&] { return !socks->IsPulling(); }, 3));  // the hand holds it: the pull
+    h.Release(at);
+    ASSERT_TRUE(h.AdvanceUntil([&] { return !level->IsInputLocked && !level->IsHandBusy; }, 3));
+    h.Advance(1);
+    EXPECT_TRUE(h.LogContains("Wardrobe1_Socks1 has no doll to go to"));
+    EXPECT_FALSE(socks->IsDragging());
+    EXPECT_NEAR(glm::distance(socks->GetNode()->Position(), home), 0, 1e-3);
+    EXPECT_NEAR(copy->LocalScale().x, 1, 1e-3);
+}
+
 TEST_F(DressingFlow, ReleasingAfterTheHoldFarFromTheTargetSendsThePieceHome) {
     ASSERT_TRUE(ReachDressing());
     ClothPiece* socks = Piece("Wardrobe1_Socks1");

@@ -69,6 +69,29 @@ TEST_F(HandDraggableObjectTest, TheResetZoneAnswersOnlyAfterItsDelay) {
     EXPECT_TRUE(sponge->SelfCollider->Enabled());
 }
 
+TEST_F(HandDraggableObjectTest, TheResnapCheckMeasuresInTheDragPlane) {
+    struct Case {
+        glm::vec3 fromTool;  // where the check's centre lies, from the lifted tool
+        bool resets;
+    };
+    // Within 1.5 in x and y resets whatever the depth; 5 away in y does not, whatever the depth.
+    for (Case c : {Case{{0.5f, 0.5f, 10}, true}, Case{{0, 5, 0}, false}}) {
+        harness.Press(At(sponge->GetNode()));
+        ASSERT_TRUE(Until([&] { return sponge->IsDragged; }));
+        sponge->_initialWorldPos = sponge->GetNode()->Position() + c.fromTool;
+        sponge->IsResnapCheck = true;
+        harness.Frames(2);
+        EXPECT_EQ(!sponge->IsDragged, c.resets) << c.fromTool.y;
+        EXPECT_EQ(!sponge->IsResnapCheck, c.resets);
+        sponge->IsResnapCheck = false;
+        harness.Release(At(sponge->GetNode()));
+        sponge->ResetObject(true, true);
+        ASSERT_TRUE(Until([&] { return !Level()->IsHandBusy && !Level()->IsInputLocked; }));
+        harness.Advance(1);
+        sponge->SelfCollider->SetEnabled(true);
+    }
+}
+
 TEST_F(HandDraggableObjectTest, APageTurnCancelsAFetchButNotALiftedTool) {
     harness.Press(At(sponge->GetNode()));
     harness.Frames(2);
