@@ -165,6 +165,12 @@ void Autoplayer::Tick() {
         lastTap = Now();
         return;
     }
+    bool inEnvironment = running && environment.Tick(Now());  // props, zones, bubbles, the next button
+    if (environment.TakeProgress()) Progress();
+    if (inEnvironment) {
+        lastTap = Now();
+        return;
+    }
     if (Now() < nextAction) return;
     nextAction = Now() + ActionInterval;
     if (!running) {
@@ -175,6 +181,7 @@ void Autoplayer::Tick() {
         lastTap = Now();
     } else if (level->DebugKeys && !level->IsLevelCompleted() && Now() - lastTap > DebugKeyAfter) {
         // A stage this player does not know yet: the debug key moves it on, as a tester would.
+        Say("no move at stage " + EnumName(level->ActiveStage) + ": the debug key T");
         engine::Input::InjectKeyDown(engine::KeyCode::T);
         keyPending = true;
         lastTap = Now();

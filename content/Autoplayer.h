@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/AutoplayDog.h"
+#include "content/AutoplayEnvironment.h"
 #include "content/AutoplayMakeup.h"
 #include "content/AutoplayNails.h"
 #include "engine/core/Event.h"
@@ -62,6 +63,7 @@ private:
     AutoplayNails nails;                // the nail salon's own moves
     engine::Subscription gameReset;
     bool gameResetAfterHandOver = false;
-    AutoplayMakeup makeup;  // the makeup stage's own moves
-    AutoplayDog dog;        // the dog stages' own moves
+    AutoplayMakeup makeup;            // the makeup stage's own moves
+    AutoplayDog dog;                  // the dog stages' own moves
+    AutoplayEnvironment environment;  // the environments' moves, generic and per episode
 };

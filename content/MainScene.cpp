@@ -3,6 +3,7 @@
 #include "content/BoyDressingContent.h"
 #include "content/DogContent.h"
 #include "content/DressingContent.h"
+#include "content/EnvironmentContent.h"
 #include "content/GameContent.h"
 #include "content/GirlFriendDressingContent.h"
 #include "content/HongbaoContent.h"
@@ -119,6 +120,7 @@ void BuildMainScene() {
     DressingContent::AddToMainScene(root);
     MakeupContent::AddToMainScene(root);
     DogContent::AddToMainScene(root);
+    EnvironmentContent::AddToMainScene(root);
     AudioShutter::ShutExtraSources(root);
 }
 
@@ -126,6 +128,7 @@ void BuildMainScene() {
 
 void RegisterMainScene() {
     EnvironmentPlaceholders::Register();
+    EnvironmentContent::Register();  // after the stand-ins, so the real templates replace them
     SnapshotPlaceholders::Register();
     DressingContent::Register();
     NailSalonContent::Register();

@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Text.h"
-#include "environments/EnvironmentFocusCamera.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"
 #include "stages/nails/NailCaptureButton.h"
@@ -191,9 +190,7 @@ Node* Build(Node* parent) {
     auto* cam = vcam->AddComponent<engine::VirtualCamera>();
     cam->SetFollowOffset({0, 0, -10});
     cam->SetEnabled(false);
-    auto* focus = root->AddComponent<EnvironmentFocusCamera>();
-    focus->VCam = cam;
-    salon->_focusCamera = focus;
+    salon->VCam = cam;
 
     Node* first = Node::Create("First Scene", root);
     salon->_firstEnvironmentElements = first;

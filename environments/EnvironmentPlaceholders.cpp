@@ -1,5 +1,6 @@
 #include "environments/EnvironmentPlaceholders.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tween.h"
@@ -11,41 +12,26 @@
 
 namespace {
 
-// An episode without content: the level's star next button after the configured delay, at each place.
+// An episode without content: it says so, then shows the next button after the configured delay, at
+// each place.
 class PlaceholderEnvironment final : public EnvironmentBase {
 public:
-    void ActivateNextButton() override { ShowNextButton(); }
-    void ActivateNextButtonOnSecond() override { ShowNextButton(); }
+    std::string Name;
 
 protected:
     void OnEnvironmentAction() override {
         EnvironmentBase::OnEnvironmentAction();
-        ShowNextButtonLater(false);
+        engine::Log::Info("stand-in environment " + Name);
+        ActivateNextButtonAutoDelay();
     }
-    void OnSecondEnvironmentAction() override { ShowNextButtonLater(true); }
-
-private:
-    // Shown before the stage is announced ready, so that the button's enable hook has subscribed to it.
-    void ShowNextButton() {
-        if (auto* button = NextButton.Get()) {
-            button->SetLocalScale(glm::vec3(1));  // the capture shrinks it away
-            button->SetActive(true);
-        }
-        EnvironmentBase::ActivateNextButton();
-    }
-    void ShowNextButtonLater(bool atSecond) {
+    void OnSecondEnvironmentAction() override {
+        EnvironmentBase::OnSecondEnvironmentAction();
         const auto* vars = environmentStageVars();
-        float delay = vars ? vars->DelayToCompleteButton : 1.0f;
-        engine::Tween::DelayedCall(
-            delay,
-            [h = engine::Handle<PlaceholderEnvironment>(this), atSecond] {
-                if (!h) return;
-                if (atSecond)
-                    h->ActivateNextButtonOnSecond();
-                else
-                    h->ActivateNextButton();
-            },
-            true);
+        engine::Tween::DelayedCall(vars ? vars->DelayToCompleteButton : 1.0f,
+                                   [h = engine::Handle<PlaceholderEnvironment>(this)] {
+                                       if (h) h->ActivateNextButtonOnSecond();
+                                   })
+            .SetTarget(this);
     }
 };
 
@@ -68,6 +54,7 @@ void EnvironmentPlaceholders::Register() {
         engine::Templates::Register(name, [name, environment](engine::Node* parent) {
             engine::Node* root = engine::Node::Create(name, parent);
             auto* script = root->AddComponent<PlaceholderEnvironment>();
+            script->Name = EnumName(environment);
             script->HasSecondPlace = HasSecondPlace(environment);
             script->DollTargetPos = engine::Node::Create("Doll Target Pos", root);
             script->CameraTargetPos = engine::Node::Create("Camera Target Pos", root);
@@ -77,8 +64,10 @@ void EnvironmentPlaceholders::Register() {
             }
             // One button for both places: at the first it only completes the first place (and the
             // home's first tap leads to its dressing); at the last it flies the level reward.
-            NextStageButton* button = LevelFlowScene::MakeNextButton(root, "NextButton", true);
-            button->GetNode()->SetLocalPosition(NextButtonOffset);
+            engine::Node* anchor = engine::Node::Create("Next Button Anchor", root);
+            anchor->SetLocalPosition(NextButtonOffset);
+            NextStageButton* button = LevelFlowScene::MakeNextButton(anchor, "NextButton", true);
+            engine::Node::Create(EnvironmentBase::AdSlotName, button->GetNode());
             button->_hasSecond = script->HasSecondPlace || environment == eEnvironments::HomeDepression;
             script->NextButton = button->GetNode();
             return root;

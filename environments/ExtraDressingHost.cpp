@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "environments/EnvironmentFocusCamera.h"
+#include "environments/EnvironmentBase.h"
 #include "environments/PromBoyTapInteraction.h"
 #include "environments/PromDressedBoy.h"
 #include "environments/PromSharonTapInteraction.h"
@@ -60,7 +60,7 @@ void ExtraDressingHost::OnDisable() { listeners.clear(); }
 void ExtraDressingHost::OnTap(Node* figure) {
     if (IsOpen()) return;  // one dressing at a time
     busy = true;
-    if (auto* focus = _focusCamera.Get()) focus->FocusToZone(figure);
+    if (auto* focus = _environment.Get()) focus->FocusToZone(figure);
     Handle<ExtraDressingHost> self(this);
     Transition(
         [self] {
@@ -75,7 +75,7 @@ void ExtraDressingHost::OnHalfTransitionIn() {
     if (Node* scene = _sceneRoot.Get()) scene->SetActive(false);
     auto* level = LevelManager::Instance();
     Node* made = engine::Templates::Instantiate(_stageTemplate, level ? level->GetNode() : nullptr);
-    if (auto* focus = _focusCamera.Get()) focus->DisableFocusCam();
+    if (auto* focus = _environment.Get()) focus->DisableFocusCam();
     auto* stageComponent = made ? made->GetComponent<StageBase>() : nullptr;
     if (!stageComponent) {
         engine::Log::Error("[ExtraDressingHost] no stage from template " + _stageTemplate + ": the scene comes back");
@@ -92,7 +92,7 @@ void ExtraDressingHost::OnStageCompleted() {
     Node* own = stage.Get();
     if (!own || busy) return;
     busy = true;
-    if (auto* focus = _focusCamera.Get()) focus->FocusToZone(own);
+    if (auto* focus = _environment.Get()) focus->FocusToZone(own);
     Handle<ExtraDressingHost> self(this);
     Transition(
         [self] {
@@ -105,7 +105,7 @@ void ExtraDressingHost::OnStageCompleted() {
 
 void ExtraDressingHost::OnHalfTransitionOut() {
     if (Node* scene = _sceneRoot.Get()) scene->SetActive(true);
-    if (auto* focus = _focusCamera.Get()) focus->DisableFocusCam();
+    if (auto* focus = _environment.Get()) focus->DisableFocusCam();
     if (auto* cameras = CameraManager::Instance())
         cameras->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
 }

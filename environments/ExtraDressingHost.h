@@ -15,7 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 
-class EnvironmentFocusCamera;
+class EnvironmentBase;
 class PromDressedBoy;
 
 class ExtraDressingHost final : public engine::Behaviour {
@@ -27,12 +27,12 @@ public:
     // Scene wiring
     Kind _kind = Kind::Boy;
     std::string _stageTemplate = "StageBoyDressing";
-    engine::Handle<engine::Node> _sceneRoot;  // hidden while the stage shows
-    engine::Handle<EnvironmentFocusCamera> _focusCamera;
-    engine::Handle<PromDressedBoy> _dressedBoy;  // the boy's figure
-    engine::Handle<engine::Node> _dressedGirl;   // the girl friend's figure: outfit children named like her pieces
-    bool _setLocalZero = true;                   // the stage at the level manager's origin
-    std::function<void()> OnReturned;            // the environment's own continuation
+    engine::Handle<engine::Node> _sceneRoot;       // hidden while the stage shows
+    engine::Handle<EnvironmentBase> _environment;  // its focus camera zooms on the figure
+    engine::Handle<PromDressedBoy> _dressedBoy;    // the boy's figure
+    engine::Handle<engine::Node> _dressedGirl;     // the girl friend's figure: outfit children named like her pieces
+    bool _setLocalZero = true;                     // the stage at the level manager's origin
+    std::function<void()> OnReturned;              // the environment's own continuation
 
     // Queries
     engine::Node* Stage() const { return stage.Get(); }

@@ -1,10 +1,12 @@
 #include "environments/TapInteraction.h"
 
 #include "environments/EnvironmentBase.h"
+#include "framework/GameConfig.h"
+#include "framework/PoolManager.h"
 #include "levelflow/HapticManager.h"
-#include "levelflow/LevelManager.h"
 
 using engine::Handle;
+using engine::Node;
 using engine::Tween;
 
 void TapInteraction::OnEnable() {
@@ -13,37 +15,73 @@ void TapInteraction::OnEnable() {
     actions = EnvironmentBase::OnEnvironmentActions.Subscribe([self] {
         if (self && !self->IsConnected) self->ActivateInteraction();
     });
+    background = Tween::DelayedCall(BackgroundDelay, [self] {
+        if (self && self->HasBackground) self->TakeBackground();
+    });
 }
 
 void TapInteraction::OnDisable() {
     actions = {};
-    reopen.Kill();
+    background.Kill();
+}
+
+void TapInteraction::TakeBackground() {
+    auto* pool = TulvoSDK::PoolManager::Instance();
+    auto* sprite = BackgroundSprite.Get();
+    if (!pool || !sprite) return;
+    Node* piece = pool->Dequeue(ePoolType::BackType);
+    if (!piece) return;
+    Node* anchor = sprite->GetNode();
+    piece->SetParent(anchor, false);
+    piece->SetLocalPosition(glm::vec3(0));
+    piece->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    piece->SetLocalScale(glm::vec3(1));
+    piece->SetParent(GetNode()->Parent(), true);
+    if (auto* look = piece->GetComponentInChildren<engine::SpriteRenderer>(true)) look->SetSprite(sprite->GetSprite());
+    _connectedPiece = piece;
 }
 
 void TapInteraction::ActivateInteraction() {
-    if (IsPopup)
-        engine::Sequence::Create()
-            .Append(Tween::ScaleTo(GetNode(), GetNode()->LocalScale() * PulseScale, PulseSeconds / 2))
-            .Append(Tween::ScaleTo(GetNode(), GetNode()->LocalScale(), PulseSeconds / 2))
-            .SetTarget(GetNode());
-    if (auto* c = SelfCollider.Get()) c->SetEnabled(true);
+    if (IsPopup) PopUp();
+    ActivateCollider();
     if (auto* hand = TutorialHand.Get()) hand->SetActive(true);
 }
 
 void TapInteraction::DeactivateInteraction() {
-    if (auto* c = SelfCollider.Get()) c->SetEnabled(false);
+    DeactivateCollider();
     if (auto* hand = TutorialHand.Get()) hand->SetActive(false);
+}
+
+void TapInteraction::ActivateCollider() {
+    if (auto* c = SelfCollider.Get()) c->SetEnabled(true);
+}
+
+void TapInteraction::DeactivateCollider() {
+    if (auto* c = SelfCollider.Get()) c->SetEnabled(false);
+}
+
+void TapInteraction::PopUp() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    InteractableVars vars = config ? config->Game.Interactables : InteractableVars{};
+    Handle<Node> node(GetNode());
+    engine::Sequence::Create()
+        .Append(Tween::ScaleTo(node, vars.ScaleUpTween.Strength, vars.ScaleUpTween.Duration)
+                    .SetEase(vars.ScaleUpTween.Ease))
+        .AppendInterval(vars.StayDuration)
+        .Append(Tween::ScaleTo(node, 1.0f, vars.ScaleDownTween.Duration).SetEase(vars.ScaleDownTween.Ease))
+        .SetTarget(GetNode());
 }
 
 void TapInteraction::OnPointerDown(engine::PointerEventData&) {
     if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::InteractionTap);
     if (IsClosingManual) return;
     DeactivateInteraction();
-    if (HasSecondTap && !_secondTapUsed) {
-        _secondTapUsed = true;
-        Handle<TapInteraction> self(this);
-        reopen = Tween::DelayedCall(ReOpenDelay, [self] {
-            if (self) self->ActivateInteraction();
-        });
-    }
+    if (!HasSecondTap) return;
+    Handle<TapInteraction> self(this);
+    reopen = Tween::DelayedCall(ReOpenDelay, [self] {
+                 if (!self) return;
+                 self->IsSecondTap = true;
+                 self->ActivateInteraction();
+                 self->HasSecondTap = false;
+             }).SetTarget(this);
 }

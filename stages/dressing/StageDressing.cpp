@@ -6,13 +6,10 @@
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
-#include "stages/dressing/WardrobeBookController.h"
-#include "stages/dressing/WardrobeTargetPositions.h"
-#if __has_include("levelflow/PopupSpawner.h")
 #include "levelflow/PopupController.h"
 #include "levelflow/PopupSpawner.h"
-#define GAME_HAVE_POPUP_SPAWNER 1
-#endif
+#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/WardrobeTargetPositions.h"
 
 using engine::Handle;
 using engine::Log;
@@ -20,7 +17,7 @@ using engine::Node;
 using engine::Tween;
 
 namespace {
-[[maybe_unused]] void Switch(CameraManager::eCameras camera) {
+void Switch(CameraManager::eCameras camera) {
     if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(camera, false);
 }
 }  // namespace
@@ -46,7 +43,6 @@ void StageDressing::ActivateStage() {
     }
     level->SetTargetPositionList(std::move(targets));
 
-#ifdef GAME_HAVE_POPUP_SPAWNER
     if (auto it = PopupsDict.find(level->ActiveEnvironmentType); it != PopupsDict.end() && it->second) {
         auto* spawner = it->second->GetComponent<PopupSpawner>();
         // A spawner without bubbles never reports back: the book opens without them.
@@ -75,7 +71,6 @@ void StageDressing::ActivateStage() {
             return;
         }
     }
-#endif
     OpenWardrobe();
 }
 

@@ -1,10 +1,10 @@
 #include "stages/nails/EnvironmentNailSalon.h"
 
 #include "engine/core/Log.h"
-#include "environments/EnvironmentFocusCamera.h"
 #include "framework/GameConfig.h"
 #include "framework/InputManager.h"
 #include "levelflow/LevelManager.h"
+#include "levelflow/PopupSpawner.h"
 #include "levelflow/TransitionController.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"
 #include "stages/nails/NailPhotoshootScene.h"
@@ -67,18 +67,25 @@ void EnvironmentNailSalon::OnDisable() {
 void EnvironmentNailSalon::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
     // The welcome bubbles end by arming the table; without them a connected table is armed at once.
-    if (auto* table = _environmentNailSalonTable.Get(); table && table->IsConnected) table->ActivateInteraction();
+    Handle<EnvironmentNailSalonTable> table(_environmentNailSalonTable);
+    auto arm = [table] {
+        if (table) table->ActivateInteraction();
+    };
+    if (auto* bubbles = _popupSpawner.Get())
+        bubbles->SpawnPopups(arm, false, true);
+    else if (table && table->IsConnected)
+        arm();
 }
 
 void EnvironmentNailSalon::OnTabletap() {
-    if (auto* focus = _focusCamera.Get()) focus->FocusToZone(GetNode());
+    FocusToZone(GetNode());
     Transition(&EnvironmentNailSalon::OnHalfTransition);
 }
 
 void EnvironmentNailSalon::OnHalfTransition() {
     if (Node* first = _firstEnvironmentElements.Get()) first->SetActive(false);
     if (Node* design = _nailDesignScene.Get()) design->SetActive(true);
-    if (auto* focus = _focusCamera.Get()) focus->DisableFocusCam();
+    DisableFocusCam();
 }
 
 void EnvironmentNailSalon::Transition(void (EnvironmentNailSalon::*atPeak)()) {

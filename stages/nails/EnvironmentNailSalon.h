@@ -12,10 +12,10 @@
 #include "environments/EnvironmentBase.h"
 
 class EnvironmentNailSalonTable;
-class EnvironmentFocusCamera;
 class NailSalonBook;
 class NailSalonHand;
 class NailPhotoshootScene;
+class PopupSpawner;
 
 class EnvironmentNailSalon final : public EnvironmentBase {
 public:
@@ -36,7 +36,7 @@ public:
     engine::Handle<engine::Node> _firstEnvironmentElements;
     std::vector<PageData> _pages;  // page pairs; 0 is the cleaning page; at least two
     engine::Handle<engine::Node> _swipeHintBase;
-    engine::Handle<EnvironmentFocusCamera> _focusCamera;
+    engine::Handle<PopupSpawner> _popupSpawner;  // the welcome bubbles; the table arms when they close
 
     // Queries
     NailSalonHand* NailHand() const { return _nailSalonHand.Get(); }

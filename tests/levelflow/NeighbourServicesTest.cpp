@@ -1,4 +1,6 @@
+#include "engine/physics/BoxCollider.h"
 #include "environments/EnvironmentBase.h"
+#include "environments/InteractionZone.h"
 #include "framework/GameManager.h"
 #include "levelflow/LevelManager.h"
 #include "meta/DiaryController.h"
@@ -59,9 +61,11 @@ TEST_F(NeighbourServicesTest, AnEnvironmentPlacesFiguresFirstThenSecondAndStarts
         environment->DollTargetPos = Node::Create("Doll Target Pos", root);
         environment->DollTargetPosSecond = Node::Create("Doll Target Pos Second", root);
         environment->HasInteraction = true;
-        Node* zone = Node::Create("Zone", root);
-        zone->SetActive(false);
-        environment->InteractionZones.push_back(zone);
+        Node* zoneNode = Node::Create("Zone", root);
+        auto* zone = zoneNode->AddComponent<InteractionZone>();
+        zone->_manualActivate = true;  // only the environment arms it
+        zone->_selfCollider = zoneNode->AddComponent<BoxCollider>();
+        environment->InteractionZones.emplace_back(zone);
     }
     EXPECT_EQ(environment->GetDollTargetPos(), environment->DollTargetPos.Get());
     EXPECT_EQ(environment->GetDollTargetPos(), environment->DollTargetPosSecond.Get());
@@ -74,7 +78,7 @@ TEST_F(NeighbourServicesTest, AnEnvironmentPlacesFiguresFirstThenSecondAndStarts
     EXPECT_EQ(actions, 0);
     Engine::Advance(0.2);
     EXPECT_EQ(actions, 1);
-    EXPECT_TRUE(environment->InteractionZones[0]->ActiveSelf());
+    EXPECT_TRUE(environment->InteractionZones[0]->IsArmed());  // armed, not merely switched on
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The scripted player's moves in an environment. Every move goes through the input layer and prints
+// one line: "autoplay: tap <node name>", "autoplay: drag <node name>", "autoplay: swipe <direction>";
+// each speech bubble it sees open prints "autoplay: bubble <node name>".
+//
+// Generic moves, tried in this order once per StepInterval: the open next button, a choosable
+// tap-to-place prop, an armed tap prop, an armed tap zone, an armed tap-to-place zone. An episode that
+// needs more (a mini-game, a swipe, a drag) registers its own moves once, from its content's Register:
+//
+//   AutoplayEnvironment::Register(eEnvironments::Pub, [] { return std::make_unique<AutoplayPub>(); });
+//
+// An episode's Tick runs first each step; returning false lets the generic moves try.
+#include <deque>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "framework/GameEnums.h"
+
+namespace engine {
+class Node;
+}
+class EnvironmentBase;
+class PopupController;
+class AutoplayEnvironment;
+
+enum class AutoplaySwipe { Left, Right, Up, Down };
+
+// One episode's own moves; made fresh for each level of its environment.
+class AutoplayEpisode {
+public:
+    virtual ~AutoplayEpisode() = default;
+    // One step; true when it made a move (or wants the generic moves to wait).
+    virtual bool Tick(AutoplayEnvironment& player, EnvironmentBase& environment, double now) = 0;
+};
+
+class AutoplayEnvironment final {
+public:
+    using Factory = std::function<std::unique_ptr<AutoplayEpisode>()>;
+    static constexpr double StepInterval = 0.25;  // game seconds between two moves
+    static constexpr double IdleLimit = 12;       // game seconds without a move or a new bubble: handed back
+
+    static void Register(eEnvironments environment, Factory factory);  // a second registration replaces the first
+
+    // One frame; true while it is playing the running environment (the usual player waits), which
+    // includes waiting up to IdleLimit for the episode to go on.
+    bool Tick(double now);
+    bool TakeProgress();  // a move or a new bubble since the last call
+    void Reset();
+
+    // Moves, for the episodes' own Tick; each prints its line and takes the next frames' input.
+    void Tap(engine::Node* node);
+    void Drag(engine::Node* node, glm::vec2 toScreen, int frames = 12);
+    void Swipe(AutoplaySwipe direction, int frames = 8);
+    bool IsBusy() const { return !steps.empty(); }  // a gesture is still being played
+
+    static glm::vec2 ScreenPointOf(const engine::Node& node);
+
+private:
+    bool GenericStep(EnvironmentBase& environment);
+    bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
+    static void Say(const std::string& line);
+
+    std::deque<std::function<void()>> steps;  // one input step per frame
+    std::unique_ptr<AutoplayEpisode> episode;
+    engine::Handle<EnvironmentBase> current;
+    std::vector<engine::Handle<PopupController>> reported;
+    double nextStep = 0;
+    double lastActivity = 0;
+    bool progressed = false;
+};
