@@ -1,7 +1,9 @@
 #include "content/BoyDressingContent.h"
 
+#include "content/Dolls.h"
 #include "content/DressingArt.h"
 #include "content/PageBookDressing.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -12,6 +14,7 @@
 #include "stages/dressing/DressingBookController.h"
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/dressing/StageBoyDressing.h"
+#include "stages/selection/PaperPullAnimationCalls.h"
 
 using DressingArt::AddBox;
 using DressingArt::AddSprite;
@@ -28,6 +31,8 @@ constexpr glm::vec3 CompleteButtonPos{3.8f, -1.6f, -0.3f};
 constexpr float BodySize = 10;  // world size of the body art; the boy stands at 0.3, dressed at 0.44
 constexpr float CandidateScale = 0.3f;
 constexpr float CandidateSpacing = 3.2f;
+constexpr glm::vec3 PaperAt{0, 0, 0.2f};         // candidate-local: the paper behind him
+constexpr glm::vec3 RollHandAt{0, 1.8f, -0.3f};  // the hand that rolls the paper away, off the screen at the end
 using PageBookDressing::PieceSize;
 
 using T = eClothTypes;
@@ -66,7 +71,17 @@ SelectionBoy* AddCandidate(Node* stage, int index, Node* spot) {
     boy->Doll = doll;
     boy->_hairSprite =
         AddSprite(doll->GetNode(), "Own Hair", "BoyHair_" + std::to_string(index), 4, 4, {0, 5.5f, -0.1f});
-    boy->_selfMesh = AddSprite(node, "Paper", "BoyBG_" + std::to_string(index), 3, 1, {0, 0, 0.2f});
+    boy->_selfMesh = AddSprite(node, "Paper", "BoyBG_" + std::to_string(index), 3, 1, PaperAt);
+    Node* paper = boy->_selfMesh->GetNode();
+    auto* roll = paper->AddComponent<engine::Animator>();
+    roll->SetController(Dolls::PaperPullController("SetDollToOutfit", PaperAt, PaperAt + glm::vec3(0, -12, 0)));
+    boy->_rollAnimator = roll;
+    paper->AddComponent<PaperPullAnimationCalls>()->_connectedBoy = boy;
+    auto* rollHand = AddSprite(node, "Paper Roll Hand", "PaperPullHand", 1.2f, 30, RollHandAt);
+    auto* rollHandAnimator = rollHand->GetNode()->AddComponent<engine::Animator>();
+    rollHandAnimator->SetController(Dolls::PaperPullController(nullptr, RollHandAt, RollHandAt + glm::vec3(0, -20, 0)));
+    rollHand->GetNode()->SetActive(false);
+    boy->_rollHandAnimator = rollHandAnimator;
     boy->SelfCollider = AddBox(node, {2.6f, 3.4f, 0.4f});
     boy->HandSelectionPos = Node::Create("Hand Selection Pos", node);
     boy->TutorialHandPos = Node::Create("Tutorial Hand Pos", node);

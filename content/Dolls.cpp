@@ -36,20 +36,6 @@ constexpr int DollOrder = 2;
 constexpr int PaperOrder = 0;
 constexpr int BubbleOrder = 60;
 
-// One trigger ("Animate") into a clip that slides the node from `from` to `to` and fires `eventName` at its end.
-std::shared_ptr<const AnimatorController> PullController(const char* eventName, glm::vec3 from, glm::vec3 to) {
-    auto clip = std::make_shared<AnimationClip>("Pull", PaperPullSeconds, false);
-    clip->Position("", {{0, from}, {PaperPullSeconds, to}});
-    if (eventName) clip->AddEvent(PaperPullSeconds * 0.95f, eventName);
-    auto rest = std::make_shared<AnimationClip>("Rest", 1.0f, true);
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddParameter("Animate", engine::AnimatorParameterType::Trigger)
-        .AddState("Rest", rest)
-        .AddState("Pull", clip)
-        .AddAnyStateTransition({"Pull", {{engine::AnimatorConditionMode::If, "Animate", 0}}, false, 1});
-    return controller;
-}
-
 // Every doll's pictures at their world sizes, since a doll may switch to any of them.
 void SizeDollArt() {
     for (int i = 0; i < 3; ++i) {
@@ -88,12 +74,12 @@ Node* BuildCandidate(Node* stage, int index) {
                                          {0, 0, 0.5f});
     doll->_selfMesh = paper;
     auto* paperAnimator = paper->GetNode()->AddComponent<engine::Animator>();
-    paperAnimator->SetController(PullController("SetDollToOutfit", {0, 0, 0.5f}, {0, -12, 0.5f}));
+    paperAnimator->SetController(PaperPullController("SetDollToOutfit", {0, 0, 0.5f}, {0, -12, 0.5f}));
     paper->GetNode()->AddComponent<PaperPullAnimationCalls>()->_connectedDoll = doll;
     doll->_rollAnimator = paperAnimator;
     auto* pullHand = DressingArt::AddSprite(root, "Paper Pull Hand", "PaperPullHand", 1.6f, BubbleOrder, {0, 2.4f, 0});
     auto* handAnimator = pullHand->GetNode()->AddComponent<engine::Animator>();
-    handAnimator->SetController(PullController(nullptr, {0, 2.4f, 0}, {0, -20, 0}));  // off the screen at the end
+    handAnimator->SetController(PaperPullController(nullptr, {0, 2.4f, 0}, {0, -20, 0}));  // off the screen at the end
     pullHand->GetNode()->SetActive(false);
     doll->_rollHandAnimator = handAnimator;
 
@@ -159,6 +145,19 @@ Node* BuildDressingDoll(Node* parent) {
 void Register() {
     engine::Templates::Register("StageDollSelection", BuildSelection);
     engine::Templates::Register("DressingDoll", BuildDressingDoll);
+}
+
+std::shared_ptr<const AnimatorController> PaperPullController(const char* eventName, glm::vec3 from, glm::vec3 to) {
+    auto clip = std::make_shared<AnimationClip>("Pull", PaperPullSeconds, false);
+    clip->Position("", {{0, from}, {PaperPullSeconds, to}});
+    if (eventName) clip->AddEvent(PaperPullSeconds * 0.95f, eventName);
+    auto rest = std::make_shared<AnimationClip>("Rest", 1.0f, true);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Animate", engine::AnimatorParameterType::Trigger)
+        .AddState("Rest", rest)
+        .AddState("Pull", clip)
+        .AddAnyStateTransition({"Pull", {{engine::AnimatorConditionMode::If, "Animate", 0}}, false, 1});
+    return controller;
 }
 
 }  // namespace Dolls

@@ -55,12 +55,7 @@ void DogClothesManager::IsClothTypeFilled(DogClothPiece* piece) {
         if (!worn || worn == piece || worn->ClothType() != piece->ClothType()) continue;
         WornClothes.erase(it);
         worn->SetEnabled(true);
-        // The old piece's reset gives input back, but the new piece's placement is not settled until it
-        // reports (LevelManager::ClothPlaced); until then no other piece may be fetched.
-        auto* level = LevelManager::Instance();
-        bool locked = level && level->IsInputLocked;
-        worn->ResetPiece(false);
-        if (locked && !level->IsInputLocked) level->LockInput();
+        worn->ResetPiece(false);  // sent back: input stays locked until the new piece reports
         return;
     }
 }

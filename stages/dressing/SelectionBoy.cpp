@@ -64,10 +64,6 @@ void SelectionBoy::InitDoll(int index) {
     if (auto* paper = _selfMesh.Get()) paper->SetSprite(assets->DollBG);
 }
 
-void SelectionBoy::DeactivateCollider() {
-    if (auto* c = SelfCollider.Get()) c->SetEnabled(false);
-}
-
 void SelectionBoy::OnPointerDown(engine::PointerEventData&) {
     auto* stage = GetComponentInParent<StageBoyDressing>();
     // One boy at a time: a second tap while the hand is on its way would retarget the cameras.
@@ -136,12 +132,11 @@ void SelectionBoy::OnDrag(glm::vec2 drag) {
         hand->GetNode()->SetActive(true);
         hand->SetTrigger(AnimIDs::AnimateID());
     }
-    if (auto* roll = _rollAnimator.Get()) roll->SetTrigger(AnimIDs::AnimateID());
-    // The roll clip ends DelayAfterPullToOutfit seconds in; the stage does not wait for an animation event.
-    Handle<SelectionBoy> self(this);
-    Tween::DelayedCall(vars.DelayAfterPullToOutfit, [self] {
-        if (self) self->BackgroundPulled();
-    });
+    // The roll clip's event hands over to BackgroundPulled through the paper's PaperPullAnimationCalls.
+    if (auto* roll = _rollAnimator.Get())
+        roll->SetTrigger(AnimIDs::AnimateID());
+    else
+        engine::Log::Warning("[SelectionBoy] " + GetNode()->Name() + " has no paper roll: he stays in his paper");
 }
 
 void SelectionBoy::BackgroundPulled() {

@@ -2,8 +2,9 @@
 // One boy the player can choose in the boy's dressing stage: a press sends the right hand to him; at
 // its hold the stage keeps him and sends the others away; he slides to the centre and, after a
 // downward swipe of Game.DollSelectionStage.RequiredSwipeToPull pixels, his paper background rolls
-// away and he moves into the dressing pose. A placed hair piece hides his own hair; taking the last
-// hair piece off shows it again.
+// away. The roll clip's event reaches the paper's PaperPullAnimationCalls, which hands over to him
+// (BackgroundPulled) and he moves into the dressing pose. A placed hair piece hides his own hair;
+// taking the last hair piece off shows it again.
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -11,10 +12,11 @@
 #include "engine/core/Node.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "stages/selection/DollBase.h"
 
 class BoyClothPiece;
 
-class SelectionBoy : public engine::Behaviour {
+class SelectionBoy : public DollBase {
 public:
     static constexpr float DressingScale = 0.44f;  // of the body sprite once the paper is gone
     static constexpr float DressingMoveSeconds = 0.5f;
@@ -23,11 +25,8 @@ public:
 
     static inline engine::Event<> OnBoySelectionCompleted;  // the chosen boy is in his dressing pose
 
-    // Scene wiring
-    engine::Handle<engine::Collider> SelfCollider;
-    engine::Handle<engine::SpriteRenderer> Doll;         // the body
-    engine::Handle<engine::Node> HandSelectionPos;       // where the right hand takes him
-    engine::Handle<engine::Animator> _rollAnimator;      // the paper background's roll
+    // Scene wiring (and DollBase's SelfCollider, Doll: the body, HandSelectionPos: where the hand takes him)
+    engine::Handle<engine::Animator> _rollAnimator;      // the paper background's roll; its clip calls SetDollToOutfit
     engine::Handle<engine::Animator> _rollHandAnimator;  // its object is hidden until the pull
     engine::Handle<engine::SpriteRenderer> _selfMesh;    // the paper background
     engine::Handle<engine::SpriteRenderer> _hairSprite;  // his own hair
@@ -41,9 +40,8 @@ public:
     engine::Node* ClothParent() const { return Doll ? Doll->GetNode() : nullptr; }
 
     // Commands
-    void InitDoll(int index);  // his sprites from Assets.Boys[index]; an index out of range keeps the scene's
-    void DeactivateCollider();
-    void BackgroundPulled();  // the roll has ended: into the dressing pose
+    void InitDoll(int index);          // his sprites from Assets.Boys[index]; an index out of range keeps the scene's
+    void BackgroundPulled() override;  // the paper is gone: into the dressing pose
 
 protected:
     void OnEnable() override;

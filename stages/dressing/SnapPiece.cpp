@@ -270,6 +270,7 @@ void SnapPiece::OnResetPulled() {
 
 void SnapPiece::ResetPiece(bool isScale) {
     ++resetCount;
+    bool sentBack = _isPlaced && !isScale;  // a worn piece swapped out while another one settles
     _isResetting = false;
     StarPuff();
     Node* self = GetNode();
@@ -311,7 +312,10 @@ void SnapPiece::ResetPiece(bool isScale) {
     _isPlaced = false;
     _isDragging = false;
     _isResnapCheck = false;
-    if (auto* level = LevelManager::Instance()) level->UnlockInput();
+    // The lock of a swap belongs to the piece being placed: it is released when that one reports, so no
+    // new fetch can take the right hand before the snap has let go of it.
+    if (!sentBack)
+        if (auto* level = LevelManager::Instance()) level->UnlockInput();
 }
 
 void SnapPiece::PunchScale() {

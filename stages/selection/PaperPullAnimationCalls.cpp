@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
+#include "stages/dressing/SelectionBoy.h"
 #include "stages/selection/DollController.h"
 
 void PaperPullAnimationCalls::Awake() {

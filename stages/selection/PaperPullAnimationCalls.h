@@ -1,13 +1,14 @@
 #pragma once
 // Sits on a paper-background animator: its clip's SetDollToOutfit event hands over to the connected
-// figure after Game.DollSelectionStage.DelayAfterPullToOutfit and hides the paper.
+// figure after Game.DollSelectionStage.DelayAfterPullToOutfit (the doll, or the boy when no doll is
+// connected), raises OnBackgroundPulled and hides its own object, the paper.
 #include "engine/anim/AnimationEvent.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
-class DollBase;
 class DollController;
+class SelectionBoy;
 
 class PaperPullAnimationCalls final : public engine::Behaviour, public engine::AnimationEventReceiver {
 public:
@@ -15,7 +16,7 @@ public:
 
     // Scene wiring: one of the two is set
     engine::Handle<DollController> _connectedDoll;
-    engine::Handle<DollBase> _connectedBoy;
+    engine::Handle<SelectionBoy> _connectedBoy;
 
     void SetDollToOutfit();
 

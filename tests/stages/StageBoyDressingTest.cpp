@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
@@ -23,8 +24,10 @@
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/RefManager.h"
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/dressing/StageBoyDressing.h"
+#include "stages/selection/PaperPullAnimationCalls.h"
 #include "tests/stages/SnapPiecePlay.h"
 
 using engine::Node;
@@ -184,6 +187,74 @@ TEST_F(BoyDressing, ExactlyTheThresholdTurnsNothingAndASecondBoyTapIsIgnored) {
     harness.Advance(1);
     EXPECT_EQ(Book()->WardrobeIndex(), 1);
     EXPECT_EQ(AdRequests(), 0);
+}
+
+// The paper's roll clip hands him over through the paper's relay, at the clip's event plus the
+// configured delay, and the relay tells the rest of the game once.
+TEST_F(BoyDressing, ThePaperPullHandsOverAtTheRollClipsEvent) {
+    harness.TapAt(harness.ScreenPointOf(*fixture->boy->GetNode()));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return Stage() != nullptr; }, 3));
+    harness.Advance(1.5);
+    auto* boy = Component<SelectionBoy>("Boy 2");
+    harness.TapAt(harness.ScreenPointOf(*boy->GetNode()));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return boy->IsSelected(); }, 4));
+    EXPECT_EQ(RefManager::Instance()->SelectedBoy(), boy);
+
+    int pulledEvents = 0;
+    double handedOverAt = -1;
+    auto pulled = PaperPullAnimationCalls::OnBackgroundPulled.Subscribe([&] { ++pulledEvents; });
+    auto ready = SelectionBoy::OnBoySelectionCompleted.Subscribe([&] { handedOverAt = engine::Time::time; });
+    glm::vec2 from{540, 1100};
+    harness.Press(from);
+    harness.MoveTo(from + glm::vec2(0, -300));
+    ASSERT_TRUE(boy->IsPulled());
+    double pulledAt = engine::Time::time;
+    harness.Release(from + glm::vec2(0, -300));
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return handedOverAt >= 0; }, 3));
+    EXPECT_NEAR(handedOverAt - pulledAt, 0.57 + 0.5, 0.05);  // the event at 95 % of the 0.6 s clip, then 0.5 s
+    EXPECT_EQ(pulledEvents, 1);
+    EXPECT_FALSE(boy->_selfMesh->GetNode()->ActiveSelf());
+    harness.Swipe(SwipeDirection::Down);  // a second pull does nothing
+    harness.Advance(2);
+    EXPECT_EQ(pulledEvents, 1);
+}
+
+// A second piece of a worn slot sends the first back as it lands; a press on the sent-back piece while
+// the landing one still holds the right hand is refused, so the hand is never taken over and input is
+// given back once, when the landing piece reports.
+TEST_F(BoyDressing, ASwapKeepsInputLockedUntilTheLandingPieceHasSettled) {
+    OpenBook(0);
+    auto* first = Component<BoyClothPiece>("Boy Hair 1");
+    auto* second = Component<BoyClothPiece>("Boy Hair 2");
+    ASSERT_TRUE(SnapPiecePlay::Wear(harness, *first));
+
+    glm::vec2 finger = harness.ScreenPointOf(*second->GetNode());
+    harness.Press(finger);
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return second->IsDragging(); }, 3));
+    for (int i = 0; i < 90 && !second->IsPlaced(); ++i) {
+        finger = harness.ScreenPointOf(*second->TargetNode());
+        harness.MoveTo(finger);
+    }
+    ASSERT_TRUE(second->IsPlaced());
+    harness.Release(finger);
+    int unlocks = 0;
+    auto counted = LevelManager::OnInputStateChanged.Subscribe([&](bool locked) { unlocks += !locked; });
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return !first->IsPlaced(); }, 1));  // sent back at 0.35 s
+
+    glm::vec2 onFirst = harness.ScreenPointOf(*first->GetNode());
+    harness.Press(onFirst);  // held while the hand would come for it
+    harness.Advance(1);
+    harness.Release(onFirst);
+    harness.Advance(2);
+    EXPECT_TRUE(second->IsPlaced());
+    EXPECT_FALSE(first->IsPlaced() || first->IsPulling() || first->IsDragging());
+    EXPECT_EQ(first->GetNode()->Parent(), first->_initialParent.Get());
+    EXPECT_NEAR(glm::distance(first->GetNode()->LocalPosition(), first->_initialPos), 0, 1e-3);
+    EXPECT_FALSE(level->IsInputLocked);
+    EXPECT_FALSE(level->IsHandBusy);
+    EXPECT_EQ(unlocks, 1);
+    ASSERT_EQ(level->WornClothesBoy().size(), 1u);
+    EXPECT_EQ(level->WornClothesBoy()[0].Get(), second);
 }
 
 // Taking off his hair while no other is worn gives him his own hair back, and the saved record says so.
