@@ -8,6 +8,7 @@
 #include "content/Autoplayer.h"
 #include "content/GameContent.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -92,6 +93,8 @@ int GameApp::Run(const Options& o) {
 
     if (engine::Display::IsHeadless()) RunHeadless(o, player.get());
     else RunWindow(o, player.get());
+
+    engine::Application::Quit();  // the run ends: listeners save (a closed window has already quit)
 
     int code = 0;
     if (player && !player->Succeeded()) code = 1;

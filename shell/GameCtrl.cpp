@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "bridge/core/CoreManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -191,6 +192,16 @@ int32_t GameCtrl::ParseInt(const std::string& text) {
 
 RoutineRunner::Id GameCtrl::StartRoutine(TaskRoutine routine, std::string label) {
     return runner.Start(std::move(routine), std::move(label));
+}
+
+void GameCtrl::OnEnable() {
+    pauseSaves = engine::Application::OnApplicationPause.Subscribe([](bool) { engine::Prefs::Save(); });
+    quitSaves = engine::Application::OnApplicationQuit.Subscribe([] { engine::Prefs::Save(); });
+}
+
+void GameCtrl::OnDisable() {
+    pauseSaves = {};
+    quitSaves = {};
 }
 
 void GameCtrl::Update() {
@@ -456,6 +467,7 @@ void GameCtrl::ResetForTests() {
     datetimeStart = {};
     dateUrls.clear();
     internetReachable = [] { return true; };
+    Platform::GameParams().Clear();
 }
 
 }  // namespace Kesh

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/platform/HttpResponse.h"
 #include "shell/GameConfigs.h"
 #include "shell/RoutineRunner.h"
@@ -55,6 +56,9 @@ public:
     static inline std::function<void(const std::string& screenName)> openMenuScreen;
     void OnBackKey();
     static bool isTallScreen();  // height at least twice the width
+    // For callers to add to and remove from; the shell itself raises neither.
+    static inline engine::Event<> OnOpenExitGame;
+    static inline engine::Event<> OnEscapeKey;
 
     // Packaged resources
     template <class T>
@@ -97,6 +101,8 @@ public:
     static void ResetForTests();
 
 protected:
+    void OnEnable() override;  // saves the prefs whenever the application pauses, resumes or quits
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -111,6 +117,7 @@ private:
     std::function<void()> handlerLoadeGameConfig;
     bool initGameConfigAsked = false;
     RoutineRunner runner;
+    engine::Subscription pauseSaves, quitSaves;
 };
 
 template <class T>

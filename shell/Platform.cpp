@@ -1,8 +1,12 @@
 #include "shell/Platform.h"
 
+#include <exception>
+
 #include "bridge/core/CoreManager.h"
 #include "bridge/pay/PayManager.h"
 #include "bridge/tool/ToolManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Haptics.h"
 
 namespace Kesh {
 
@@ -52,6 +56,34 @@ void Platform::OpenMoreGame() {
 
 void Platform::ApplicationExit() {
     if (auto* tool = Zeph::ToolManager::Instance()) tool->ApplicationExit();
+}
+
+void Platform::ShockPhone() {
+    try {
+        if (auto* tool = Zeph::ToolManager::Instance()) tool->ShockPhone();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("ShockPhone: the SDK's vibration failed (") + e.what() +
+                             "); the default vibration instead");
+        engine::Haptics::Vibrate(DefaultVibrationMs);
+    }
+}
+
+void Platform::ShockPhoneTime(std::int64_t ms) {
+    if (auto* tool = Zeph::ToolManager::Instance()) tool->ShockPhoneTime(ms);
+}
+
+void Platform::ShowToast(const std::string& msg) {
+    if (auto* tool = Zeph::ToolManager::Instance()) tool->ShowToast(msg);
+}
+
+void Platform::GetGameConfigs(std::function<void(bool)> callback, int /*version*/) {
+    gameParams.Keep(std::move(callback));
+}
+
+void Platform::onGameParamFectched(bool result) { gameParams.Fetched(result); }
+
+std::string Platform::GetGameParamValue(const std::string& key, const std::string& defaultValue) {
+    return gameParams.Value(key, defaultValue);
 }
 
 void Platform::OpenPrivacyPolicy() {

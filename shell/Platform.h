@@ -1,6 +1,11 @@
 #pragma once
-// The shell's static facade over the bridge managers: identity and channel, pages, exit.
+// The shell's static facade over the bridge managers: identity and channel, pages, exit, the
+// phone's vibration and toasts, and the cache of remote game parameters.
+#include <cstdint>
+#include <functional>
 #include <string>
+
+#include "shell/GameParamCache.h"
 
 namespace Kesh {
 
@@ -27,6 +32,21 @@ public:
     static void OpenExitGame();
     static void OpenMoreGame();
     static void ApplicationExit();
+
+    // Device
+    static void ShockPhone();  // the SDK's vibration; when that throws, the engine's default one
+    static void ShockPhoneTime(std::int64_t ms);
+    static void ShowToast(const std::string& msg);
+    static constexpr long DefaultVibrationMs = 400;
+
+    // Remote game parameters (see GameParamCache)
+    static void GetGameConfigs(std::function<void(bool)> callback, int version);  // sends no request
+    static void onGameParamFectched(bool result);
+    static std::string GetGameParamValue(const std::string& key, const std::string& defaultValue);
+    static GameParamCache& GameParams() { return gameParams; }
+
+private:
+    static inline GameParamCache gameParams;
 };
 
 }  // namespace Kesh

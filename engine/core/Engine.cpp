@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
@@ -208,7 +209,9 @@ int Engine::AddHook(EnginePhase phase, std::function<void()> fn, int order) {
     return id;
 }
 
-void Engine::RemoveHook(int id) { std::erase_if(S().hooks, [id](auto& h) { return h.id == id; }); }
+void Engine::RemoveHook(int id) {
+    std::erase_if(S().hooks, [id](auto& h) { return h.id == id; });
+}
 
 void Engine::AddResetHook(std::function<void()> fn) { S().resetHooks.push_back(std::move(fn)); }
 
@@ -298,6 +301,7 @@ void Engine::ResetForTests() {
     s.destroyComponents.clear();
     s.fixedAccumulator = 0;
     MainThreadQueue::ResetForTests();
+    Application::ResetForTests();
     Time::Reset();
     MergeAdded();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -183,6 +184,19 @@ void Window::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             Display::SetQuitRequested(true);
+            Application::Quit();  // closing the window: listeners save before anything is torn down
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Application::Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Application::Pause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                Application::Pause(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                Application::Pause(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) Input::InjectPointerDown(ToLogical({e.button.x, e.button.y}));
