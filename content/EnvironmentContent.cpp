@@ -1,6 +1,10 @@
 #include "content/EnvironmentContent.h"
 
 #include "content/DressingArt.h"
+#include "content/ParkContent.h"
+#include "content/PhotoContent.h"
+#include "content/SkiingContent.h"
+#include "content/SummerContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -28,7 +32,13 @@ void RegisterPooled() {
 
 }  // namespace
 
-void Register() { RegisterPooled(); }
+void Register() {
+    RegisterPooled();
+    SummerContent::Register();
+    SkiingContent::Register();
+    ParkContent::Register();
+    PhotoContent::Register();
+}
 
 void AddToMainScene(Node* root) {
     auto* pool = root ? root->GetComponentInChildren<TulvoSDK::PoolManager>(true) : nullptr;

@@ -33,6 +33,7 @@ public:
 
     // Queries
     bool IsPatrolling() const { return patrol.IsActive(); }
+    bool IsCounting() const { return likes.IsActive(); }  // the likes run up
 
     void ActivateInteraction() override;  // after the base arming: the square grows in and patrols
 

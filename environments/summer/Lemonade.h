@@ -25,6 +25,7 @@ public:
 
     // Queries
     bool IsDrunk() const { return drunk; }
+    bool IsBusy() const { return sequence.IsActive(); }  // hopping or emptying
 
 protected:
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -24,6 +24,9 @@ public:
     int _firstSortingOrder = 0;               // the ring's sorting order once it is in the water
     engine::Handle<engine::Node> _targetPos;  // where the ring hops to
 
+    // Queries
+    bool IsBusy() const { return sequence.IsActive(); }  // hopping, or the doll moving in
+
 protected:
     void OnPointerDown(engine::PointerEventData& data) override;
 

@@ -1,0 +1,57 @@
+#include "environments/summer/EnvironmentSummer.h"
+
+#include "engine/tween/Tween.h"
+
+using engine::Handle;
+using engine::Tween;
+
+void EnvironmentSummer::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentSummer> self(this);
+    drinked = Lemonade::OnLemonadeDrinked.Subscribe([self] {
+        if (!self) return;
+        Tween::DelayedCall(RingDelay, [self] {
+            if (self && self->_ring) self->_ring->ActivateInteraction();
+        }).SetTarget(self.Get());
+    });
+    jumpedToRing = RingController::OnJumpedToRing.Subscribe([self] {
+        if (self) self->ActivateNextButtonAutoDelay();
+    });
+}
+
+void EnvironmentSummer::OnDisable() {
+    drinked = {};
+    jumpedToRing = {};
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentSummer::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Handle<EnvironmentSummer> self(this);
+    Tween::DelayedCall(GreetingDelay, [self] {
+        if (!self) return;
+        PopupController* popup = self->_popup.Get();
+        if (!popup) {
+            self->GreetingFinished();
+            return;
+        }
+        popup->GetNode()->SetActive(true);
+        popup->ActivatePopup("", [self] {
+            if (self) self->GreetingFinished();
+        });
+    }).SetTarget(this);
+}
+
+void EnvironmentSummer::GreetingFinished() {
+    Handle<EnvironmentSummer> self(this);
+    Tween::DelayedCall(BubbleLinger, [self] {
+        if (!self) return;
+        auto armGlass = [self] {
+            if (self && self->_lemonade) self->_lemonade->ActivateInteraction();
+        };
+        if (auto* popup = self->_popup.Get())
+            popup->ClosePopup(armGlass);
+        else
+            armGlass();
+    }).SetTarget(this);
+}
