@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/EnvironmentVet.h"
+#include "environments/park/EnvironmentParkDogWalk.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
@@ -44,7 +45,7 @@ struct Events {
     }
 };
 
-enum class DogEnd { EnvironmentPlace, Doll, Vet };
+enum class DogEnd { EnvironmentPlace, Walk, Vet };
 
 // Where the dog hangs once the level is over.
 bool DogIsAt(DogEnd end, Node* dog) {
@@ -54,9 +55,10 @@ bool DogIsAt(DogEnd end, Node* dog) {
     switch (end) {
         case DogEnd::EnvironmentPlace:
             return dog->Parent() == environment->DollTargetPos.Get();
-        case DogEnd::Doll:
-            return level->ActiveDollBase() && dog->Parent() == level->ActiveDollBase() &&
-                   dog->IsChildOf(environment->DollTargetPos.Get());
+        case DogEnd::Walk: {  // the park's walk took it from the doll at the episode start
+            auto* walk = environment->GetNode()->GetComponentInChildren<EnvironmentParkDogWalk>();
+            return walk && walk->_rotator && dog->Parent() == walk->_rotator->GetNode();
+        }
         case DogEnd::Vet: {
             auto* vet = dynamic_cast<EnvironmentVet*>(environment);
             return vet && dog->Parent() == vet->_dogTargetPos.Get() && dog->Parent() == level->DogPosOnVet.Get();
@@ -73,7 +75,7 @@ TEST(DogLevels, EachDogLevelPlaysItsStagesAndPutsTheDogInItsPlace) {
     };
     const Case cases[] = {
         {eEnvironments::Shelter, {"dog selected", "activated Environment", "moved in"}, DogEnd::EnvironmentPlace},
-        {eEnvironments::Park, {"dog move", "activated Dressing", "activated Environment", "moved in"}, DogEnd::Doll},
+        {eEnvironments::Park, {"dog move", "activated Dressing", "activated Environment", "moved in"}, DogEnd::Walk},
         {eEnvironments::Vet, {"dog move", "activated Environment", "dog moved"}, DogEnd::Vet},
     };
     for (const Case& c : cases) {
