@@ -34,6 +34,9 @@ std::string FailureText(const engine::HttpResponse& r) {
     return "HTTP " + std::to_string(r.Status);
 }
 
+// An address as log lines show it: the query may carry an access key, so it is left out.
+std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
+
 std::string RelativeAssetName(const std::string& name) {
     size_t start = name.find_first_not_of('/');
     return start == std::string::npos ? std::string() : name.substr(start);
@@ -251,7 +254,7 @@ void GameCtrl::LoadWebText(const std::string& url, std::function<void(std::strin
     StartRoutine(WebRequest(url,
                             [url, callback](engine::HttpResponse r) {
                                 if (!r.Ok()) {
-                                    engine::Log::Info("request failed from url : " + url);
+                                    engine::Log::Info("request failed from url : " + WithoutQuery(url));
                                     engine::Log::Info(FailureText(r));
                                     if (callback) callback("");
                                     return;
@@ -266,7 +269,7 @@ void GameCtrl::LoadWebResource(const std::string& url, std::function<void(std::v
     StartRoutine(WebRequest(url,
                             [url, callback](engine::HttpResponse r) {
                                 if (!r.Ok()) {
-                                    engine::Log::Info("request failed from url : " + url);
+                                    engine::Log::Info("request failed from url : " + WithoutQuery(url));
                                     engine::Log::Info(FailureText(r));
                                     if (callback) callback({});
                                     return;
@@ -281,7 +284,7 @@ void GameCtrl::LoadWebTexture(const std::string& url, std::function<void(std::sh
     StartRoutine(WebRequest(url,
                             [url, callback](engine::HttpResponse r) {
                                 if (!r.Ok()) {
-                                    engine::Log::Info("request failed from url : " + url);
+                                    engine::Log::Info("request failed from url : " + WithoutQuery(url));
                                     engine::Log::Info(FailureText(r));
                                     if (callback) callback(nullptr);
                                     return;
@@ -295,7 +298,7 @@ void GameCtrl::LoadWebTexture(const std::string& url, std::function<void(std::sh
 std::shared_ptr<engine::Texture> GameCtrl::LoadWebTexture(const std::string& url) {
     engine::HttpResponse r = engine::Http::Send(engine::HttpRequest::Get(url));
     if (!r.Ok()) {
-        engine::Log::Info("request failed from url : " + url);
+        engine::Log::Info("request failed from url : " + WithoutQuery(url));
         engine::Log::Info(FailureText(r));
         return nullptr;
     }
@@ -316,7 +319,7 @@ void GameCtrl::LoadStreamingAsset(const std::string& path,
         co_yield Wait::EndOfFrame();
         std::shared_ptr<engine::Texture> texture;
         if (bytes.empty())
-            engine::Log::Info("request failed from url : " + url);
+            engine::Log::Info("request failed from url : " + WithoutQuery(url));
         else
             texture = DecodeTexture(std::string(bytes.begin(), bytes.end()), url);
         if (cb) cb(texture);
@@ -344,7 +347,7 @@ void GameCtrl::LoadStreamingAsset(const std::string& path, std::function<void(st
         auto text = engine::Resources::TryLoadText(relative);  // refuses paths that leave the assets folder
         co_yield Wait::EndOfFrame();
         if (!text) {
-            engine::Log::Info("request failed from url : " + url);
+            engine::Log::Info("request failed from url : " + WithoutQuery(url));
             engine::Log::Info("cannot read the packaged file");
         }
         if (cb) cb(text ? *text : std::string());
@@ -355,7 +358,7 @@ void GameCtrl::LoadStreamingAsset(const std::string& path, std::function<void(st
 std::string GameCtrl::LoadWebText(const std::string& url) {
     engine::HttpResponse r = engine::Http::Send(engine::HttpRequest::Get(url));
     if (!r.Ok()) {
-        engine::Log::Info("request failed from url : " + url);
+        engine::Log::Info("request failed from url : " + WithoutQuery(url));
         engine::Log::Info(FailureText(r));
         return "";
     }
@@ -368,7 +371,7 @@ std::string GameCtrl::LoadStreamingAsset(const std::string& path) {
     if (url.empty()) return "";
     auto text = engine::Resources::TryLoadText(RelativeAssetName(path));
     if (!text) {
-        engine::Log::Info("request failed from url : " + url);
+        engine::Log::Info("request failed from url : " + WithoutQuery(url));
         return "";
     }
     return *text;

@@ -11,7 +11,10 @@
 #include "shell/hongbao/HongbaoCtrl.h"
 #include "shell/hongbaoui/Test.h"
 #include "shell/kit/ForbiddenWords.h"
+#include "shell/services/DevicePerformanceDetecter.h"
+#include "shell/services/Location.h"
 #include "shell/services/ShellSettings.h"
+#include "shell/services/Wechat.h"
 
 namespace Kesh {
 
@@ -27,6 +30,9 @@ void ResetShellForTests() {
     HongbaoStarter::Test::index = 0;
     ForbiddenWords::ResetForTests();
     ShellSettings::ResetForTests();
+    DevicePerformanceDetecter::ResetForTests();
+    Location::ResetForTests();
+    Wechat::ResetForTests();
 }
 
 void EnsureShellResetHook() {

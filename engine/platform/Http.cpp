@@ -1,7 +1,5 @@
 #include "engine/platform/Http.h"
 
-#include "engine/core/MainThreadQueue.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 
@@ -73,8 +73,7 @@ void GlobalInit() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -83,7 +82,8 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -92,11 +92,27 @@ struct Transfer {
     size_t MaxBody;
     bool TooLarge = false;
     const std::atomic<bool>* Abort;
+    HttpStream* Stream = nullptr;  // set: the body goes to the stream, not to Response->Body
+    int StatusLine = 0;            // of the response whose headers are arriving
 };
+
+int ParseStatusLine(std::string_view line) {  // "HTTP/1.1 206 Partial Content"
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) return 0;
+    int status = 0;
+    for (size_t i = space + 1; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i)
+        status = status * 10 + (line[i] - '0');
+    return status;
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
+    if (t->Stream) {
+        if (t->Stream->IsCancelled()) return 0;
+        t->Stream->OnBytes(data, n);
+        return n;
+    }
     if (t->Response->Body.size() + n > t->MaxBody) {
         t->TooLarge = true;
         return 0;  // makes curl fail the transfer
@@ -111,16 +127,24 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     std::string_view line(data, n);
     if (StartsWithNoCase(line, "HTTP/")) {
         t->Response->Headers.clear();  // a new response (after a redirect or a 100 Continue)
+        t->StatusLine = ParseStatusLine(line);
+        return n;
+    }
+    if (Trim(line).empty()) {  // the end of one response's headers
+        const bool interim = t->StatusLine / 100 == 1 || (t->StatusLine / 100 == 3 && t->StatusLine != 304);
+        if (t->Stream && !interim) t->Stream->OnHeaders(t->StatusLine, t->Response->Headers);
         return n;
     }
     const size_t colon = line.find(':');
     if (colon != std::string_view::npos && colon > 0)
-        t->Response->Headers.push_back({std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        t->Response->Headers.push_back(
+            {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
     return n;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
+    if (t->Stream && t->Stream->IsCancelled()) return 1;
     return t->Abort && t->Abort->load() ? 1 : 0;
 }
 
@@ -130,7 +154,7 @@ HttpResponse Failure(std::string error) {
     return response;
 }
 
-HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort) {
+HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort, HttpStream* stream = nullptr) {
     const bool https = StartsWithNoCase(request.Url, "https://");
     if (!https && !StartsWithNoCase(request.Url, "http://"))
         return Failure("only http:// and https:// addresses are supported");
@@ -160,11 +184,12 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort)
     if (request.Method == HttpMethod::Post) addHeader("Expect:");  // no 100-continue round trip
 
     auto& state = Shared();
-    const long long connectMs = request.ConnectTimeout.count() > 0 ? request.ConnectTimeout.count() : state.ConnectMs.load();
+    const long long connectMs =
+        request.ConnectTimeout.count() > 0 ? request.ConnectTimeout.count() : state.ConnectMs.load();
     const long long totalMs = request.Timeout.count() > 0 ? request.Timeout.count() : state.TotalMs.load();
 
     HttpResponse response;
-    Transfer transfer{&response, request.MaxBodyBytes, false, abort};
+    Transfer transfer{&response, request.MaxBodyBytes, false, abort, stream};
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, request.Url.c_str());
@@ -177,7 +202,16 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort)
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectMs));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(totalMs));
+    if (request.StallTimeout.count() > 0) {
+        // A long download may take any time as long as bytes keep coming.
+        const long stallSeconds =
+            static_cast<long>(std::max<long long>(1, (request.StallTimeout.count() + 999) / 1000));
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 0L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+    } else {
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(totalMs));
+    }
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -187,8 +221,12 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort)
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     switch (request.Method) {
-        case HttpMethod::Get: curl_easy_setopt(h, CURLOPT_HTTPGET, 1L); break;
-        case HttpMethod::Head: curl_easy_setopt(h, CURLOPT_NOBODY, 1L); break;
+        case HttpMethod::Get:
+            curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+            break;
+        case HttpMethod::Head:
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+            break;
         case HttpMethod::Post:
             curl_easy_setopt(h, CURLOPT_POST, 1L);
             curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
@@ -201,8 +239,10 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort)
         std::string text = errorText[0] ? errorText : curl_easy_strerror(code);
         if (transfer.TooLarge)
             text = "response body larger than " + std::to_string(request.MaxBodyBytes) + " bytes";
-        else if (code == CURLE_ABORTED_BY_CALLBACK)
-            text = "request cancelled at shutdown";
+        else if (code == CURLE_ABORTED_BY_CALLBACK || (stream && stream->IsCancelled()))
+            text = stream && stream->IsCancelled() ? "request cancelled" : "request cancelled at shutdown";
+        else if (code == CURLE_OPERATION_TIMEDOUT && request.StallTimeout.count() > 0)
+            text = "no data for " + std::to_string(request.StallTimeout.count()) + " ms: " + text;
         else if (code == CURLE_UNSUPPORTED_PROTOCOL)
             text = "redirect refused (only http and https, never https to http): " + text;
         return Failure(std::move(text));
@@ -227,9 +267,10 @@ void Http::SendAsync(HttpRequest request, Callback onDone) {
     std::thread thread([&state, done, generation, request = std::move(request), onDone = std::move(onDone)]() mutable {
         HttpResponse response = Perform(request, &state.Aborting);
         if (onDone && !state.Aborting.load()) {
-            MainThreadQueue::Post([&state, generation, onDone = std::move(onDone), response = std::move(response)]() mutable {
-                if (state.Generation.load() == generation) onDone(std::move(response));
-            });
+            MainThreadQueue::Post(
+                [&state, generation, onDone = std::move(onDone), response = std::move(response)]() mutable {
+                    if (state.Generation.load() == generation) onDone(std::move(response));
+                });
         }
         done->store(true);
     });
@@ -237,6 +278,22 @@ void Http::SendAsync(HttpRequest request, Callback onDone) {
 }
 
 HttpResponse Http::Send(const HttpRequest& request) { return Perform(request, nullptr); }
+
+std::shared_ptr<HttpStream> Http::Stream(HttpRequest request) {
+    auto stream = std::make_shared<HttpStream>();
+    auto& state = Shared();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(state.Mutex);
+    state.ReapFinished();
+    std::thread thread([&state, done, stream, request = std::move(request)] {
+        HttpResponse response = Perform(request, &state.Aborting, stream.get());
+        if (response.Error.empty() && !stream->HeadersReady()) stream->OnHeaders(response.Status, response.Headers);
+        stream->OnDone(response.Error);
+        done->store(true);
+    });
+    state.Workers.push_back({std::move(thread), std::move(done)});
+    return stream;
+}
 
 std::string Http::UrlEncode(std::string_view text) {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -284,8 +341,8 @@ std::chrono::milliseconds Http::DefaultTimeout() { return std::chrono::milliseco
 size_t Http::InFlight() {
     auto& state = Shared();
     std::lock_guard lock(state.Mutex);
-    return static_cast<size_t>(std::count_if(state.Workers.begin(), state.Workers.end(),
-                                             [](const Worker& w) { return !w.Done->load(); }));
+    return static_cast<size_t>(
+        std::count_if(state.Workers.begin(), state.Workers.end(), [](const Worker& w) { return !w.Done->load(); }));
 }
 
 void Http::Shutdown() { Shared().JoinAll(); }

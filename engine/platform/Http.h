@@ -7,13 +7,15 @@
 // Policy: TLS peers and host names are verified; only http and https are spoken; redirects are
 // followed (at most 5) but never from https down to http, nor to any other scheme. Time limits
 // default to 10 s to connect and 20 s for the whole transfer.
-#include "engine/platform/HttpRequest.h"
-#include "engine/platform/HttpResponse.h"
-
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/HttpResponse.h"
+#include "engine/platform/HttpStream.h"
 
 namespace engine {
 
@@ -22,8 +24,9 @@ public:
     using Callback = std::function<void(HttpResponse)>;
 
     // Sending
-    static void SendAsync(HttpRequest request, Callback onDone);  // any thread; onDone runs on the main thread
-    static HttpResponse Send(const HttpRequest& request);          // blocks the calling thread
+    static void SendAsync(HttpRequest request, Callback onDone);     // any thread; onDone runs on the main thread
+    static HttpResponse Send(const HttpRequest& request);            // blocks the calling thread
+    static std::shared_ptr<HttpStream> Stream(HttpRequest request);  // body handed over as it arrives
 
     // Encoding
     static std::string FormEncode(const HttpFields& fields);  // "k=v&k2=v2", space as '+', others %XX

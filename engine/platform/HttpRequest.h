@@ -26,13 +26,15 @@ struct HttpRequest {
     HttpRequest& AddHeader(std::string name, std::string value);
 
     HttpMethod Method = HttpMethod::Get;
-    std::string Url;                         // http:// or https:// only
-    std::vector<HttpHeader> Headers;         // sent as given, after Content-Type
-    std::string Body;                        // Post only, sent byte for byte
-    std::string ContentType;                 // Post only; empty sends no Content-Type header of ours
+    std::string Url;                              // http:// or https:// only
+    std::vector<HttpHeader> Headers;              // sent as given, after Content-Type
+    std::string Body;                             // Post only, sent byte for byte
+    std::string ContentType;                      // Post only; empty sends no Content-Type header of ours
     std::chrono::milliseconds ConnectTimeout{0};  // 0: Http's default (10 s)
     std::chrono::milliseconds Timeout{0};         // whole transfer including redirects; 0: Http's default (20 s)
-    size_t MaxBodyBytes = 64u << 20;         // a larger response body fails the request
+    size_t MaxBodyBytes = 64u << 20;              // a larger response body fails the request (not for Http::Stream)
+    std::chrono::milliseconds StallTimeout{
+        0};  // > 0: fails after this long without a byte, with no whole-transfer limit
 };
 
 }  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// A loopback HTTP server for the shell's services: one file at "/file" (served whole, cut after some
+// bytes, with Range ignored, or missing) and an IP-location answer at "/location/ip". It records what
+// the client sent.
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class LoopbackServer {
+public:
+    enum class FileMode { Whole, CutAfter, IgnoreRange, Missing };
+
+    LoopbackServer() {
+        for (size_t i = 0; i < 100000; ++i) file.push_back(static_cast<char>((i * 7919 + i / 251) & 0xFF));
+        server.Get("/file", [this](const httplib::Request& req, httplib::Response& res) { ServeFile(req, res); });
+        server.Get("/location/ip", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            lastQuery = req.params;
+            res.set_content(locationReply, "application/json");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    void SetFileMode(FileMode mode, size_t cut = 0) {
+        std::lock_guard lock(mutex);
+        fileMode = mode;
+        cutAfter = cut;
+    }
+    void SetLocationReply(std::string text) {
+        std::lock_guard lock(mutex);
+        locationReply = std::move(text);
+    }
+    std::string LastRange() {
+        std::lock_guard lock(mutex);
+        return lastRange;
+    }
+    std::multimap<std::string, std::string> LastQuery() {
+        std::lock_guard lock(mutex);
+        return lastQuery;
+    }
+    int Gets() const { return gets; }
+
+    std::string file;  // the served bytes
+
+private:
+    void ServeFile(const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        if (req.method == "GET") {
+            ++gets;
+            lastRange = req.get_header_value("Range");
+        }
+        switch (fileMode) {
+            case FileMode::Missing:
+                res.status = 404;
+                return;
+            case FileMode::Whole:
+                res.set_content(file, "application/octet-stream");
+                return;
+            case FileMode::IgnoreRange:
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.set_content(file, "application/octet-stream");
+                return;
+            case FileMode::CutAfter:
+                res.set_content_provider(file.size(), "application/octet-stream",
+                                         [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                             if (offset >= cutAfter) return false;  // drops the connection
+                                             sink.write(file.data() + offset, std::min(length, cutAfter - offset));
+                                             return true;
+                                         });
+                return;
+        }
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    FileMode fileMode = FileMode::Whole;
+    size_t cutAfter = 0;
+    std::string lastRange;
+    std::multimap<std::string, std::string> lastQuery;
+    std::string locationReply = "{}";
+    std::atomic<int> gets{0};
+};
