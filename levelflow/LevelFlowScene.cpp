@@ -40,9 +40,12 @@
 #include "levelflow/TapInputTutorial.h"
 #include "levelflow/TransitionController.h"
 #include "levelflow/TutorialManager.h"
-#include "shell/hongbaoui/ButtonTixian.h"
 #include "shell/AdAnchors.h"
+#include "shell/MultiTap5Button.h"
+#include "shell/ToolsPopUp.h"
 #include "shell/adscripts/MyPanelSetAdsStatus.h"
+#include "shell/hongbaoui/ButtonTixian.h"
+#include "shell/yingxiaobao.h"
 
 using engine::Node;
 using engine::RectTransform;
@@ -128,6 +131,31 @@ void Backdrop(Node* content) {
     node->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
 }
 
+// A testers' button in the screen's top-left corner: invisible, but it takes presses.
+template <class T>
+T* HiddenTapButton(const std::string& name, Node* content) {
+    Node* node = Node::Create(name, content);
+    Rect(node, {0, 1}, {110, -110}, {220, 220});
+    node->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    return node->AddComponent<T>();
+}
+
+// The testers' stage jump; it shows only with the test tools.
+void AddToolsPopUp(Node* content) {
+    Node* node = Node::Create("ToolsPopUp", content);
+    Rect(node, {0.5f, 0}, {0, 220}, {600, 120});
+    auto* tools = node->AddComponent<Assets::Scripts::MyScripts::ToolsPopUp>();
+    engine::Text* field = Label("ToolsLevelText", node, {0.5f, 0.5f}, {-110, 0}, "1");
+    RectTransform::Of(field->GetNode())->SetSizeDelta({260, 100});
+    field->GetNode()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.3f});
+    field->GetNode()->AddComponent<engine::Button>();
+    tools->_textLevel = field;
+    Node* go = Node::Create("ToolsLevelButton", node);
+    Rect(go, {0.5f, 0.5f}, {170, 0}, {220, 100});
+    go->AddComponent<engine::Image>()->SetSprite("ToolsLevelButton");
+    tools->_btnAd = go->AddComponent<engine::Button>();
+}
+
 void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     const glm::vec2 top{0.5f, 1}, centre{0.5f, 0.5f}, topRight{1, 1};
     Node* content = nullptr;
@@ -141,6 +169,7 @@ void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     hongbao->AddComponent<engine::Button>();
     hongbao->AddComponent<Kesh::HongbaoStarter::ButtonTixian>();
     start->hongbaoBtn = hongbao;
+    HiddenTapButton<MultiTap5Button>("ScreenDebugButton", content);
 
     Screen<Screen_InGame>("Screen_InGame", canvas, refs, content);
     auto* settingsButton = Node::Create("SettingsButtonHolder", content)->AddComponent<SettingsButton>();
@@ -180,6 +209,8 @@ void AddScreens(Node* canvas, TulvoSDK::ScreenRefs* refs) {
     moreGames->AddComponent<engine::Image>()->SetSprite("MoreGamesButton");
     moreGames->AddComponent<ExtendedButton>();  // the settings screen binds it to OnClickMoreGame
     settings->gdjc = moreGames;
+    HiddenTapButton<yingxiaobao>("MarketingDebugButton", content);
+    AddToolsPopUp(content);
 
     auto* exitGame = Screen<Screen_ExitGame>("Screen_ExitGame", canvas, refs, content);
     Backdrop(content);

@@ -1,6 +1,8 @@
 #pragma once
 // The testers' panel: jumps to a stage by number and restarts from the loading scene. Its controls
-// show only with the test tools (Kesh::GameTest::isEnabled). The level flow sets levelComplete.
+// show only with the test tools (Kesh::GameTest::isEnabled). The level field takes digits from the
+// keyboard (Backspace removes one) and a tap on it adds one to the number; the button runs
+// OnClickLevel. The level flow sets levelComplete.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -25,6 +27,13 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;  // keyboard digits into the level field while it shows
+    void OnDestroy() override;
+
+private:
+    void StepNumber();  // a tap on the level field
+
+    bool bound = false;
 };
 
 }  // namespace Assets::Scripts::MyScripts

@@ -76,6 +76,7 @@ const std::set<std::string>& RecordOnly() {
         "openAuth",
         "OpenWebGLGame",
         "showYXDebugDialog",
+        "screenDebugDialog",
         "sumbitRankData",
         "setGameName",
         "setAccountId",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/android/SimulatedJavaSide.h"
+#include "engine/ui/Text.h"
 #include "framework/GameManagerBase.h"
 #include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManagerBase.h"
@@ -15,6 +16,7 @@
 #include "levelflow/LevelManager.h"
 #include "shell/AD.h"
 #include "shell/GameCtrl.h"
+#include "shell/GameTest.h"
 #include "tests/levelflow/LevelFlowTestScene.h"
 
 namespace {
@@ -201,4 +203,44 @@ TEST_F(ScreensTest, TheSettingsScreenMovesTheLoadMessageLowWhileItShows) {
     auto closed = harness.Android().CallsTo("closeAd");
     ASSERT_FALSE(closed.empty());
     EXPECT_EQ(closed.back().ArgText(0), "load_msg");
+}
+
+TEST_F(ScreensTest, QuickTapsOnTheHiddenButtonsOpenTheSdkDebugDialogs) {
+    // Eight taps 0.5 s apart on the start screen's corner; a pause of 1.5 s after the fourth starts
+    // the count again, so the dialog opens on the twelfth tap, once.
+    std::vector<int> opensAfterTap;
+    for (int tap = 1; tap <= 13; ++tap) {
+        ASSERT_TRUE(harness.Tap("ScreenDebugButton")) << tap;
+        opensAfterTap.push_back(static_cast<int>(harness.Android().CallsTo("screenDebugDialog").size()));
+        harness.Advance(tap == 4 ? 1.5 : 0.5);
+    }
+    EXPECT_EQ(opensAfterTap, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_FALSE(harness.Android().CallsTo("screenDebugDialog")[0].isStatic);  // the activity's own function
+    EXPECT_TRUE(engine::Log::Contains("===调用营销包"));
+
+    // Ten on the settings screen's corner open the marketing dialog.
+    menus->OpenMenuScreen("Screen_Settings");
+    harness.Advance(0.5);
+    for (int tap = 1; tap <= 10; ++tap) {
+        ASSERT_TRUE(harness.Tap("MarketingDebugButton")) << tap;
+        EXPECT_EQ(harness.Android().CallsTo("showYXDebugDialog").size(), tap == 10 ? 1u : 0u) << tap;
+        harness.Advance(0.5);
+    }
+}
+
+TEST_F(ScreensTest, TheToolsPanelOnTheSettingsScreenShowsOnlyWithTheTestTools) {
+    for (bool tools : {false, true}) {
+        TearDown();
+        SetUp();
+        Kesh::GameTest::isEnabled = tools;
+        menus->OpenMenuScreen("Screen_Settings");
+        harness.Advance(0.5);
+        EXPECT_EQ(harness.Find("ToolsLevelText") != nullptr, tools);
+        EXPECT_EQ(harness.Find("ToolsLevelButton") != nullptr, tools);
+        if (!tools) continue;
+        ASSERT_TRUE(harness.Tap("ToolsLevelText"));
+        ASSERT_TRUE(harness.Tap("ToolsLevelText"));
+        auto* text = harness.Find("ToolsLevelText")->GetComponent<engine::Text>();
+        EXPECT_EQ(text->GetText(), "3");
+    }
 }
