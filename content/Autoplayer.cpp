@@ -9,15 +9,15 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameManagerBase.h"
 #include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "meta/EnvironmentSaver.h"
-#include "meta/MemoryContainer.h"
+#include "meta/rewards/Screen_DailyReward.h"
 #include "shell/hongbaoui/HongbaoUIs.h"
 #include "shell/hongbaoui/HongbaoWin.h"
 
@@ -221,6 +221,19 @@ bool Autoplayer::TapFirstActive() {
     return false;
 }
 
+bool Autoplayer::PlayCalendar() {
+    Node* screen = engine::SceneManager::Find("Screen_DailyReward");
+    if (!screen) return false;
+    Node* get = engine::SceneManager::Find("DailyRewardGetButton");
+    auto* button = get ? get->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->IsInteractable()) return true;  // between the claim and the close button
+    bool closing = TulvoSDK::PlayerPrefManager::LastRewardDate() == Screen_DailyReward::TodayOfYear();
+    TapNode(*get);
+    Say(closing ? "close the daily reward calendar" : "claim the daily reward");
+    Progress();
+    return true;
+}
+
 void Autoplayer::TapNode(const Node& node) {
     glm::vec2 at = ScreenPointOf(node);
     engine::Input::InjectPointerMove(at);
@@ -243,19 +256,15 @@ bool Autoplayer::AnswerRedPacket() {
 }
 
 void Autoplayer::StartNextLevel() {
-    // The diary's next button: the next locked memory, or any once all are unlocked.
-    int memory = TulvoSDK::PlayerPrefManagerBase::UnlockedEnvironments();
-    if (memory >= EnumCount<eEnvironments>()) memory = engine::Random::Range(0, EnumCount<eEnvironments>());
-    if (!MemoryContainer::StartMemory(memory)) {
-        auto* game = TulvoSDK::GameManagerBase::Instance();
-        if (game && game->GameState == TulvoSDK::eGameState::Playing) {  // a level is on its way
-            startWaitUntil = Now() + 1;
-            return;
-        }
-        Say("no diary memory " + std::to_string(memory) + " to start");
-        finished = true;
-        return;
-    }
+    if (PlayCalendar()) return;
+    // The diary's next button, once the diary shows it and takes taps.
+    auto* level = LevelManager::Instance();
+    if (level && (level->IsSettingsOpen || level->IsDiaryLock || level->IsInputLocked)) return;
+    Node* button = engine::SceneManager::Find("DiaryNextButton");
+    auto* collider = button ? button->GetComponent<engine::Collider>() : nullptr;
+    if (!collider || !collider->IsLive()) return;
+    TapNode(*button);
+    Say("the diary's next button");
     startWaitUntil = Now() + 5;
     Progress();
 }

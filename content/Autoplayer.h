@@ -1,8 +1,9 @@
 #pragma once
 // A scripted player for --autoplay: each frame it looks at the running stage and does through the
 // input layer what a player would (taps the doll, the stage's ready control, the next button), printing
-// one line per stage and per level. Between levels it starts the next memory of the diary, as the
-// diary's next button does.
+// one line per stage and per level. Between levels it claims and closes the daily reward calendar
+// when it opens and taps the diary's next button.
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "content/AutoplayDog.h"
@@ -36,6 +37,7 @@ private:
     bool AnswerRedPacket();  // claims a shown red packet, closes the withdrawal window
     void TapNode(const engine::Node& node);
     void StartNextLevel();
+    bool PlayCalendar();  // true while the calendar is open
     void Progress() { lastProgress = Now(); }
     static double Now();
 

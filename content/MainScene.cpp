@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/BoyDressingContent.h"
+#include "content/DiaryContent.h"
 #include "content/DogContent.h"
 #include "content/DressingContent.h"
 #include "content/EnvironmentContent.h"
@@ -23,10 +24,6 @@
 #include "levelflow/LevelManager.h"
 #include "levelflow/SaveManager.h"
 #include "levelflow/VrokStarter.h"
-#include "meta/DiaryController.h"
-#include "meta/EnvironmentCapturer.h"
-#include "meta/MemoryContainer.h"
-#include "meta/SnapshotPlaceholders.h"
 #include "stages/PlaceholderTemplates.h"
 #include "stages/dressing/RefManager.h"
 
@@ -91,21 +88,7 @@ void AddLevelFlow(Node* root) {
     Node::Create("RefManager", root)->AddComponent<RefManager>();
     Node::Create("SaveManager", root)->AddComponent<SaveManager>();
     Node::Create("VrokStarter", root)->AddComponent<VrokStarter>();
-    Node::Create("EnvironmentCapturer", root)->AddComponent<EnvironmentCapturer>();
     PlaceholderNextButton::Build(root);
-}
-
-// The diary with one memory per environment, laid out as pages of two side by side.
-void AddDiary(Node* root) {
-    Node* diary = Node::Create("Diary", root);
-    diary->SetPosition({0, 40, 0});
-    diary->AddComponent<DiaryController>();
-    for (int i = 0; i < EnumCount<eEnvironments>(); ++i) {
-        auto environment = static_cast<eEnvironments>(i);
-        Node* memory = Node::Create("Memory " + EnumName(environment), diary);
-        memory->SetLocalPosition({static_cast<float>(i % 2) * 6 - 3, -static_cast<float>(i / 2) * 8, 0});
-        memory->AddComponent<MemoryContainer>()->environmentType = environment;
-    }
 }
 
 void BuildMainScene() {
@@ -115,8 +98,9 @@ void BuildMainScene() {
     AddCameras(root);
     AddLevelFlow(root);
     if (GameContent::CurrentSettings().debug) LevelFlowScene::AddEnvironmentPicker(root);
-    AddDiary(root);
-    LevelFlowScene::AddLevelFlow(root, GameContent::CurrentSettings().debug);
+    DiaryContent::AddToMainScene(root);
+    LevelFlowObjects levelFlow = LevelFlowScene::AddLevelFlow(root, GameContent::CurrentSettings().debug);
+    DiaryContent::AddScreens(levelFlow.canvas);
     DressingContent::AddToMainScene(root);
     MakeupContent::AddToMainScene(root);
     DogContent::AddToMainScene(root);
@@ -129,7 +113,7 @@ void BuildMainScene() {
 void RegisterMainScene() {
     EnvironmentPlaceholders::Register();
     EnvironmentContent::Register();  // after the stand-ins, so the real templates replace them
-    SnapshotPlaceholders::Register();
+    DiaryContent::Register();
     DressingContent::Register();
     NailSalonContent::Register();
     BoyDressingContent::Register();

@@ -336,10 +336,16 @@ void LevelManager::Capture() {
     eEnvironments type = ActiveEnvironmentType;
     Handle<EnvironmentSaver> saverHandle(saver);
     Handle<EnvironmentBase> envHandle(environment);
-    capturer->SaveTexturePNG([saverHandle, envHandle, type] {
+    Handle<EnvironmentCapturer> capturerHandle(capturer);
+    capturer->SaveTexturePNG([saverHandle, envHandle, capturerHandle, type](bool written) {
         if (!saverHandle) return;
         if (envHandle) saverHandle->GetNode()->SetPosition(envHandle->GetNode()->Position());
-        saverHandle->LoadEnvironmentData(type);
+        if (written) {
+            saverHandle->LoadEnvironmentData(type);
+        } else if (capturerHandle && capturerHandle->LastPicture()) {
+            // The files were not written: the picture taken is shown as it is, never an older file.
+            saverHandle->ShowPicture(capturerHandle->LastPicture());
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DiaryContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +19,6 @@
 #include "levelflow/LevelManager.h"
 #include "levelflow/StageBase.h"
 #include "meta/EnvironmentSaver.h"
-#include "meta/SnapshotPlaceholders.h"
 #include "stages/PlaceholderTemplates.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
@@ -78,7 +78,7 @@ struct Recorder {
 // Templates outlive a test, so the stand-ins are registered again in case another test replaced them.
 void UsePlaceholderStages() {
     EnvironmentPlaceholders::Register();
-    SnapshotPlaceholders::Register();
+    DiaryContent::Register();
     PlaceholderTemplates::Register();
     TulvoSDK::GameConfig::ClearForTests();
     PlaceholderTemplates::UseInConfig(*TulvoSDK::GameConfig::Instance());
@@ -176,7 +176,8 @@ TEST_F(LevelFlow, FirstLevelPlaysFromTheStartToTheDiary) {
     EXPECT_EQ(level->StageObjectCount(), 0u);
     EXPECT_EQ(engine::SceneManager::FindIncludingInactive("PlaceholderDressing"), nullptr);
     EXPECT_TRUE(level->EnvironmentStages.empty());
-    EXPECT_EQ(Game()->GameState, eGameState::Idle);  // the diary took the picture and reset the game
+    // The diary's hand carries the picture into its memory, which resets the game.
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return Game()->GameState == eGameState::Idle; }, 6));
     EXPECT_GE(rec.TimeOf("game reset"), rec.TimeOf("handed over"));
 }
 
@@ -220,7 +221,7 @@ TEST_F(LevelFlow, SpecialCasesOfTheLevelList) {
         {eEnvironments::Cinema, {"Makeup", "Environment"}, 1, 4},
         // Shelter, whose level opens with the dog selection, plays through the real dog stages in DogLevelsTest.
         {eEnvironments::Park, {"Dressing", "Environment"}, 0, 3},  // the dog is dressed first, then the doll
-        {eEnvironments::HomeDepression, {"Dressing"}, 1, 3},  // three completions, first stage the environment
+        {eEnvironments::HomeDepression, {"Dressing"}, 1, 3},       // three completions, first stage the environment
         {eEnvironments::Park2, {"Environment"}, 0, 2},
     };
     for (const auto& c : cases) {

@@ -3,8 +3,6 @@
 #include "environments/InteractionZone.h"
 #include "framework/GameManager.h"
 #include "levelflow/LevelManager.h"
-#include "meta/DiaryController.h"
-#include "meta/MemoryContainer.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "tests/framework/FrameworkTestScene.h"
 
@@ -21,36 +19,10 @@ protected:
         Node* root = Node::Create("Root");
         m = FrameworkScene::AddManagers(root);
         level = Node::Create("LevelManager", root)->AddComponent<LevelManager>();
-        diary = Node::Create("Diary", root)->AddComponent<DiaryController>();
     }
     FrameworkManagers m;
     LevelManager* level = nullptr;
-    DiaryController* diary = nullptr;
 };
-
-TEST_F(NeighbourServicesTest, ThePlacedPictureResetsTheGameAndTheLockLastsUntilTheNextMemoryUnlocks) {
-    int resets = 0;
-    auto sub = GameManagerBase::OnGameReset.Subscribe([&] { ++resets; });
-    m.gameManager->GameState = eGameState::Finished;
-    LevelManager::OnScreenShotCaptureCompleted.Raise(nullptr, eEnvironments::Cafe);
-    EXPECT_TRUE(level->IsDiaryLock);
-    EXPECT_EQ(diary->ActiveEnvironment(), eEnvironments::Cafe);
-    Engine::Advance(DiaryController::CarrySeconds + 0.05);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(m.gameManager->GameState, eGameState::Idle);
-    EXPECT_TRUE(level->IsDiaryLock);
-    Engine::Advance(1.6);  // Game.Diary.MemoryUnlockDuration
-    EXPECT_FALSE(level->IsDiaryLock);
-}
-
-TEST_F(NeighbourServicesTest, AMemoryStartsItsLevelOnlyWhenNoLevelIsPlaying) {
-    EXPECT_FALSE(MemoryContainer::StartMemory(31));  // no such environment
-    EXPECT_TRUE(MemoryContainer::StartMemory(5));
-    EXPECT_EQ(level->ActiveEnvironmentType, eEnvironments::Skiing);
-    EXPECT_EQ(m.gameManager->GameState, eGameState::Playing);
-    EXPECT_FALSE(MemoryContainer::StartMemory(6));
-    EXPECT_EQ(level->ActiveEnvironmentType, eEnvironments::Skiing);
-}
 
 TEST_F(NeighbourServicesTest, AnEnvironmentPlacesFiguresFirstThenSecondAndStartsItsEpisodeAfterTheCarry) {
     EnvironmentBase* environment = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+// The diary's scene objects and templates: the book with its pages, memory slots, page buttons and
+// next button; the environment capturer with its camera and 754 x 810 target; the snapshot picture
+// template "EnvironmentSave" and the replay offer template "ReplayUnlocked".
+namespace engine {
+class Node;
+}
+
+namespace DiaryContent {
+
+void Register();                          // the templates
+void AddToMainScene(engine::Node* root);  // the diary and the capturer
+void AddScreens(engine::Node* canvas);    // the daily reward calendar and the coin counter's parts
+
+}  // namespace DiaryContent

@@ -1,0 +1,56 @@
+#include "meta/ReplayUnlocked.h"
+
+#include "engine/tween/Tween.h"
+#include "framework/InputManager.h"
+#include "levelflow/BraloExtensions.h"
+#include "levelflow/LevelManager.h"
+
+using engine::Handle;
+
+namespace {
+void SetLocks(bool locked) {
+    if (auto* level = LevelManager::Instance()) {
+        level->IsSettingsOpen = locked;
+        level->IsDiaryLock = locked;
+    }
+}
+}  // namespace
+
+void ReplayUnlocked::OnEnable() {
+    SetLocks(true);
+    if (auto* group = _canvasGroup.Get()) BraloExtensions::FadeIn(group);
+    if (auto* button = _extendedButton.Get()) button->SetInteractable(false);
+    Handle<ReplayUnlocked> self(this);
+    press = TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
+        if (self) self->OnPress();
+    });
+    engine::Tween::DelayedCall(ParticleDelay, [self] {
+        if (self && self->_unlockParticle) self->_unlockParticle->Play();
+    }).SetTarget(this);
+    engine::Tween::DelayedCall(UnlockDelay, [self] {
+        if (!self) return;
+        self->_isUnlocked = true;
+        if (self->_extendedButton) self->_extendedButton->SetInteractable(true);
+    }).SetTarget(this);
+}
+
+void ReplayUnlocked::OnDisable() { press = {}; }
+
+void ReplayUnlocked::OnPress() {
+    if (!_isUnlocked || _isFadeOut) return;
+    _isFadeOut = true;
+    Handle<ReplayUnlocked> self(this);
+    auto done = [self] {
+        if (self) self->OnFadedOut();
+    };
+    if (auto* group = _canvasGroup.Get())
+        BraloExtensions::FadeOut(group, done);
+    else
+        done();
+}
+
+void ReplayUnlocked::OnFadedOut() {
+    SetLocks(false);
+    OnReplay.Raise();
+    GetNode()->SetActive(false);
+}

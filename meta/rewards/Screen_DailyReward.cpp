@@ -1,0 +1,169 @@
+#include "meta/rewards/Screen_DailyReward.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "framework/GameConfig.h"
+#include "framework/PlayerPrefManager.h"
+#include "levelflow/BraloExtensions.h"
+#include "levelflow/LevelManager.h"
+#include "shell/AD.h"
+#include "shell/GameTest.h"
+#include "shell/MyGameTj.h"
+
+using engine::Handle;
+using engine::Log;
+using TulvoSDK::PlayerPrefManager;
+
+namespace {
+const std::vector<DailyRewardsEditor::RewardData>& Rewards() {
+    static const std::vector<DailyRewardsEditor::RewardData> none;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->DailyRewards.Rewards : none;
+}
+}  // namespace
+
+int Screen_DailyReward::TodayOfYear() { return engine::Clock::LocalNow().yearDay + 1; }
+
+int Screen_DailyReward::TileCount() const {
+    return static_cast<int>(std::min(_dailyRewardItems.size(), Rewards().size()));
+}
+
+bool Screen_DailyReward::HasRewardLeft() const { return PlayerPrefManager::LastRewardIndex() + 1 < TileCount(); }
+
+void Screen_DailyReward::Awake() {
+    ScreenBase::Awake();
+    if (Rewards().size() < _dailyRewardItems.size()) {
+        Log::Error("[Screen_DailyReward] DailyRewards.Rewards has " + std::to_string(Rewards().size()) +
+                   " entries for " + std::to_string(_dailyRewardItems.size()) +
+                   " tiles: the tiles without a reward stay hidden");
+        for (size_t i = Rewards().size(); i < _dailyRewardItems.size(); ++i)
+            if (auto* tile = _dailyRewardItems[i].Get()) tile->GetNode()->SetActive(false);
+    }
+}
+
+void Screen_DailyReward::Open() {
+    if (!HasRewardLeft()) {
+        Log::Warning("[Screen_DailyReward] every tile is claimed: the calendar stays closed");
+        return;
+    }
+    ScreenBase::Open();
+}
+
+void Screen_DailyReward::OnEnable() {
+    SetLocks(true);
+    InitRewards();
+    Handle<Screen_DailyReward> self(this);
+    dateChanged = PlayerPrefManager::OnLastRewardDateChanged.Subscribe([self] {
+        if (self) self->InitRewards();
+    });
+    claimed = DailyRewardItem::OnClaim.Subscribe([self] {
+        if (self) self->OnClaim();
+    });
+}
+
+void Screen_DailyReward::OnDisable() {
+    dateChanged = {};
+    claimed = {};
+}
+
+void Screen_DailyReward::SetLocks(bool locked) {
+    auto* level = LevelManager::Instance();
+    if (!level) return;
+    level->IsSettingsOpen = locked;
+    level->IsDiaryLock = locked;
+    if (locked) {
+        level->LockHand();
+        level->LockInput();
+    } else {
+        level->UnlockHand();
+        level->UnlockInput();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tiles
+
+eRewardState Screen_DailyReward::GetRewardState(int index) {
+    const int last = PlayerPrefManager::LastRewardIndex();
+    eRewardState state =
+        index == last + 1
+            ? (PlayerPrefManager::LastRewardDate() == TodayOfYear() ? eRewardState::Next : eRewardState::Ready)
+            : (index > last ? eRewardState::Normal : eRewardState::Taken);
+    DailyRewardItem* tile =
+        index >= 0 && index < static_cast<int>(_dailyRewardItems.size()) ? _dailyRewardItems[index].Get() : nullptr;
+    if (state == eRewardState::Ready) {
+        targetReward = tile;
+        Handle<DailyRewardItem> target(tile);
+        if (auto* get = _GetButton.Get()) {
+            get->ResetState();
+            if (auto* image = get->GetNode()->GetComponent<engine::Image>()) image->SetSprite(_claimSprite);
+            if (auto* label = _GetButtonText.Get()) label->SetText(_claimLabel);
+            get->Setup([target] {
+                if (target) target->Claim();
+            });
+        }
+        bool coin = index < static_cast<int>(Rewards().size()) &&
+                    Rewards()[index].RewardType == DailyRewardsEditor::eRewardType::Coin;
+        if (auto* twice = _DoubleButton.Get()) {
+            twice->ResetState();
+            twice->Setup([target] {
+                Kesh::AD::OpenVideo(DailyRewardItem::VideoPlacement, [target] {
+                    if (target) target->ClaimDouble();
+                });
+            });
+            bool offer = coin && Kesh::AD::IsVideoReady(DailyRewardItem::VideoPlacement, true);
+            twice->GetNode()->SetActive(offer);
+            if (offer) {
+                Kesh::MyGameTj::VideoShow(DailyRewardItem::VideoPlacement);
+                if (auto* rv = _rvGO.Get()) rv->SetActive(Kesh::GameTest::IsVideoIconShow());
+            }
+        }
+    } else if (state == eRewardState::Next) {
+        if (auto* twice = _DoubleButton.Get()) twice->GetNode()->SetActive(false);
+    }
+    return state;
+}
+
+void Screen_DailyReward::InitRewards() {
+    const int count = TileCount();
+    for (int i = 0; i < count; ++i) {
+        eRewardState state = GetRewardState(i);
+        if (auto* tile = _dailyRewardItems[static_cast<size_t>(i)].Get())
+            tile->Init(i, Rewards()[static_cast<size_t>(i)], state);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Claims and closing
+
+void Screen_DailyReward::OnClaim() {
+    Log::Error("OnClaim");
+    if (auto* twice = _DoubleButton.Get()) twice->GetNode()->SetActive(false);
+    auto* get = _GetButton.Get();
+    if (!get) return;
+    get->ResetState();
+    BraloExtensions::ScaleDown(get->GetNode());
+    Handle<Screen_DailyReward> self(this);
+    engine::Tween::DelayedCall(CloseButtonDelay, [self] {
+        if (!self || !self->_GetButton) return;
+        auto* button = self->_GetButton.Get();
+        button->GetNode()->SetActive(false);
+        if (auto* label = self->_GetButtonText.Get()) label->SetText(CloseLabel);
+        if (auto* image = button->GetNode()->GetComponent<engine::Image>()) image->SetSprite(self->_closeSprite);
+        BraloExtensions::ScaleUp(button->GetNode());
+        button->ResetState();
+        button->Setup([self] {
+            if (self) self->OnCloseButton();
+        });
+    }).SetTarget(this);
+}
+
+void Screen_DailyReward::OnCloseButton() {
+    Log::Error("OnCloseButton");
+    SetLocks(false);
+    Close();
+}
