@@ -46,10 +46,12 @@ constexpr int ReplaySortingOrder = 950;  // the replay offer covers every screen
 constexpr float PageWidth = 10.0f;       // world units; the spine is the page's left edge
 constexpr float MemoryScale = 0.5f;      // a 754 x 810 snapshot at 100 pixels a unit, halved
 constexpr float CaptureOrthographicSize = 6.0f;
+constexpr float NextButtonScale = 0.15f;
 constexpr glm::vec3 CameraOffset{0, 0, -10};
-// In the player camera's view, behind the stages' objects, so that anything of a level in front of
-// the book takes the touches first.
-constexpr glm::vec3 DiaryPosition{0, 0, 5};
+// In the player camera's view, behind the stages' pieces (which lie at depth 0 or nearer), so that
+// anything of a level in front of the book takes the touches first, and in front of the dressing's
+// drag plane (0.3), which would take the book's touches otherwise.
+constexpr glm::vec3 DiaryPosition{0, 0, 0.25f};
 
 float SnapshotWidth() { return static_cast<float>(SnapshotFiles::Width) / 100.0f; }
 float SnapshotHeight() { return static_cast<float>(SnapshotFiles::Height) / 100.0f; }
@@ -219,7 +221,7 @@ void BuildDiary(Node* root) {
                 BuildMemory(page, environment, {PageWidth / 2, k == 0 ? 4.3f : -3.9f, 0}));
         }
         if (p + 1 < pages) {
-            auto* turn = SpriteNode("DiaryPageButton", page, "DiaryPageButton", {PageWidth - 0.9f, -8.3f, -0.1f},
+            auto* turn = SpriteNode("DiaryPageButton", page, "DiaryPageButton", {PageWidth - 0.9f, -8.3f, 0},
                                     ButtonSortingOrder);
             turn->GetNode()->AddComponent<engine::BoxCollider>()->SetSize({1.4f, 1.2f, 1});
             turn->GetNode()->AddComponent<DiaryPageButton>()->_diary = diary;
@@ -228,16 +230,22 @@ void BuildDiary(Node* root) {
         diary->_pagePivots.emplace_back(page);
     }
 
-    auto* next = SpriteNode("DiaryNextButton", book, "DiaryNextButton", {0, -8.3f, -0.2f}, ButtonSortingOrder);
-    auto* button = next->GetNode()->AddComponent<DiaryNextButton>();
+    // The button's node is scaled down, so its secondary tap area's centre, (0, 5, 0) or (0, 10, 0) in
+    // its own space, lies just above it.
+    Node* next = Node::Create("DiaryNextButton", book);
+    next->SetLocalPosition({0, -8.3f, 0});
+    next->SetLocalScale(glm::vec3(NextButtonScale));
+    auto* look = SpriteNode("Look", next, "DiaryNextButton", {0, 0, 0}, ButtonSortingOrder);
+    FitTo(look, {3 / NextButtonScale, 1.3f / NextButtonScale});
+    auto* button = next->AddComponent<DiaryNextButton>();
     button->_diaryController = diary;
-    auto* self = next->GetNode()->AddComponent<engine::BoxCollider>();
-    self->SetSize({3, 1.3f, 1});
+    auto* self = next->AddComponent<engine::BoxCollider>();
+    self->SetSize({3 / NextButtonScale, 1.3f / NextButtonScale, 1});
     button->_selfCollider = self;
-    auto* secondary = next->GetNode()->AddComponent<engine::BoxCollider>();
-    secondary->SetSize({0.5f, 0.5f, 0.2f});
+    auto* secondary = next->AddComponent<engine::BoxCollider>();
+    secondary->SetSize({3 / NextButtonScale, 1.3f / NextButtonScale, 1});
     button->_secondaryCollider = secondary;
-    diary->_nextButton = next->GetNode();
+    diary->_nextButton = next;
 }
 
 void BuildCapturer(Node* root) {

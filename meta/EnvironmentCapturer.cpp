@@ -79,14 +79,17 @@ bool EnvironmentCapturer::WriteCapture() {
     }
     lastPicture = engine::Texture::FromRgb(SnapshotFiles::Width, SnapshotFiles::Height, rgb);
     bool written = SnapshotFiles::Write(environment, rgb);
-    if (written) LoadData();
+    // The preview shows the raw file just written; its bytes are the picture in hand, so it is not
+    // read back from the disk within the frame.
+    if (written) ShowPreview(lastPicture);
     return written;
 }
 
-void EnvironmentCapturer::LoadData() {
+void EnvironmentCapturer::LoadData() { ShowPreview(SnapshotFiles::ReadRaw(ActiveEnvironment())); }
+
+void EnvironmentCapturer::ShowPreview(const std::shared_ptr<engine::Texture>& texture) {
     auto* bg = _bg.Get();
     if (!bg) return;
-    auto texture = SnapshotFiles::ReadRaw(ActiveEnvironment());
     if (!texture) {
         bg->SetSprite(std::shared_ptr<engine::Sprite>());
         return;

@@ -39,6 +39,7 @@ protected:
 
 private:
     void SetCameraActive(bool active);
+    void ShowPreview(const std::shared_ptr<engine::Texture>& texture);
 
     bool capturing = false;
     std::shared_ptr<engine::Texture> lastPicture;

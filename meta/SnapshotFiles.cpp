@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/ImageIO.h"
 
@@ -35,14 +36,17 @@ bool SnapshotFiles::Write(eEnvironments environment, const std::vector<uint8_t>&
         return false;
     }
     std::vector<uint8_t> bottomFirst = FlipRows(rgbTopFirst, Width, Height);
-    std::string raw = RawPath(environment);
-    if (!engine::ImageIO::WriteBytes(raw, bottomFirst.data(), bottomFirst.size())) {
-        Log::Error("[Snapshot] " + raw + " was not written");
+    std::vector<uint8_t> png = engine::ImageIO::EncodePng(rgbTopFirst.data(), Width, Height, 3);
+    if (png.empty()) {
+        Log::Error("[Snapshot] " + EnumName(environment) + ": the PNG could not be encoded: nothing written");
         return false;
     }
-    std::string png = PngPath(environment);
-    if (!engine::ImageIO::WritePng(png, rgbTopFirst.data(), Width, Height, 3)) {
-        Log::Error("[Snapshot] " + png + " was not written");
+    auto view = [](const std::vector<uint8_t>& bytes) {
+        return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    // The raw file first: the diary reads it; the PNG is only kept beside it.
+    if (!engine::AtomicFile::WriteAll({{RawPath(environment), view(bottomFirst)}, {PngPath(environment), view(png)}})) {
+        Log::Error("[Snapshot] the files of " + EnumName(environment) + " were not written");
         return false;
     }
     return true;

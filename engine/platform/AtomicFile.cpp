@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileOps.h"
@@ -56,6 +58,77 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (!ops.SyncFolder(folder)) return Fail(path, "folder fsync");
     return true;
+}
+
+bool AtomicFile::WriteAll(const std::vector<Entry>& files) {
+    FileOps& ops = FileOps::Current();
+    struct Temp {
+        int fd = -1;
+        bool synced = false;
+        int syncErrno = 0;
+    };
+    std::vector<Temp> temps(files.size());
+    auto cleanUp = [&] {
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (temps[i].fd >= 0) ops.Close(temps[i].fd);
+            ops.Remove(TempPath(files[i].path));
+        }
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        errno = 0;
+        temps[i].fd = ops.Open(TempPath(files[i].path));
+        if (temps[i].fd < 0) {
+            Fail(files[i].path, "open");
+            cleanUp();
+            return false;
+        }
+        if (!ops.Write(temps[i].fd, files[i].bytes.data(), files[i].bytes.size())) {
+            Fail(files[i].path, "write");
+            cleanUp();
+            return false;
+        }
+    }
+    // The flushes wait on the disk, not the processor: side by side they take about as long as one.
+    std::vector<std::thread> flushers;
+    for (size_t i = 1; i < files.size(); ++i)
+        flushers.emplace_back([&ops, &temp = temps[i]] {
+            temp.synced = ops.Sync(temp.fd);
+            temp.syncErrno = errno;
+        });
+    if (!files.empty()) {
+        temps[0].synced = ops.Sync(temps[0].fd);
+        temps[0].syncErrno = errno;
+    }
+    for (auto& flusher : flushers) flusher.join();
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!temps[i].synced) {
+            errno = temps[i].syncErrno;
+            Fail(files[i].path, "fsync");
+            cleanUp();
+            return false;
+        }
+        errno = 0;
+        bool closed = ops.Close(temps[i].fd);
+        temps[i].fd = -1;
+        if (!closed) {
+            Fail(files[i].path, "close");
+            cleanUp();
+            return false;
+        }
+    }
+    std::set<std::string> folders;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!ops.Rename(TempPath(files[i].path), files[i].path)) {
+            Fail(files[i].path, "rename");
+            cleanUp();
+            return false;
+        }
+        folders.insert(std::filesystem::path(files[i].path).parent_path().string());
+    }
+    bool ok = true;
+    for (const auto& folder : folders)
+        if (!ops.SyncFolder(folder)) ok = Fail(folder, "folder fsync");
+    return ok;
 }
 
 }  // namespace engine

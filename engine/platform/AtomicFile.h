@@ -4,6 +4,7 @@
 // Every step goes through FileOps::Current().
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,14 @@ public:
     // rename leaves the old file untouched; a failed folder fsync leaves the new file in place but
     // not yet guaranteed to survive a power cut, and is still reported as a failure.
     static bool Write(const std::string& path, std::string_view bytes);
+    // Several files saved as above, in the time of about one: the temp files are written in order,
+    // flushed to disk at the same time, renamed in order, and their folders synced once. A failure
+    // renames nothing that comes after it; a file renamed before it stays replaced.
+    struct Entry {
+        std::string path;
+        std::string_view bytes;
+    };
+    static bool WriteAll(const std::vector<Entry>& files);
     static std::string TempPath(const std::string& path);  // "<path>.tmp"
     static void RemoveStaleTemp(const std::string& path);  // the temp of a save that never finished
 };
