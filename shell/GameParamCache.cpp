@@ -30,17 +30,17 @@ void GameParamCache::Fetched(bool result) {
 std::string GameParamCache::Value(const std::string& key, const std::string& defaultValue) {
     if (fetched)
         if (auto it = values.find(key); it != values.end()) {
-            engine::Log::Info(Prefix + key + "): value=" + it->second);
+            engine::Log::Info(Prefix + key + "): value=" + it->second + lineEnd);
             return it->second;
         }
     auto* core = Zeph::CoreManager::Instance();
     const std::string value = Trim(core ? core->GetConfigValue(key) : std::string());
     if (value.empty()) {
-        engine::Log::Info(Prefix + key + "): getValue=" + value + ", set to defaultValue=" + defaultValue);
+        engine::Log::Info(Prefix + key + "): getValue=" + value + ", set to defaultValue=" + defaultValue + lineEnd);
         values[key] = defaultValue;
         return defaultValue;
     }
-    engine::Log::Info(Prefix + key + "): getValue=" + value);
+    engine::Log::Info(Prefix + key + "): getValue=" + value + lineEnd);
     values[key] = value;
     return value;
 }

@@ -15,6 +15,9 @@ class GameParamCache final {
 public:
     using Callback = std::function<void(bool result)>;
 
+    GameParamCache() = default;
+    explicit GameParamCache(std::string lineEnd) : lineEnd(std::move(lineEnd)) {}  // ends each log line
+
     void Keep(Callback callback);
     void Fetched(bool result);
     std::string Value(const std::string& key, const std::string& defaultValue);
@@ -24,6 +27,7 @@ public:
     void Clear();  // not fetched, nothing cached, no callback
 
 private:
+    std::string lineEnd;
     bool fetched = false;
     Callback kept;
     std::map<std::string, std::string> values;

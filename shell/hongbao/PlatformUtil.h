@@ -1,10 +1,13 @@
 #pragma once
 // The red-packet module's view of the remote game parameters: GetGameConfigs answers at once, and a
-// cache of parameter values with defaults (filled from the bridge's core manager, trimmed; a blank
-// value gives the default). Until onGameParamFectched has run, every value is its default, uncached.
+// cache of parameter values with defaults of its own (the shell's GameParamCache: values from the
+// bridge's core manager, trimmed, a blank one giving the default). Until onGameParamFectched has run,
+// every value is its default and nothing is cached.
 #include <functional>
 #include <map>
 #include <string>
+
+#include "shell/GameParamCache.h"
 
 namespace Kesh::HongbaoStarter {
 
@@ -14,11 +17,13 @@ public:
     static void onGameParamFectched(bool result);
     static std::string GetGameParamValue(const std::string& key, const std::string& defValue);
 
-    static inline bool IsGameParamsGot = false;
-    static inline std::function<void(bool)> _cbGetGameParams;  // never set by this game
-    static inline std::map<std::string, std::string> GameConfigs;
+    static bool IsGameParamsGot() { return cache.IsFetched(); }
+    static const std::map<std::string, std::string>& GameConfigs() { return cache.Values(); }
 
-    static void ResetForTests();
+    static void ResetForTests() { cache.Clear(); }
+
+private:
+    static inline GameParamCache cache{" "};  // this module's lines end with a space
 };
 
 }  // namespace Kesh::HongbaoStarter

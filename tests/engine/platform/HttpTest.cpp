@@ -1,11 +1,6 @@
-#include "engine/platform/Http.h"
-
-#include "engine/core/MainThreadQueue.h"
-
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,10 +10,14 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/Http.h"
+
 using namespace std::chrono_literals;
 using engine::Http;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using engine::HttpStream;
 using engine::MainThreadQueue;
 
 namespace {
@@ -44,12 +43,26 @@ protected:
             res.set_content("ok", "text/plain");
         });
         server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(1000, 'x'), "text/plain"); });
+        server.Get("/to-file",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1000, 'x'), "text/plain");
+        });
         server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(stallMutex);
             stallCv.wait_for(lock, 5s, [this] { return released; });
             res.set_content("late", "text/plain");
+        });
+        server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 500) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(100ms);
+                sink.write(std::string(100, static_cast<char>('a' + offset / 100)).data(), 100);
+                return true;
+            });
         });
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
@@ -215,8 +228,8 @@ TEST_F(HttpTest, OversizedBodyFailsInsteadOfGrowingWithoutBound) {
 TEST_F(HttpTest, BadRequestsFailWithoutSending) {
     HttpRequest injected = HttpRequest::Get(Url("/hello"));
     injected.AddHeader("X-Bad", "a\r\nHost: evil");
-    for (const HttpRequest& request : {HttpRequest::Get("ftp://127.0.0.1/file"), HttpRequest::Get("file:///etc/hostname"),
-                                       HttpRequest::Get(""), injected}) {
+    for (const HttpRequest& request : {HttpRequest::Get("ftp://127.0.0.1/file"),
+                                       HttpRequest::Get("file:///etc/hostname"), HttpRequest::Get(""), injected}) {
         const HttpResponse r = Http::Send(request);
         EXPECT_EQ(r.Status, 0) << request.Url;
         EXPECT_NE(r.Error, "") << request.Url;
@@ -235,6 +248,52 @@ TEST_F(HttpTest, ResetAbortsRequestsInFlightAndDropsTheirAnswers) {
     EXPECT_EQ(Http::InFlight(), 0u);
     MainThreadQueue::Drain();
     EXPECT_FALSE(called);
+}
+
+// Takes a stream's bytes once every 20 ms until it ends (at most 10 s); counts the takes that held some.
+std::string TakeAll(HttpStream& stream, int& pieces) {
+    std::string all;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (bool ended = false; !ended && std::chrono::steady_clock::now() < deadline;) {
+        ended = stream.IsDone();
+        std::string piece = stream.Take();
+        if (!piece.empty()) ++pieces;
+        all += piece;
+        std::this_thread::sleep_for(20ms);
+    }
+    return all;
+}
+
+TEST_F(HttpTest, AStreamHandsOverItsBytesAsTheyArrivePastTheWholeTransferLimit) {
+    Http::SetDefaultTimeouts(1s, 200ms);  // the trickle takes 500 ms: only the stall limit applies
+    HttpRequest request = HttpRequest::Get(Url("/trickle"));
+    request.StallTimeout = 2s;
+    auto stream = Http::Stream(request);
+    int pieces = 0;
+    const std::string body = TakeAll(*stream, pieces);
+    EXPECT_EQ(stream->Error(), "");
+    EXPECT_TRUE(stream->HeadersReady());
+    EXPECT_EQ(stream->Status(), 200);
+    EXPECT_EQ(stream->Header("content-type"), "application/octet-stream");
+    EXPECT_EQ(body, std::string(100, 'a') + std::string(100, 'b') + std::string(100, 'c') + std::string(100, 'd') +
+                        std::string(100, 'e'));
+    EXPECT_GE(pieces, 3);
+}
+
+TEST_F(HttpTest, AStalledOrCancelledStreamEndsWithAnError) {
+    HttpRequest request = HttpRequest::Get(Url("/stall"));
+    request.StallTimeout = 1s;
+    auto stalled = Http::Stream(request);
+    int pieces = 0;
+    TakeAll(*stalled, pieces);
+    EXPECT_TRUE(stalled->IsDone());
+    EXPECT_NE(stalled->Error().find("no data"), std::string::npos) << stalled->Error();
+
+    auto cancelled = Http::Stream(HttpRequest::Get(Url("/trickle")));
+    cancelled->Cancel();
+    const std::string body = TakeAll(*cancelled, pieces);
+    EXPECT_EQ(body, "");
+    EXPECT_NE(cancelled->Error(), "");
 }
 
 TEST(HttpEncode, UrlAndFormEncoding) {

@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "bridge/android/SimulatedJavaSide.h"
+#include "content/LodingScene.h"
+#include "content/MainScene.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Clock.h"
 #include "shell/GameCtrl.h"
@@ -27,6 +29,8 @@ protected:
         engine::Clock::SetLocalOffsetForTests(std::chrono::minutes(0));
         engine::Clock::SetNowForTests(Morning);
         h.Android().SetSetting("channel", "xiaomi");
+        RegisterLodingScene();  // the game's own scenes, whatever an earlier test of this program put there
+        RegisterMainScene();
         if (!h.BootToMain()) return false;
         // A player taps once the dolls stand, and later than the remote parameters arrive.
         if (!h.AdvanceUntil([this] { return h.Find("Doll1") && Kesh::GameCtrl::hbsh_V == 1; }, 5)) return false;

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -119,10 +120,14 @@ TEST_F(HongbaoTest, GameParametersAreDefaultsUntilFetchedThenCachedTrimmed) {
         return std::string(call.ArgText(0) == "spaced" ? "  7 " : "  ");
     });
     EXPECT_EQ(PlatformUtil::GetGameParamValue("spaced", "d"), "d");
-    EXPECT_TRUE(PlatformUtil::GameConfigs.empty());
+    EXPECT_TRUE(PlatformUtil::GameConfigs().empty());
     PlatformUtil::onGameParamFectched(true);
     EXPECT_EQ(PlatformUtil::GetGameParamValue("spaced", "d"), "7");
     EXPECT_EQ(PlatformUtil::GetGameParamValue("blank", "d"), "d");
-    EXPECT_EQ(PlatformUtil::GameConfigs.at("spaced"), "7");
-    EXPECT_EQ(PlatformUtil::GameConfigs.at("blank"), "d");
+    EXPECT_EQ(PlatformUtil::GameConfigs().at("spaced"), "7");
+    EXPECT_EQ(PlatformUtil::GameConfigs().at("blank"), "d");
+    EXPECT_EQ(PlatformUtil::GetGameParamValue("spaced", "d"), "7");  // from the cache
+    EXPECT_TRUE(engine::Log::Contains("@@@@@@@@@@@@@@@@@@ GetGameParamValue(spaced): getValue=7 "));
+    EXPECT_TRUE(engine::Log::Contains("@@@@@@@@@@@@@@@@@@ GetGameParamValue(spaced): value=7 "));
+    EXPECT_TRUE(engine::Log::Contains("GetGameParamValue(blank): getValue=, set to defaultValue=d "));
 }

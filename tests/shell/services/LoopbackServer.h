@@ -12,7 +12,7 @@
 
 class LoopbackServer {
 public:
-    enum class FileMode { Whole, CutAfter, IgnoreRange, Missing };
+    enum class FileMode { Whole, CutAfter, IgnoreRange, Missing, Grown };  // Grown: HEAD tells half the size
 
     LoopbackServer() {
         for (size_t i = 0; i < 100000; ++i) file.push_back(static_cast<char>((i * 7919 + i / 251) & 0xFF));
@@ -66,6 +66,11 @@ private:
                 return;
             case FileMode::Whole:
                 res.set_content(file, "application/octet-stream");
+                return;
+            case FileMode::Grown:
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.set_content(req.method == "HEAD" ? file.substr(0, file.size() / 2) : file,
+                                "application/octet-stream");
                 return;
             case FileMode::IgnoreRange:
                 const_cast<httplib::Request&>(req).ranges.clear();

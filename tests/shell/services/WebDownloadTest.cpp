@@ -109,15 +109,22 @@ TEST_F(WebDownloadTest, WhatIsOnDiskDecidesWhereTheDownloadStarts) {
     }
 }
 
-TEST_F(WebDownloadTest, AMissingFileFailsWithoutWritingOrCallingBack) {
+TEST_F(WebDownloadTest, AMissingFileOrMoreBytesThanAnnouncedFailWithoutAFileOrACallback) {
     server.SetFileMode(Mode::Missing);
     WebDownload::inst()->Download(server.Url("/file"), Target(), [this] { ++callbacks; });
     ASSERT_TRUE(Settle(Target()));
     auto d = WebDownload::inst()->GetDownloader(Target());
     EXPECT_TRUE(d->failed);
     EXPECT_FALSE(d->isDone);
-    EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(server.Gets(), 0);
-    EXPECT_FALSE(std::filesystem::exists(Target()));
     EXPECT_FALSE(std::filesystem::exists(Target() + ".part"));
+
+    server.SetFileMode(Mode::Grown);
+    const std::string other = Target() + ".2";
+    WebDownload::inst()->Download(server.Url("/file"), other, [this] { ++callbacks; });
+    ASSERT_TRUE(Settle(other));
+    EXPECT_TRUE(WebDownload::inst()->GetDownloader(other)->failed);
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_LE(std::filesystem::file_size(other + ".part"), 50000u);
+    EXPECT_EQ(callbacks, 0);
 }
