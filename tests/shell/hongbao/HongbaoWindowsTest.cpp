@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "shell/hongbao/HongBaoTimeData.h"
 #include "shell/hongbaoui/HongbaoFloatTips.h"
+#include "shell/hongbaoui/Test.h"
 #include "shell/services/ShellSettings.h"
 #include "tests/shell/hongbao/HongbaoFixture.h"
 
@@ -169,4 +170,46 @@ TEST_F(HongbaoTest, ASecondHostDestroysItself) {
     engine::Engine::Step();
     EXPECT_FALSE(copyNode);
     EXPECT_EQ(HongbaoUIs::inst(), first);
+}
+
+TEST_F(HongbaoTest, TheNodeListKeepsNodesWithSecondsAndAmountsInWholeFen) {
+    auto list = TimeData::FromText(R"({"_listTimeNodes":[
+        {"_time_node":"a","second_time":0,"mini_amount":1,"max_amount":2},
+        {"_time_node":"b","second_time":30,"mini_amount":0.555,"max_amount":"x"},
+        "not a node",
+        {"_time_node":"c","second_time":90,"mini_amount":0.1,"max_amount":0.29}]})",
+                                   "test");
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Node(0)->_time_node, "b");
+    EXPECT_EQ(list.Node(0)->mini_amount, 56);
+    EXPECT_EQ(list.Node(0)->max_amount, 0);
+    EXPECT_EQ(list.Node(1)->max_amount, 29);
+
+    struct Case {
+        Fen fen;
+        const char *two, *one, *trim;
+    } cases[] = {
+        {888, "8.88", "8.9", "8.88"},  {35, "0.35", "0.4", "0.35"}, {34, "0.34", "0.3", "0.34"},
+        {3000, "30.00", "30.0", "30"}, {880, "8.80", "8.8", "8.8"}, {5, "0.05", "0.1", "0.05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Money::Format00(c.fen), c.two) << c.fen;
+        EXPECT_EQ(Money::Format0(c.fen), c.one) << c.fen;
+        EXPECT_EQ(Money::FormatTrim(c.fen), c.trim) << c.fen;
+    }
+}
+
+TEST_F(HongbaoTest, TheTestSceneTriesTheModuleAlone) {
+    TurnOn();
+    engine::SceneManager::LoadScene("HongbaoStarterTest");
+    Frames(2);
+    EXPECT_TRUE(engine::Log::Contains("@@@@@@@@@ CheckShowHongbao"));
+    EXPECT_TRUE(engine::Log::Contains("!!!!222!!!!"));  // the new-user window opened
+    auto* test = engine::SceneManager::FindObjectOfType<Kesh::HongbaoStarter::Test>();
+    ASSERT_NE(test, nullptr);
+    for (int i = 0; i < 3; ++i) test->OnClickTip();
+    EXPECT_EQ(Kesh::HongbaoStarter::Test::index, 0);
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<HongbaoFloatTips>().size(), 3u);
+    Win()->OnClick_ButtonClaim();
+    EXPECT_TRUE(engine::Log::Contains("@@@@@@@@@ CheckShowHongbao Back"));
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "shell/services/DevicePerformanceDetecter.h"
 #include "tests/shell/ShellFixture.h"
@@ -67,4 +68,16 @@ TEST_F(DevicePerformanceTest, ElevenFramesClassifyTheDeviceAndBothFlagsAreSaved)
         EXPECT_EQ(later, 1);
         EXPECT_EQ(spheres, 1);
     }
+}
+
+// The renderer's own probe, on the headless display: the run ends with both flags saved and its sphere gone.
+TEST_F(DevicePerformanceTest, TheRenderersProbeMeasuresARealDevice) {
+    bool detected = false;
+    DevicePerformanceDetecter::StartDetect([&] { detected = true; });
+    Frames(14);
+    EXPECT_TRUE(detected);
+    EXPECT_EQ(engine::Prefs::GetInt("DevicePerformanceChecker.IsDetected"), 1);
+    EXPECT_GT(DevicePerformanceDetecter::inst()->_TotalDrawTimes, 0);
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::FindIncludingInactive("PerformanceSphere"), nullptr);
 }
