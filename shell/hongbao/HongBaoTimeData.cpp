@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
+#include "shell/GameData.h"
 
 namespace Kesh::HongbaoStarter {
 
@@ -35,7 +36,7 @@ HongBaoTimeData& HongBaoTimeData::inst() {
 
 std::unique_ptr<HongBaoTimeData> HongBaoTimeData::Load() {
     auto data = std::make_unique<HongBaoTimeData>();
-    const std::string text = engine::Prefs::GetString(SAVE_KEY, "");
+    const std::string text = GameData::GetString(SAVE_KEY, "");
     if (text.empty()) return data;
     auto parsed = engine::Json::Parse(text);
     bool ok = parsed && parsed->is_object() && ReadInt(*parsed, "_timeNodes", data->_timeNodes) &&
@@ -51,7 +52,7 @@ std::unique_ptr<HongBaoTimeData> HongBaoTimeData::Load() {
     if (!ok) {
         engine::Log::Error(std::string("@@@@@@@@@ unreadable ") + SAVE_KEY + "; kept as " + SAVE_KEY +
                            ".corrupt, the online time starts afresh");
-        engine::Prefs::SetString(std::string(SAVE_KEY) + ".corrupt", text);
+        GameData::SetString(std::string(SAVE_KEY) + ".corrupt", text);
         return std::make_unique<HongBaoTimeData>();
     }
     return data;
@@ -62,8 +63,7 @@ void HongBaoTimeData::Save() const {
     j["_timeNodes"] = _timeNodes;
     j["__totleSecondTime"] = __totleSecondTime;
     j["StartTimeData"] = StartTimeData;
-    engine::Prefs::SetString(SAVE_KEY, j.dump());
-    engine::Prefs::Save();
+    GameData::SetString(SAVE_KEY, j.dump());  // the store writes it to disk at once
 }
 
 LocalDate HongBaoTimeData::Today() {

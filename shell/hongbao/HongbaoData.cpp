@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
+#include "shell/GameData.h"
 
 namespace Kesh::HongbaoStarter {
 
@@ -32,7 +33,7 @@ HongbaoData& HongbaoData::inst() {
 
 std::unique_ptr<HongbaoData> HongbaoData::Load() {
     auto data = std::make_unique<HongbaoData>();
-    const std::string text = engine::Prefs::GetString(SAVE_KEY, "");
+    const std::string text = GameData::GetString(SAVE_KEY, "");
     if (text.empty()) return data;
     auto parsed = engine::Json::Parse(text);
     bool ok = parsed && parsed->is_object() && ReadYuan(*parsed, "hongbaoAmount", data->hongbaoAmount) &&
@@ -47,7 +48,7 @@ std::unique_ptr<HongbaoData> HongbaoData::Load() {
     if (!ok) {
         engine::Log::Error(std::string("@@@@@@@@@ unreadable ") + SAVE_KEY + "; kept as " + SAVE_KEY +
                            ".corrupt, the balance starts afresh");
-        engine::Prefs::SetString(std::string(SAVE_KEY) + ".corrupt", text);
+        GameData::SetString(std::string(SAVE_KEY) + ".corrupt", text);
         return std::make_unique<HongbaoData>();
     }
     return data;
@@ -58,8 +59,7 @@ void HongbaoData::Save() const {
     j["hongbaoAmount"] = Money::ToYuan(hongbaoAmount);
     j["gotNewUserHongbao"] = gotNewUserHongbao;
     j["_USER_HONGBAO"] = Money::ToYuan(_USER_HONGBAO);
-    engine::Prefs::SetString(SAVE_KEY, j.dump());
-    engine::Prefs::Save();
+    GameData::SetString(SAVE_KEY, j.dump());  // the store writes it to disk at once
 }
 
 void HongbaoData::ResetForTests() { Instance().reset(); }
