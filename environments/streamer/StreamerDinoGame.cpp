@@ -1,0 +1,224 @@
+#include "environments/streamer/StreamerDinoGame.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/Random.h"
+#include "engine/routine/Routines.h"
+#include "environments/streamer/StreamerDinoGamePlayer.h"
+#include "environments/streamer/StreamerExitButton.h"
+#include "environments/streamer/StreamerPlayAgainButton.h"
+#include "framework/GameConfig.h"
+#include "framework/InputManager.h"
+#include "framework/PlayerPrefManager.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+
+constexpr int BlocksPerLevel = 5;
+constexpr float SpeedStep = 0.75f;   // the divider's factor at each level
+constexpr float ScorePeriod = 0.5f;  // seconds per point
+constexpr float HintDepth = 0.25f;   // the hint hand stops this far in front of a button
+constexpr float HintPressScale = 0.75f;
+constexpr float HintMove = 0.25f;
+constexpr float HintPress = 0.35f;
+constexpr float HintPause = 0.2f;
+
+void SetLabel(const Handle<engine::Text>& label, const std::string& text) {
+    if (auto* t = label.Get()) t->SetText(text);
+}
+
+void SetShown(const Handle<Node>& node, bool shown) {
+    if (auto* n = node.Get()) n->SetActive(shown);
+}
+
+}  // namespace
+
+const StreamerDinoGameVars* StreamerDinoGame::Vars() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? &config->Environments.streamerDinoGame : nullptr;
+}
+
+void StreamerDinoGame::OnEnable() {
+    Handle<StreamerDinoGame> self(this);
+    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
+        if (self) self->OnPress();
+    }));
+    listeners.push_back(StreamerDinoGamePlayer::OnDinoGameOver.Subscribe([self] {
+        if (self) self->OnGameOver();
+    }));
+    listeners.push_back(StreamerPlayAgainButton::OnPlayAgainButton.Subscribe([self] {
+        if (self) self->OnPlayAgain();
+    }));
+    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe([self] {
+        if (self) self->OnExit();
+    }));
+}
+
+void StreamerDinoGame::OnDisable() {
+    _hintSequence.Kill();
+    listeners.clear();
+}
+
+void StreamerDinoGame::ActivateAssets() {
+    SetShown(_base, true);
+    SetLabel(_highScoreText, "最高分 : " + std::to_string(TulvoSDK::PlayerPrefManager::DinoHighScore()));
+}
+
+void StreamerDinoGame::ActivateGame() {
+    if (_isExited) return;  // a late start after the exit would leave a hidden game running
+    SetShown(_tutorialHand, true);
+    _isActivated = true;
+}
+
+std::vector<Node*> StreamerDinoGame::RunningBlocks() const {
+    std::vector<Node*> out;
+    for (const Block& b : _blocks)
+        if (auto* n = b.node.Get()) out.push_back(n);
+    return out;
+}
+
+void StreamerDinoGame::OnPress() {
+    if (!_isActivated) return;
+    if (auto* start = _startScreen.Get(); start && start->ActiveSelf()) {
+        start->SetActive(false);  // this press starts the game and does not jump
+        StartGame();
+        return;
+    }
+    if (!_isGamePlaying || _isJumping) return;  // presses during a jump are dropped, not buffered
+    auto* player = _player.Get();
+    const auto* vars = Vars();
+    if (!player || !vars) return;
+    _isJumping = true;
+    Handle<StreamerDinoGame> self(this);
+    Tween::LocalJumpTo(player, player->LocalPosition(), vars->PlayerJumpTween.JumpPower, 1,
+                       vars->PlayerJumpTween.Duration)
+        .OnComplete([self] {
+            if (self) self->_isJumping = false;
+        });
+}
+
+void StreamerDinoGame::StartGame() {
+    // One spawn loop and one score loop per game: a play again before the last game's loops have made
+    // their next pass must not leave two of each.
+    StopLoops();
+    _isGamePlaying = true;
+    _score = 0;
+    _blocks.clear();
+    spawnLoop = engine::StartRoutine(*this, SpawnLoop(Handle<StreamerDinoGame>(this)));
+    scoreLoop = engine::StartRoutine(*this, ScoreLoop(Handle<StreamerDinoGame>(this)));
+}
+
+void StreamerDinoGame::StopLoops() {
+    engine::StopRoutine(spawnLoop);
+    engine::StopRoutine(scoreLoop);
+    spawnLoop = {};
+    scoreLoop = {};
+}
+
+engine::Routine StreamerDinoGame::SpawnLoop(Handle<StreamerDinoGame> self) {
+    while (self && self->_isGamePlaying) {
+        self->SpawnBlock();
+        const auto* vars = Vars();
+        glm::vec2 range = vars ? vars->BlockSpawnRange : glm::vec2(1, 2);
+        co_await engine::WaitForSeconds(engine::Random::Range(range.x, range.y) * self->_speedDivider);
+    }
+}
+
+void StreamerDinoGame::SpawnBlock() {
+    // Under the view rather than the runner's own node, so the exit hides frozen blocks with it.
+    Node* block = engine::Templates::Instantiate(_block, _base ? _base.Get() : GetNode());
+    ++_blockAmount;
+    if (_blockAmount > BlocksPerLevel * _gameLevel) {
+        if (auto* confetti = _confettis.Get()) confetti->Play();
+        ++_gameLevel;
+        _speedDivider *= SpeedStep;
+        OnSpeedLevelChanged.Raise(_speedDivider);
+    }
+    if (!block) return;  // the missing template is logged by Instantiate
+    const auto* vars = Vars();
+    float duration = (vars ? vars->BlockMoveDuration : 3.0f) * _speedDivider;
+    if (auto* from = _blockSpawnPos.Get()) block->SetLocalPosition(from->LocalPosition());
+    glm::vec3 to = _blockTargetPos ? _blockTargetPos->LocalPosition() : block->LocalPosition();
+    Handle<Node> handle(block);
+    Handle<StreamerDinoGame> self(this);
+    Tween move = Tween::LocalMoveTo(handle, to, duration).OnComplete([self, handle] {
+        if (auto* n = handle.Get()) n->SetActive(false);  // the copy stays until play again or the level's end
+        if (self) std::erase_if(self->_blocks, [&handle](const Block& b) { return b.node == handle || !b.node; });
+    });
+    _blocks.push_back({handle, move});
+}
+
+engine::Routine StreamerDinoGame::ScoreLoop(Handle<StreamerDinoGame> self) {
+    while (self && self->_isGamePlaying) {
+        ++self->_score;
+        std::string score = std::to_string(self->_score);
+        SetLabel(self->_scoreText, "分数 : " + score);
+        if (self->_score >= TulvoSDK::PlayerPrefManager::DinoHighScore())
+            SetLabel(self->_highScoreText, "最高分 : " + score);  // saved only at game over
+        co_await engine::WaitForSeconds(ScorePeriod);
+    }
+}
+
+void StreamerDinoGame::OnGameOver() {
+    if (!_isGamePlaying) return;  // a second contact in the same step, or a frozen block
+    SetLabel(_scoreTextV2, "分数 : " + std::to_string(_score));
+    _hintSequence.Kill();
+    SetShown(_tutorialHand, false);
+    SetShown(_levelCompleteScreen, true);
+    _isGamePlaying = false;
+    StopLoops();
+    for (Block& b : _blocks) b.move.Kill();  // the blocks freeze where they are
+    if (_score >= TulvoSDK::PlayerPrefManager::DinoHighScore()) TulvoSDK::PlayerPrefManager::SetDinoHighScore(_score);
+    MoveToNext();
+}
+
+void StreamerDinoGame::OnPlayAgain() {
+    if (_isExited) return;
+    for (Block& b : _blocks) engine::Engine::Destroy(b.node);
+    _blocks.clear();
+    SetShown(_tutorialHand, true);
+    SetShown(_levelCompleteScreen, false);
+    _speedDivider = 1;  // no event: the first block of the new game raises 0.75
+    _gameLevel = 0;
+    _blockAmount = 0;
+    StartGame();
+}
+
+void StreamerDinoGame::OnExit() {
+    SetShown(_base, false);
+    _isExited = true;
+    _isActivated = false;
+    _isGamePlaying = false;
+    StopLoops();
+    for (Block& b : _blocks) b.move.Kill();
+    _hintSequence.Kill();
+}
+
+void StreamerDinoGame::MoveToNext() {
+    auto* hand = _endTutorialHand.Get();
+    if (!hand || _buttons.empty()) {
+        engine::Log::Error("_endTutorialHand=>" + (hand ? hand->Name() : std::string()) + "；  _buttons.Length=》" +
+                           std::to_string(_buttons.size()));
+        return;
+    }
+    ++_hintIndex;
+    Node* target = _buttons[static_cast<size_t>(_hintIndex) % _buttons.size()].Get();
+    if (!target) return;
+    Handle<StreamerDinoGame> self(this);
+    _hintSequence =
+        engine::Sequence::Create()
+            .Append(Tween::LocalMoveTo(hand, target->LocalPosition() + glm::vec3(0, 0, -HintDepth), HintMove))
+            .Append(Tween::ScaleTo(hand, HintPressScale, HintPress).SetEase(engine::Ease::OutSine))
+            .AppendInterval(HintPause)
+            .Append(Tween::ScaleTo(hand, 1.0f, HintPress).SetEase(engine::Ease::OutSine))
+            .AppendInterval(HintPause)
+            .AppendCallback([self] {
+                if (self) self->MoveToNext();
+            });
+}
