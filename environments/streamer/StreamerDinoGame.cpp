@@ -28,6 +28,7 @@ constexpr float HintPressScale = 0.75f;
 constexpr float HintMove = 0.25f;
 constexpr float HintPress = 0.35f;
 constexpr float HintPause = 0.2f;
+constexpr float MinSpawnGap = 0.1f;  // seconds at divider 1
 
 void SetLabel(const Handle<engine::Text>& label, const std::string& text) {
     if (auto* t = label.Get()) t->SetText(text);
@@ -126,6 +127,9 @@ engine::Routine StreamerDinoGame::SpawnLoop(Handle<StreamerDinoGame> self) {
         self->SpawnBlock();
         const auto* vars = Vars();
         glm::vec2 range = vars ? vars->BlockSpawnRange : glm::vec2(1, 2);
+        // A range the content check rejects (not 0 < x <= y) still leaves a gap between blocks.
+        range.x = std::max(range.x, MinSpawnGap);
+        range.y = std::max(range.y, range.x);
         co_await engine::WaitForSeconds(engine::Random::Range(range.x, range.y) * self->_speedDivider);
     }
 }
