@@ -3,7 +3,9 @@
 #include "content/DressingArt.h"
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
+#include "content/PubContent.h"
 #include "content/SkiingContent.h"
+#include "content/StreamerHomeContent.h"
 #include "content/SummerContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -38,6 +40,8 @@ void Register() {
     SkiingContent::Register();
     ParkContent::Register();
     PhotoContent::Register();
+    PubContent::Register();
+    StreamerHomeContent::Register();
 }
 
 void AddToMainScene(Node* root) {

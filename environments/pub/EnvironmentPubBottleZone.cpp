@@ -1,0 +1,105 @@
+#include "environments/pub/EnvironmentPubBottleZone.h"
+
+#include "engine/core/Log.h"
+#include "environments/TapInteraction.h"
+#include "environments/pub/EnvironmentPub.h"
+#include "environments/pub/EnvironmentPubGlass.h"
+#include "levelflow/BraloExtensions.h"
+
+using engine::Handle;
+using engine::Tween;
+
+void EnvironmentPubBottleZone::OnEnable() {
+    TapInteractionZone::OnEnable();
+    Handle<EnvironmentPubBottleZone> self(this);
+    listeners.push_back(EnvironmentPub::OnBottleZoneInteractionReady.Subscribe([self] {
+        if (self) self->ActivateZone();
+    }));
+    listeners.push_back(TapInteraction::OnInteractionStarted.Subscribe([self] {
+        if (self) self->OnInteractionStarted();
+    }));
+    listeners.push_back(TapInteraction::OnInteractionDone.Subscribe([self] {
+        if (self) self->OnInteractionDone();
+    }));
+    listeners.push_back(EnvironmentPubGlass::OnGlassFilled.Subscribe([self] {
+        if (self) self->OnGlassFilled();
+    }));
+}
+
+void EnvironmentPubBottleZone::OnDisable() {
+    listeners.clear();
+    hintSequence.Kill();
+    _delayTween.Kill();
+    TapInteractionZone::OnDisable();
+}
+
+void EnvironmentPubBottleZone::ActivateInteractions() {
+    TapInteractionZone::ActivateInteractions();
+    if (auto* hand = _movingHint.Get()) hand->SetActive(true);
+    BraloExtensions::ScaleUp(_regularHint.Get());
+    MoveToNext();
+}
+
+void EnvironmentPubBottleZone::MoveToNext() {
+    auto* hand = _movingHint.Get();
+    if (!hand || _bottles.empty()) {
+        // Nothing to visit: no cycle (and no index taken modulo an empty list).
+        engine::Log::Error("_movingHint=>" + (hand ? hand->Name() : std::string()) + "；  _bottles.Length=》" +
+                           std::to_string(_bottles.size()));
+        return;
+    }
+    ++_hintIndex;
+    auto* target = _bottles[static_cast<size_t>(_hintIndex) % _bottles.size()].Get();
+    if (!target) return;
+    Handle<EnvironmentPubBottleZone> self(this);
+    hintSequence =
+        engine::Sequence::Create()
+            .Append(Tween::LocalMoveTo(hand, target->LocalPosition() + glm::vec3(0, 0, -HintDepth), HintMove))
+            .Append(Tween::ScaleTo(hand, HintPressScale, HintPress).SetEase(engine::Ease::OutSine))
+            .AppendInterval(HintPause)
+            .Append(Tween::ScaleTo(hand, 1.0f, HintPress).SetEase(engine::Ease::OutSine))
+            .AppendInterval(HintPause)
+            .AppendCallback([self] {
+                if (self) self->MoveToNext();
+            });
+}
+
+void EnvironmentPubBottleZone::SetBottleColliders(bool enabled) {
+    for (auto& bottle : TapInteractions) {
+        if (!bottle) continue;
+        if (enabled)
+            bottle->ActivateCollider();
+        else
+            bottle->DeactivateCollider();
+    }
+}
+
+void EnvironmentPubBottleZone::OnInteractionStarted() {
+    _isFilling = true;
+    _delayTween.Kill();
+    hintSequence.Kill();
+    BraloExtensions::ScaleDown(_movingHint.Get());
+    SetBottleColliders(false);  // one bottle pours at a time; the hint hands stay as they are
+}
+
+void EnvironmentPubBottleZone::OnInteractionDone() {
+    _isFilling = false;
+    if (!_isFilled) SetBottleColliders(true);
+    Handle<EnvironmentPubBottleZone> self(this);
+    _delayTween.Kill();
+    _delayTween = Tween::DelayedCall(HintRestartDelay, [self] {
+        if (!self || self->_isFilled || self->_isFilling) return;
+        BraloExtensions::ScaleUp(self->_movingHint.Get());
+        self->MoveToNext();
+    });
+}
+
+void EnvironmentPubBottleZone::OnGlassFilled() {
+    _isFilled = true;
+    _delayTween.Kill();
+    hintSequence.Kill();
+    BraloExtensions::ScaleDown(_regularHint.Get());
+    if (auto* hand = _movingHint.Get()) hand->SetActive(false);
+    DeactivateInteractions();
+    DeactivateZone();
+}
