@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "environments/DraggableObject.h"
@@ -60,6 +61,7 @@ void AutoplayEnvironment::Reset() {
     episode.reset();
     current.Reset();
     reported.clear();
+    taps.clear();
 }
 
 bool AutoplayEnvironment::Tick(double now) {
@@ -84,6 +86,7 @@ bool AutoplayEnvironment::Tick(double now) {
         return true;
     }
     if (ReportBubbles(*environment)) lastActivity = now;
+    if (!reported.empty() && now - lastActivity < IdleLimit) return true;  // a bubble is open: read it first
     bool waiting = now - lastActivity < IdleLimit;
     if (now < nextStep) return waiting;
     nextStep = now + StepInterval;
@@ -109,7 +112,7 @@ bool AutoplayEnvironment::ReportBubbles(EnvironmentBase& environment) {
     for (auto* popup : environment.GetNode()->GetComponentsInChildren<PopupController>(false)) {
         bool known = std::any_of(reported.begin(), reported.end(),
                                  [popup](const engine::Handle<PopupController>& h) { return h.Get() == popup; });
-        if (known) continue;
+        if (known || popup->GetNode()->LossyScale().x < 0.01f) continue;  // a shrunk bubble says nothing
         reported.emplace_back(popup);
         Say("bubble " + popup->GetNode()->Name());
         seen = progressed = true;
@@ -117,42 +120,68 @@ bool AutoplayEnvironment::ReportBubbles(EnvironmentBase& environment) {
     return seen;
 }
 
+namespace {
+
+// A prop is worth choosing while its group is still empty.
+bool GroupIsFree(const EnvironmentBase& environment, const DraggableObject& prop) {
+    int group = prop.TargetGroupIndex();
+    if (group < 0 || group >= static_cast<int>(environment.InteractionPositions.size())) return false;
+    return !environment.InteractionPositions[static_cast<size_t>(group)].LockedObject;
+}
+
+}  // namespace
+
+int AutoplayEnvironment::TapsOf(const Node* node) const {
+    for (const auto& [handle, count] : taps)
+        if (handle.Get() == node) return count;
+    return 0;
+}
+
 bool AutoplayEnvironment::GenericStep(EnvironmentBase& environment) {
     Node* root = environment.GetNode();
-    if (Node* next = environment.NextButton.Get(); next && next->ActiveInHierarchy()) {
+    Node* next = environment.NextButton.Get();
+    if (!next) next = engine::SceneManager::Find("NextButton");  // an environment that uses a stage's button
+    if (next && next->ActiveInHierarchy()) {
         auto* button = next->GetComponent<NextStageButton>();
         if (button && button->IsOpen()) {
             Tap(next);
             return true;
         }
     }
+    // The least tapped of what is open now, so that no prop or zone is tapped again while another waits.
+    std::vector<Node*> open;
     for (auto* prop : root->GetComponentsInChildren<DraggableObject>(false))
-        if (prop->IsChoosable()) {
-            Tap(prop->GetNode());
-            return true;
+        if (prop->IsChoosable() && GroupIsFree(environment, *prop)) open.push_back(prop->GetNode());
+    if (open.empty()) {
+        for (auto* prop : root->GetComponentsInChildren<TapInteraction>(false))
+            if (prop->IsArmed() && prop->SelfCollider->IsLive()) open.push_back(prop->GetNode());
+        for (auto* zone : root->GetComponentsInChildren<TapInteractionZone>(false))
+            if (zone->IsArmed()) open.push_back(zone->GetNode());
+        for (auto* zone : root->GetComponentsInChildren<InteractionZone>(false)) {
+            if (!zone->IsArmed()) continue;
+            bool useful = std::any_of(
+                zone->_interactionElements.begin(), zone->_interactionElements.end(),
+                [&](const engine::Handle<DraggableObject>& prop) { return prop && GroupIsFree(environment, *prop); });
+            if (useful) open.push_back(zone->GetNode());
         }
-    for (auto* prop : root->GetComponentsInChildren<TapInteraction>(false))
-        if (prop->IsArmed() && prop->SelfCollider->IsLive()) {
-            Tap(prop->GetNode());
-            return true;
-        }
-    for (auto* zone : root->GetComponentsInChildren<TapInteractionZone>(false))
-        if (zone->IsArmed()) {
-            Tap(zone->GetNode());
-            return true;
-        }
-    for (auto* zone : root->GetComponentsInChildren<InteractionZone>(false))
-        if (zone->IsArmed()) {
-            Tap(zone->GetNode());
-            return true;
-        }
-    return false;
+    }
+    if (open.empty()) return false;
+    Node* least = *std::min_element(open.begin(), open.end(),
+                                    [this](const Node* a, const Node* b) { return TapsOf(a) < TapsOf(b); });
+    Tap(least);
+    return true;
 }
 
 void AutoplayEnvironment::Tap(Node* node) {
     if (!node) return;
     Say("tap " + node->Name());
-    engine::Handle<Node> target(node);
+    bool counted = false;
+    for (auto& [handle, count] : taps)
+        if (handle.Get() == node) {
+            ++count;
+            counted = true;
+        }
+    if (!counted) taps.emplace_back(node, 1);
     glm::vec2 at = ScreenPointOf(*node);
     Input::InjectPointerMove(at);
     Input::InjectPointerDown(at);

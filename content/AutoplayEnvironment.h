@@ -3,8 +3,9 @@
 // one line: "autoplay: tap <node name>", "autoplay: drag <node name>", "autoplay: swipe <direction>";
 // each speech bubble it sees open prints "autoplay: bubble <node name>".
 //
-// Generic moves, tried in this order once per StepInterval: the open next button, a choosable
-// tap-to-place prop, an armed tap prop, an armed tap zone, an armed tap-to-place zone. An episode that
+// Generic moves, once per StepInterval: the open next button; else a choosable tap-to-place prop whose
+// group is still empty; else the least tapped of the armed tap props, tap zones and tap-to-place zones
+// that still offer a prop for an empty group. An episode that
 // needs more (a mini-game, a swipe, a drag) registers its own moves once, from its content's Register:
 //
 //   AutoplayEnvironment::Register(eEnvironments::Pub, [] { return std::make_unique<AutoplayPub>(); });
@@ -63,11 +64,13 @@ private:
     bool GenericStep(EnvironmentBase& environment);
     bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
     static void Say(const std::string& line);
+    int TapsOf(const engine::Node* node) const;
 
     std::deque<std::function<void()>> steps;  // one input step per frame
     std::unique_ptr<AutoplayEpisode> episode;
     engine::Handle<EnvironmentBase> current;
     std::vector<engine::Handle<PopupController>> reported;
+    std::vector<std::pair<engine::Handle<engine::Node>, int>> taps;  // this environment's taps per node
     double nextStep = 0;
     double lastActivity = 0;
     bool progressed = false;

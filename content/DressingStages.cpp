@@ -2,6 +2,7 @@
 
 #include "content/Dolls.h"
 #include "content/DressingArt.h"
+#include "content/EnvironmentKit.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -93,6 +94,14 @@ Node* BuildBook(Node* parent) {
     return root;
 }
 
+// What the doll says before the wardrobe opens, for the levels that start with her dressing talk.
+const std::vector<std::pair<eEnvironments, std::vector<EnvironmentKit::Bubble>>> DressingBubbles = {
+    {eEnvironments::College, {{"第一天上大学，有点紧张！"}, {"帮我挑一身漂亮的衣服吧！"}}},
+    {eEnvironments::Cafe, {{"今天约了朋友喝咖啡。"}, {"穿什么好呢？"}}},
+    {eEnvironments::Cinema, {{"今晚要去看电影！"}, {"帮我打扮一下吧。"}}},
+    {eEnvironments::Park2, {{"天气真好，去公园散步吧！"}}},
+};
+
 Node* BuildStage(Node* parent) {
     Node* root = Node::Create("StageDressing", parent);
     auto* stage = root->AddComponent<StageDressing>();
@@ -106,6 +115,11 @@ Node* BuildStage(Node* parent) {
     stage->_emojiSprite = hint;
     stage->HintsDict[eEnvironments::College] = {"换上漂亮的衣服去上学吧！", "Emoji_College"};
     stage->HintsDict[eEnvironments::Cafe] = {"和朋友去咖啡馆！", "Emoji_Cafe"};
+    for (const auto& [environment, lines] : DressingBubbles) {
+        auto* bubbles = EnvironmentKit::AddBubbles(root, "Dressing Bubbles " + EnumName(environment), lines,
+                                                   Dolls::DressingPlace + glm::vec3(-2.2f, 2.6f, -0.6f));
+        stage->PopupsDict[environment] = bubbles->GetNode();
+    }
     stage->_wardrobeBookController = BuildBook(root)->GetComponent<WardrobeBookController>();
     return root;
 }

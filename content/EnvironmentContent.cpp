@@ -4,6 +4,7 @@
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
 #include "content/PubContent.h"
+#include "content/ShortEpisodes.h"
 #include "content/SkiingContent.h"
 #include "content/StreamerHomeContent.h"
 #include "content/SummerContent.h"
@@ -42,6 +43,7 @@ void Register() {
     PhotoContent::Register();
     PubContent::Register();
     StreamerHomeContent::Register();
+    ShortEpisodes::Register();
 }
 
 void AddToMainScene(Node* root) {

@@ -15,14 +15,13 @@
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "environments/DollMover.h"
+#include "environments/InteractionZone.h"
 #include "environments/TapInteraction.h"
+#include "levelflow/NextStageButton.h"
+#include "levelflow/PopupSpawner.h"
 
-class DollMover;
-class DraggableObject;
 class EnvironmentBase;
-class InteractionZone;
-class NextStageButton;
-class PopupSpawner;
 
 namespace EnvironmentKit {
 

@@ -1,6 +1,7 @@
 #include "content/NailSalonContent.h"
 
 #include "content/DressingArt.h"
+#include "content/EnvironmentKit.h"
 #include "content/NailSalonPageBook.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,8 @@ constexpr glm::vec3 BookPos{0, -4.6f, 0};
 constexpr glm::vec3 SoapPos{-3.8f, -0.6f, -0.5f};
 constexpr glm::vec3 RaspPos{3.8f, -0.6f, -0.5f};
 constexpr glm::vec3 CompleteButtonPos{3.6f, -1.4f, -0.2f};
+constexpr glm::vec3 WelcomePos{-3, 4.2f, -0.6f};
+const std::vector<EnvironmentKit::Bubble> WelcomeBubbles = {{"欢迎光临美甲店！"}, {"今天想做什么样的指甲呢？"}};
 constexpr glm::vec3 CaptureButtonPos{0, -6.5f, -0.2f};
 constexpr float NailSize = 0.6f;
 
@@ -200,7 +203,9 @@ Node* Build(Node* parent) {
     table->SelfCollider = AddBox(tableNode, {3, 2, 0.4f});
     table->TutorialHand =
         AddSprite(tableNode, "Tutorial Hand", "TutorialHand", 0.8f, 40, {0.6f, -0.6f, -0.2f})->GetNode();
+    table->IsConnected = true;  // armed by the welcome bubbles' close
     salon->_environmentNailSalonTable = table;
+    salon->_popupSpawner = EnvironmentKit::AddBubbles(first, "Salon Welcome Bubbles", WelcomeBubbles, WelcomePos);
 
     Node* design = Node::Create("Design Scene", root);
     salon->_nailDesignScene = design;

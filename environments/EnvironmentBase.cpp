@@ -172,10 +172,13 @@ Node* EnvironmentBase::PlaceObject(DraggableObject* object) {
         }).SetTarget(this);
     }
     data.LockedObject = object;
+    // A newer placement replaces the pending check: a stale check would show the next button again
+    // after it has been tapped (at the second place, or while the level ends).
+    placementCheck.Kill();
     Handle<EnvironmentBase> self(this);
-    Tween::DelayedCall(PlacementCheckDelay, [self] {
-        if (self) self->OnObjectPlacementCompleted_this();
-    }).SetTarget(this);
+    placementCheck = Tween::DelayedCall(PlacementCheckDelay, [self] {
+                         if (self) self->OnObjectPlacementCompleted_this();
+                     }).SetTarget(this);
     return data.Positions[static_cast<size_t>(object->PositionIndex)].Get();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/tween/Tween.h"
 #include "framework/GameVariablesEditor.h"
 
 class DraggableObject;
@@ -80,7 +81,8 @@ public:
 
     // Tap-to-place
     // Called by a tapped prop: hands the view to the movement camera, raises OnObjectSelected, sends the
-    // group's previous prop back and schedules the completion check. Returns the slot to jump into
+    // group's previous prop back and schedules the completion check PlacementCheckDelay later (replacing
+    // the check of an earlier placement that is still pending). Returns the slot to jump into
     // (null for a prop whose group or slot does not exist; the content check reports those at load).
     engine::Node* PlaceObject(DraggableObject* object);
 
@@ -131,7 +133,8 @@ private:
     engine::Node* AdSlot();
 
     engine::Handle<engine::Node> _vcamDummyTarget;
-    std::vector<ChildPose> CH;  // children of the layout place, each with its own local position
+    engine::Tween placementCheck;  // the completion check of the latest placement
+    std::vector<ChildPose> CH;     // children of the layout place, each with its own local position
     bool firstPosesTaken = false;
     std::vector<ChildPose> ThirdCH;
     bool thirdPosesTaken = false;

@@ -56,13 +56,14 @@ void StageDressing::ActivateStage() {
             Handle<PopupSpawner> handle(spawner);
             Later(BubblesDelay, [handle](StageDressing& stage) {
                 Handle<StageDressing> self(&stage);
+                if (!stage.IsActive()) return;  // completed meanwhile: no wardrobe and no camera move later
                 if (!handle) {
                     stage.OpenWardrobe();
                     return;
                 }
                 handle->SpawnPopups(
                     [self] {
-                        if (!self) return;
+                        if (!self || !self->IsActive()) return;
                         Switch(CameraManager::eCameras::ClothSelectionCamera);
                         self->OpenWardrobe();
                     },

@@ -1,8 +1,11 @@
 #include "tests/stages/DogPlay.h"
 
+#include "content/AutoplayEnvironment.h"
 #include "content/DogContent.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "framework/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
@@ -84,6 +87,11 @@ bool DogPlay::PlayToCompletion(double maxSeconds) {
     bool completed = false;
     auto sub = TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe([&completed] { completed = true; });
     auto* level = LevelManager::Instance();
+    // The environments are played by the scripted player's environment moves (the shelter's corner
+    // is furnished before its next button shows).
+    AutoplayEnvironment moves;
+    int hook = engine::Engine::AddHook(
+        engine::EnginePhase::Update, [&moves] { moves.Tick(engine::Time::unscaledTime); }, 1000);
     for (double waited = 0; !completed && waited < maxSeconds; waited += 0.2) {
         auto* dog = engine::SceneManager::FindObjectOfType<DressingDog>(true);
         auto* hands = HandController::Instance();
@@ -96,5 +104,6 @@ bool DogPlay::PlayToCompletion(double maxSeconds) {
             h.Tap("NextButton");
         h.Advance(0.2);
     }
+    engine::Engine::RemoveHook(hook);
     return completed;
 }

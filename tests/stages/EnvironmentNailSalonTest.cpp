@@ -14,6 +14,7 @@
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/hands/HandDraggableObject.h"
 #include "stages/nails/EnvironmentNailSalon.h"
+#include "stages/nails/EnvironmentNailSalonTable.h"
 #include "stages/nails/NailPhotoshootScene.h"
 #include "stages/nails/NailPiece.h"
 #include "stages/nails/NailSalonBook.h"
@@ -45,6 +46,8 @@ protected:
         enough = NailSalonHand::OnEnoughNailPlaced.Subscribe([this] { ++enoughCount; });
         DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(false);
         harness.Advance(TulvoSDK::GameConfig::Instance()->Game.EnvironmentStage.DelayAutoInteraction + 0.1);
+        EXPECT_FALSE(salon->_environmentNailSalonTable->IsArmed());  // the welcome bubbles come first
+        ASSERT_TRUE(Wait([&] { return salon->_environmentNailSalonTable->IsArmed(); }, 10));
     }
 
     Node* Deep(const std::string& name) const { return root->FindDeep(name); }
