@@ -18,10 +18,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "environments/EnvironmentBase.h"
 #include "framework/ExtendedButton.h"
 #include "framework/GameEnums.h"
 #include "framework/Scaler.h"
 #include "framework/ScreenRefs.h"
+#include "levelflow/NextStageButton.h"
 #include "meta/DiaryController.h"
 #include "meta/DiaryNextButton.h"
 #include "meta/DiaryPageButton.h"
@@ -30,6 +32,7 @@
 #include "meta/MemoryContainer.h"
 #include "meta/ReplayUnlocked.h"
 #include "meta/SnapshotFiles.h"
+#include "meta/rewards/ClaimRV.h"
 #include "meta/rewards/CoinUpdater.h"
 #include "meta/rewards/DailyRewardItem.h"
 #include "meta/rewards/Screen_DailyReward.h"
@@ -47,6 +50,7 @@ constexpr float PageWidth = 10.0f;       // world units; the spine is the page's
 constexpr float MemoryScale = 0.5f;      // a 754 x 810 snapshot at 100 pixels a unit, halved
 constexpr float CaptureOrthographicSize = 6.0f;
 constexpr float NextButtonScale = 0.15f;
+constexpr glm::vec3 ClaimOffset{2.6f, 0, 0};  // beside the next button, in its space
 constexpr glm::vec3 CameraOffset{0, 0, -10};
 // In the player camera's view, behind the stages' pieces (which lie at depth 0 or nearer), so that
 // anything of a level in front of the book takes the touches first, and in front of the dressing's
@@ -365,11 +369,46 @@ void BuildCoinCounter(Node* canvas) {
     updater->_coinText = UiLabel("Coin Text", counter, {30, 0}, {130, 80}, 44, "0");
 }
 
+// The claim sits to the right of the environment's next button, as its child: it shows, shrinks away
+// for the picture and hides with the button.
+void AddClaim(EnvironmentBase& environment) {
+    Node* buttonNode = environment.NextButton.Get();
+    auto* button = buttonNode ? buttonNode->GetComponent<NextStageButton>() : nullptr;
+    if (!button || buttonNode->GetComponentInChildren<ClaimRV>(true)) return;
+    Node* node = Node::Create("ClaimRV", buttonNode);
+    node->SetLocalPosition(ClaimOffset);
+    auto* sprite = node->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite("ClaimRV");
+    sprite->SetSortingOrder(100);
+    auto* box = node->AddComponent<engine::BoxCollider>();
+    box->SetSize({2.2f, 1.2f, 1});
+    auto* claim = node->AddComponent<ClaimRV>();
+    claim->_boxCollider = box;
+    claim->_spriteRenderer = sprite;
+    claim->_spriteIcon = node;
+    claim->_nextStageButton = button;
+}
+
 }  // namespace
 
 namespace DiaryContent {
 
+void AddClaimsToEnvironments() {
+    for (int i = 0; i < EnumCount<eEnvironments>(); ++i) {
+        std::string name = "Environment" + EnumName(static_cast<eEnvironments>(i));
+        engine::Templates::Builder build = engine::Templates::Find(name);
+        if (!build) continue;
+        engine::Templates::Register(name, [build](Node* parent) {
+            Node* root = build(parent);
+            if (auto* environment = root ? root->GetComponentInChildren<EnvironmentBase>(true) : nullptr)
+                AddClaim(*environment);
+            return root;
+        });
+    }
+}
+
 void Register() {
+    EnvironmentBase::RegisterCaptureEvent(ClaimRV::OnCaptureClick);
     engine::Templates::Register("EnvironmentSave", BuildEnvironmentSave);
     engine::Templates::Register("ReplayUnlocked", BuildReplayOffer);
 }

@@ -8,7 +8,10 @@ class Node;
 
 namespace DiaryContent {
 
-void Register();                          // the templates
+void Register();  // the templates
+// The rewarded claim beside the level's last next button of every registered environment template;
+// called once all environment templates are registered.
+void AddClaimsToEnvironments();
 void AddToMainScene(engine::Node* root);  // the diary and the capturer
 void AddScreens(engine::Node* canvas);    // the daily reward calendar and the coin counter's parts
 

@@ -121,5 +121,6 @@ void RegisterMainScene() {
     MakeupContent::Register();
     DogContent::Register();
     PlaceholderTemplates::Register();
+    DiaryContent::AddClaimsToEnvironments();  // once every environment template is registered
     engine::SceneManager::Register("Main", BuildMainScene);
 }

@@ -19,6 +19,11 @@ void Templates::Register(std::string name, Builder builder) { Registry()[std::mo
 
 bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
+Templates::Builder Templates::Find(std::string_view name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? Builder{} : it->second;
+}
+
 Node* Templates::Instantiate(std::string_view name, Node* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {

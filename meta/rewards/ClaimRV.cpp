@@ -15,8 +15,14 @@ using engine::Log;
 void ClaimRV::OnEnable() {
     claimed = false;
     videoAsked = false;
-    if (auto* collider = _boxCollider.Get()) collider->SetEnabled(true);
-    if (auto* sprite = _spriteRenderer.Get()) sprite->SetColor({1, 1, 1, 1});
+    // Beside a button that still leads to a second place the claim would end the level too early.
+    auto* button = _nextStageButton.Get();
+    bool offered = !button || !button->_hasSecond;
+    if (auto* collider = _boxCollider.Get()) collider->SetEnabled(offered);
+    if (auto* sprite = _spriteRenderer.Get()) {
+        sprite->SetColor({1, 1, 1, 1});
+        sprite->SetEnabled(offered);
+    }
 }
 
 bool ClaimRV::NextButtonTaken() const {
@@ -26,7 +32,9 @@ bool ClaimRV::NextButtonTaken() const {
 
 void ClaimRV::OnPointerDown(engine::PointerEventData&) {
     auto* level = LevelManager::Instance();
+    auto* button = _nextStageButton.Get();
     if (claimed || videoAsked || (level && level->IsInputLocked) || NextButtonTaken()) return;
+    if (button && !button->IsOpen()) return;  // the stage is not ready to pass yet
     videoAsked = true;
     Handle<ClaimRV> self(this);
     auto again = [self] {
