@@ -198,10 +198,12 @@ void DiaryController::CheckPageAndUnlock() {
     const int u = Unlocked();
     if (u >= MemoryCount()) return;
     const int page = u / 2;
-    if (_currentPageIndex == page || page >= PageCount())
+    if (_currentPageIndex == page || page >= PageCount()) {
         UnlockMemory(u);
-    else
+    } else {
+        turningToUnlock = true;  // the turn's end checks again: several pages may lie between
         TurnPage(_currentPageIndex < page);
+    }
 }
 
 void DiaryController::UnlockMemory(int index) {
@@ -236,6 +238,7 @@ void DiaryController::TurnPage(bool isNext) {
         Log::Warning("[DiaryController] no page " + std::to_string(to) + " to turn to");
         return;
     }
+    if (!_pagePivots[static_cast<size_t>(from)]) return;
     if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::PageTurn);
     if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(eSFXTypes::PageTurn);
     _isRotating = true;
@@ -252,6 +255,11 @@ void DiaryController::TurnPage(bool isNext) {
             if (Node* old = self->_pagePivots[static_cast<size_t>(from)].Get()) old->SetActive(false);
         self->_currentPageIndex = to;
         self->_isRotating = false;
+        if (self->turningToUnlock) {
+            self->turningToUnlock = false;
+            self->CheckPageAndUnlock();
+            return;
+        }
         const int u = self->Unlocked();
         if (self->_currentPageIndex == u / 2 && u < self->MemoryCount()) self->UnlockMemory(u);
     };

@@ -70,6 +70,7 @@ private:
     eEnvironments _activeEnvironment = eEnvironments::College;
     int _currentPageIndex = 0;
     bool _isRotating = false;
+    bool turningToUnlock = false;  // the running turn was asked for by the unlock
     bool open = false;
     engine::Subscription levelInit, captureCompleted, replay, environmentSkip;
 };

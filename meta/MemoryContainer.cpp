@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -147,11 +148,16 @@ engine::Routine MemoryContainer::TypeText(Handle<MemoryContainer> self, std::fun
     std::string whole = data ? data->DiaryText : std::string();
     float step = TypingStep(whole, data ? data->TextAudios : std::vector<std::string>{},
                             TulvoSDK::PlayerPrefManagerBase::SelectedDoll(), Diary().TextSpawnLoop);
+    // Each character waits for its own moment from the start, so frame rounding never adds up and the
+    // text ends with the voice.
     std::string shown;
+    const double begin = engine::Time::time;
+    double due = begin;
     for (const std::string& character : Characters(whole)) {
         shown += character;
         if (auto* text = self->_memoryText.Get()) text->SetText(shown);
-        co_await engine::WaitForSeconds(step);
+        due += step;
+        co_await engine::WaitForSeconds(static_cast<float>(due - engine::Time::time));
     }
     self->typing = false;
     if (callback) callback();

@@ -1,5 +1,6 @@
 #include "meta/ReplayUnlocked.h"
 
+#include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "framework/InputManager.h"
 #include "levelflow/BraloExtensions.h"
@@ -32,6 +33,10 @@ void ReplayUnlocked::OnEnable() {
         self->_isUnlocked = true;
         if (self->_extendedButton) self->_extendedButton->SetInteractable(true);
     }).SetTarget(this);
+}
+
+void ReplayUnlocked::Update() {
+    if (engine::Input::GetPointerDown()) OnPress();
 }
 
 void ReplayUnlocked::OnDisable() { press = {}; }

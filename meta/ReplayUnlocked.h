@@ -28,6 +28,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;  // a press counts whether the input hub sees it or not (the offer covers the HUD)
     void OnDisable() override;
 
 private:

@@ -146,6 +146,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     return clip;
 }
 
+void AudioClip::Put(std::shared_ptr<AudioClip> clip) {
+    if (clip) Cache()[clip->Name()] = std::move(clip);
+}
+
 void AudioClip::ClearCache() { Cache().clear(); }
 
 }  // namespace engine

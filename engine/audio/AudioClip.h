@@ -13,6 +13,7 @@ public:
     // Loading
     static std::shared_ptr<AudioClip> Load(const std::string& name);  // cached; never null
     static std::shared_ptr<AudioClip> Tone(const std::string& name, float frequency, float seconds);
+    static void Put(std::shared_ptr<AudioClip> clip);  // makes Load(its name) return it
     static void ClearCache();
 
     // Queries
