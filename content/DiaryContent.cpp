@@ -36,6 +36,7 @@
 #include "meta/rewards/CoinUpdater.h"
 #include "meta/rewards/DailyRewardItem.h"
 #include "meta/rewards/Screen_DailyReward.h"
+#include "shell/adscripts/MyPanelSetAdsStatus.h"
 
 using engine::Node;
 using engine::RectTransform;
@@ -336,6 +337,10 @@ void BuildCalendar(Node* canvas) {
     backdrop->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
     UiLabel("Title", content, {0, 700}, {800, 120}, 64, "每日奖励");
     auto* screen = node->AddComponent<Screen_DailyReward>();
+    // While the calendar shows, the load message sits low and the cross-promotion slot is shut.
+    auto* ads = node->AddComponent<MyPanelSetAdsStatus>();
+    ads->showLoadMsg = true;
+    ads->showLoadMsgLow = true;
     for (int i = 0; i < 7; ++i) {
         int row = i / 4, column = i % 4;
         int inRow = row == 0 ? 4 : 3;

@@ -244,3 +244,18 @@ TEST_F(ScreensTest, TheToolsPanelOnTheSettingsScreenShowsOnlyWithTheTestTools) {
         EXPECT_EQ(text->GetText(), "3");
     }
 }
+
+TEST_F(ScreensTest, TheDailyRewardScreenMovesTheLoadMessageLowWhileItShows) {
+    harness.Android().SetAdReady("load_msg", true);
+    ASSERT_NE(menus->GetScreen("Screen_DailyReward"), nullptr);
+    harness.Android().ClearCalls();
+    menus->OpenMenuScreen("Screen_DailyReward");
+    harness.Advance(0.1);
+    auto opened = harness.Android().CallsTo("openYsAd");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].ArgText(0), "load_msg");
+    EXPECT_EQ(opened[0].ArgText(4), "1880");  // the low anchor
+    menus->CloseMenuScreen("Screen_DailyReward");
+    harness.Advance(1);
+    EXPECT_FALSE(Kesh::AD::isLoadMsgOpened);
+}
