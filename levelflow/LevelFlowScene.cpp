@@ -336,7 +336,9 @@ void AddMiniSteps(Node* root, Node* canvas, LevelFlowObjects& made) {
     for (int i = 0; i < 3; ++i) {
         Node* icon = Node::Create("MiniStep Icon" + std::to_string(i), counter);
         Rect(icon, {0.5f, 0.5f}, {-120.0f + 120.0f * static_cast<float>(i), -80}, {60, 60});
-        icon->AddComponent<engine::Image>()->SetSprite("MiniStepDone");
+        auto* image = icon->AddComponent<engine::Image>();
+        image->SetSprite("MiniStepDone");
+        image->SetRaycastTarget(false);  // a display: touches go through to the scene
         icon->SetActive(false);
         steps->_ministepCompleteIcons.emplace_back(icon);
     }
