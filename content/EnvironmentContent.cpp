@@ -8,12 +8,17 @@
 #include "content/SkiingContent.h"
 #include "content/StreamerHomeContent.h"
 #include "content/SummerContent.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "environments/EnvironmentBase.h"
+#include "framework/GameConfig.h"
 #include "framework/PoolManager.h"
 #include "levelflow/AutoPoolReturn.h"
+#include "levelflow/PopupController.h"
+#include "levelflow/PopupSpawner.h"
 
 using engine::Node;
 
@@ -57,6 +62,59 @@ void AddToMainScene(Node* root) {
         pool->PoolItemsDefinition[ePoolType::CompleteParticles] = TulvoSDK::PoolConfig{false, ParticlesTemplate, {}, 0};
 }
 
-std::vector<std::string> Check() { return {}; }
+namespace {
+
+void CheckSpawners(const std::string& name, const Node& root, std::vector<std::string>& faults) {
+    for (auto* spawner : root.GetComponentsInChildren<PopupSpawner>(true)) {
+        const std::string where = name + ": bubble spawner \"" + spawner->GetNode()->Name() + "\"";
+        if (spawner->_popups.empty() || !spawner->_popups.front())
+            faults.push_back(where + " holds no bubble, so it would never call back");
+        else if (spawner->_popups.front()->CloseBefore)
+            faults.push_back(where + " starts with a bubble that closes the ones before it");
+    }
+}
+
+void CheckEnvironment(const std::string& name, const Node& root, std::vector<std::string>& faults) {
+    auto* environment = root.GetComponentInChildren<EnvironmentBase>(true);
+    if (!environment) {
+        faults.push_back(name + " has no environment script");
+        return;
+    }
+    for (auto& fault : environment->CheckContent()) faults.push_back(name + ": " + fault);
+    if (!environment->DollTargetPos) faults.push_back(name + " has no \"Doll Target Pos\"");
+    if (Node* button = environment->NextButton.Get();
+        button && !environment->MyAdGo && !button->FindChild(EnvironmentBase::AdSlotName))
+        faults.push_back(name + ": its next button has no ad slot \"" + EnvironmentBase::AdSlotName + "\"");
+}
+
+}  // namespace
+
+std::vector<std::string> Check() {
+    std::vector<std::string> faults;
+    // Built under an inactive holder: nothing wakes, nothing plays.
+    Node* holder = Node::Create("Environment Content Check");
+    holder->SetActive(false);
+    auto* config = TulvoSDK::GameConfig::Instance();
+    for (int i = 0; i < EnumCount<eEnvironments>(); ++i) {
+        auto environment = static_cast<eEnvironments>(i);
+        std::string name = "Environment" + EnumName(environment);
+        if (config)
+            if (auto it = config->Assets.Environments.find(environment); it != config->Assets.Environments.end())
+                name = it->second.Environment;
+        if (!engine::Templates::Has(name)) {
+            faults.push_back("no template " + name + " for " + EnumName(environment));
+            continue;
+        }
+        if (Node* root = engine::Templates::Instantiate(name, holder)) {
+            CheckEnvironment(name, *root, faults);
+            CheckSpawners(name, *root, faults);
+        }
+    }
+    if (engine::Templates::Has("StageDressing"))
+        if (Node* stage = engine::Templates::Instantiate("StageDressing", holder))
+            CheckSpawners("StageDressing", *stage, faults);
+    engine::Engine::DestroyImmediate(holder);
+    return faults;
+}
 
 }  // namespace EnvironmentContent

@@ -2,6 +2,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "content/DemoScene.h"
+#include "content/EnvironmentContent.h"
 #include "content/HongbaoContent.h"
 #include "content/LodingScene.h"
 #include "content/MainScene.h"
@@ -52,6 +53,10 @@ bool CheckConfig() {
     bool ok = true;
     for (const auto& error : TulvoSDK::GameConfig::CheckFile(engine::Paths::AssetsPath() + "/GameConfig.json", true)) {
         Log::Error("check-config: GameConfig.json: " + error);
+        ok = false;
+    }
+    for (const auto& fault : EnvironmentContent::Check()) {
+        Log::Error("check-config: environments: " + fault);
         ok = false;
     }
     if (!engine::Resources::LoadJson("mygameconfig.json")) {
