@@ -131,3 +131,18 @@ TEST_F(HongbaoTest, GameParametersAreDefaultsUntilFetchedThenCachedTrimmed) {
     EXPECT_TRUE(engine::Log::Contains("@@@@@@@@@@@@@@@@@@ GetGameParamValue(spaced): value=7 "));
     EXPECT_TRUE(engine::Log::Contains("GetGameParamValue(blank): getValue=, set to defaultValue=d "));
 }
+
+TEST_F(HongbaoTest, AReachedNodeTurnsAnOpenNewUserWindowIntoANodeWindowWithoutItsCallback) {
+    TurnOn();
+    int back = 0;
+    HongbaoCtrl::CheckShowHongbao([&] { ++back; });
+    ASSERT_EQ(Win()->title->GetText(), "新人红包");
+    HongBaoTimeCtrl::inst()->Set__TotleSecondTime(4);
+    engine::Engine::Advance(1);
+    EXPECT_EQ(Win()->title->GetText(), "奖励红包");
+    Win()->OnClick_ButtonClaim();
+    Tixian()->OnClick_ButtonClose();
+    EXPECT_EQ(back, 0);
+    EXPECT_EQ(HongbaoData::inst().hongbaoAmount, 55);  // the node's packet, not the new-user one
+    EXPECT_EQ(HongBaoTimeCtrl::inst()->__TimeNodes(), 1);
+}

@@ -213,3 +213,17 @@ TEST_F(HongbaoTest, TheTestSceneTriesTheModuleAlone) {
     Win()->OnClick_ButtonClaim();
     EXPECT_TRUE(engine::Log::Contains("@@@@@@@@@ CheckShowHongbao Back"));
 }
+
+TEST_F(HongbaoTest, TheHostSortsAboveEveryOtherCanvasWithinItsBounds) {
+    struct Case {
+        int other;  // the highest order among the scene's other canvases
+        int expected;
+    } cases[] = {{0, 1001}, {5000, 5001}, {20000, 10000}};
+    for (const auto& c : cases) {
+        engine::Engine::ResetForTests();
+        engine::Node::Create("Other")->AddComponent<engine::Canvas>()->SetSortingOrder(c.other);
+        auto* host = Host();
+        Frames(1);  // the host sorts when it starts
+        EXPECT_EQ(host->canvas->SortingOrder(), c.expected) << c.other;
+    }
+}
