@@ -5,7 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Routines.h"
 #include "environments/streamer/StreamerDinoGamePlayer.h"
 #include "environments/streamer/StreamerExitButton.h"
@@ -47,8 +50,8 @@ const StreamerDinoGameVars* StreamerDinoGame::Vars() {
 
 void StreamerDinoGame::OnEnable() {
     Handle<StreamerDinoGame> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
-        if (self) self->OnPress();
+    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 screen) {
+        if (self) self->OnPress(screen);
     }));
     listeners.push_back(StreamerDinoGamePlayer::OnDinoGameOver.Subscribe([self] {
         if (self) self->OnGameOver();
@@ -84,8 +87,20 @@ std::vector<Node*> StreamerDinoGame::RunningBlocks() const {
     return out;
 }
 
-void StreamerDinoGame::OnPress() {
+bool StreamerDinoGame::IsOnOwnButton(glm::vec2 screen) const {
+    auto* camera = engine::Camera::Main();
+    engine::RaycastHit hit;
+    if (!camera || !engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit)) return false;
+    Node* node = hit.node.Get();
+    return node && node->IsChildOf(GetNode()) &&
+           (node->GetComponent<StreamerExitButton>() || node->GetComponent<StreamerPlayAgainButton>());
+}
+
+void StreamerDinoGame::OnPress(glm::vec2 screen) {
     if (!_isActivated) return;
+    // A press on the view's own buttons is theirs: otherwise the start view's exit would start a game
+    // and hide itself before its tap could land.
+    if (IsOnOwnButton(screen)) return;
     if (auto* start = _startScreen.Get(); start && start->ActiveSelf()) {
         start->SetActive(false);  // this press starts the game and does not jump
         StartGame();

@@ -4,6 +4,7 @@
 // points a second, and the best score is saved ("DinoHighScore") when a game ends. Presses come from
 // InputManager::OnInputDown wherever they land; the play-again and exit buttons raise their own events.
 // The exit ends the runner for the level: nothing starts again afterwards.
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ private:
         engine::Tween move;
     };
 
-    void OnPress();
+    void OnPress(glm::vec2 screen);
+    bool IsOnOwnButton(glm::vec2 screen) const;  // the press lands on the exit or play-again button
     void OnGameOver();
     void OnPlayAgain();
     void OnExit();

@@ -1,0 +1,81 @@
+// The scripted player in the pub and the streamer home, each level started from its diary memory with
+// the debug key off: the pub's taps in order, and the runner played until a game beats the saved best,
+// which is then left through the exit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/Autoplayer.h"
+#include "engine/platform/Prefs.h"
+#include "levelflow/LevelManager.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+struct Played {
+    bool succeeded = false;
+    std::vector<std::string> log;
+};
+
+Played PlayLevel(GameHarness& harness, eEnvironments environment) {
+    engine::Prefs::SetInt("HighScoreLevel", 5);
+    engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(environment));
+    harness.LoadScene("Main");
+    LevelManager::Instance()->DebugKeys = false;  // no stage may need the key
+    Autoplayer player(1);
+    Played out;
+    out.succeeded = harness.AdvanceUntil([&] { return player.Finished(); }, 240) && player.Succeeded();
+    out.log = harness.LogLines();
+    return out;
+}
+
+void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    auto at = log.begin();
+    for (const std::string& line : lines) {
+        at = std::find_if(at, log.end(),
+                          [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
+        EXPECT_NE(at, log.end()) << "missing, or out of order: " << line;
+        if (at == log.end()) return;
+    }
+}
+
+TEST(AutoplayPubStreamer, ThePubIsMixedDrunkAndEndedThroughThePhone) {
+    GameHarness harness;
+    Played played = PlayLevel(harness, eEnvironments::Pub);
+    EXPECT_TRUE(played.succeeded);
+    EXPECT_TRUE(harness.LogContains("autoplay: level 1 Pub completed"));
+    EXPECT_FALSE(harness.LogContains("stand-in environment Pub"));
+    ExpectInOrder(played.log,
+                  {"bubble Pub Opening Bubbles 0", "tap Bottle Shelf", "tap Bottle Red", "tap Bottle Blue",
+                   "tap Bottle Yellow", "tap Pub Glass", "tap Straw Pink", "bubble Pub After Drink Bubbles 0",
+                   "tap Phone Notification", "tap Phone", "tap NextButton"});
+}
+
+TEST(AutoplayPubStreamer, TheRunnerIsPlayedUntilAGameBeatsTheBestAndThenLeft) {
+    GameHarness harness;
+    Played played = PlayLevel(harness, eEnvironments::StreamerHome);
+    EXPECT_TRUE(played.succeeded);
+    EXPECT_TRUE(harness.LogContains("autoplay: level 1 StreamerHome completed"));
+    EXPECT_FALSE(harness.LogContains("debug key"));
+    ExpectInOrder(played.log,
+                  {"bubble Streamer Before Stream Bubbles 0", "tap Streamer Computer",
+                   "bubble Streamer Stream Bubbles 0", "tap Dino Player", "tap Exit Button", "tap NextButton"});
+    EXPECT_GT(harness.PrefInt("DinoHighScore", 0), 26);
+}
+
+TEST(AutoplayPubStreamer, AGameLostBelowTheBestIsPlayedAgain) {
+    GameHarness harness;
+    engine::Prefs::SetInt("DinoHighScore", 1000);  // out of reach: every game is lost below it
+    Played played = PlayLevel(harness, eEnvironments::StreamerHome);
+    EXPECT_TRUE(played.succeeded);
+    EXPECT_EQ(harness.PrefInt("DinoHighScore", 0), 1000);
+    int replays = static_cast<int>(std::count_if(played.log.begin(), played.log.end(), [](const std::string& l) {
+        return l.find("autoplay: tap Play Again Button") != std::string::npos;
+    }));
+    EXPECT_EQ(replays, 4);  // five games, then the exit
+    ExpectInOrder(played.log, {"tap Play Again Button", "tap Exit Button", "tap NextButton"});
+}
+
+}  // namespace
