@@ -114,6 +114,8 @@ std::vector<std::string> Check() {
         if (Node* stage = engine::Templates::Instantiate("StageDressing", holder))
             CheckSpawners("StageDressing", *stage, faults);
     engine::Engine::DestroyImmediate(holder);
+    for (auto* check : {PubContent::Check, StreamerHomeContent::Check})
+        for (auto& fault : check()) faults.push_back(std::move(fault));
     return faults;
 }
 

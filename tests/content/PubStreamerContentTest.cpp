@@ -2,10 +2,12 @@
 // episodes cannot play with is named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/EnvironmentContent.h"
 #include "content/PubContent.h"
 #include "content/StreamerHomeContent.h"
 #include "framework/GameConfig.h"
@@ -60,6 +62,13 @@ TEST_F(PubStreamerContent, SettingsTheEpisodesCannotPlayWithAreNamed) {
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_NE(faults[0].find(c.named), std::string::npos) << faults[0];
     }
+    // The configuration check names them too.
+    TulvoSDK::GameConfig::ClearForTests();
+    Vars().Pub.TargetBottleAmount = 0;
+    auto faults = EnvironmentContent::Check();
+    EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                            [](const std::string& f) { return f.find("TargetBottleAmount") != std::string::npos; }),
+              1);
     TulvoSDK::GameConfig::ClearForTests();
     Vars().Pub.TargetBottleAmount = 7;  // every layer of the glass
     EXPECT_EQ(PubContent::Check(), std::vector<std::string>{});
