@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -62,19 +63,24 @@ int GameApp::Run(const Options& o) {
     }
     if (!o.dataDir.empty()) engine::Paths::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Paths::SetAssetsOverride(o.assetsDir);
-    if (o.seed) engine::Random::Seed(*o.seed);
-    else engine::Random::SeedFromEntropy();
+    if (o.seed)
+        engine::Random::Seed(*o.seed);
+    else
+        engine::Random::SeedFromEntropy();
 
     if (o.checkConfig) return GameContent::CheckConfig() ? 0 : 1;
 
+    engine::Display::SetQuitRequested(false);
     bool headless = o.headless || !engine::Display::HasPhysicalDisplay();
     if (!engine::Display::Open(headless)) {
         Log::Error("no display could be opened, not even headless");
         return 1;
     }
     // Headless runs play faster than real time: sounds are recorded, never sent to a device.
-    if (engine::Display::IsHeadless()) engine::Audio::ForceRecorder(true);
-    else engine::Audio::Backend();  // opens the mixer now, so the first sound does not stall a frame
+    if (engine::Display::IsHeadless())
+        engine::Audio::ForceRecorder(true);
+    else
+        engine::Audio::Backend();  // opens the mixer now, so the first sound does not stall a frame
     Log::Info(std::string("game: ") + (engine::Display::IsHeadless() ? "headless" : "window") + ", renderer " +
               engine::Display::RendererName() + ", seed " + std::to_string(engine::Random::SeedUsed()));
 
@@ -91,8 +97,10 @@ int GameApp::Run(const Options& o) {
     std::unique_ptr<Autoplayer> player;
     if (o.autoplay) player = std::make_unique<Autoplayer>(o.levels.value_or(0));
 
-    if (engine::Display::IsHeadless()) RunHeadless(o, player.get());
-    else RunWindow(o, player.get());
+    if (engine::Display::IsHeadless())
+        RunHeadless(o, player.get());
+    else
+        RunWindow(o, player.get());
 
     engine::Application::Quit();  // the run ends: listeners save (a closed window has already quit)
 
@@ -102,7 +110,11 @@ int GameApp::Run(const Options& o) {
         Log::Error("could not write the screenshot " + o.screenshot);
         code = 1;
     }
+    if (engine::Display::QuitRequested()) Log::Info("game: asked to quit; saving and closing");
     player.reset();
+    // The scenes go first: their teardown may still save, and reaches engine services that must outlive it.
+    engine::Engine::Shutdown();
+    if (!engine::Prefs::Save()) code = code ? code : 1;
     engine::Http::Shutdown();
     engine::Display::Close();
     return code;

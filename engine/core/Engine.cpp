@@ -291,6 +291,17 @@ void Engine::Advance(double seconds) {
     for (long i = 0; i < frames; ++i) Step();
 }
 
+void Engine::Shutdown() {
+    if (inFrame) {
+        Log::Error("Engine::Shutdown called from inside a frame; ignored");
+        return;
+    }
+    SceneManager::UnloadAll();
+    ProcessDestroys();
+    MainThreadQueue::ResetForTests();  // answers still queued would reach torn-down objects
+    MergeAdded();
+}
+
 void Engine::ResetForTests() {
     auto& s = S();
     SceneManager::ResetForTests();

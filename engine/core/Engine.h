@@ -32,13 +32,17 @@ public:
     static void Destroy(Node* node);
     static void Destroy(Component* component);
     static void DestroyImmediate(Node* node);  // never from inside the node's own callbacks
-    template <class T> static void Destroy(const Handle<T>& h) { if (auto* p = h.Get()) Destroy(p); }
+    template <class T>
+    static void Destroy(const Handle<T>& h) {
+        if (auto* p = h.Get()) Destroy(p);
+    }
 
     // Hooks
     static int AddHook(EnginePhase phase, std::function<void()> fn, int order = 0);  // lower order first
     static void RemoveHook(int id);
     static void AddResetHook(std::function<void()> fn);  // run by ResetForTests, in order of adding
     static void ResetForTests();  // tears down every scene and module state; keeps registered builders and hooks
+    static void Shutdown();       // end of a run: every scene torn down before the process's statics go
 
     // Behaviour registry (engine internal)
     static void Register(Behaviour* b);
@@ -48,7 +52,7 @@ public:
     static void RunAwakeAndEnable(Behaviour* b);
     static void RunEnable(Behaviour* b);
     static void RunDisable(Behaviour* b);
-    static void TearDown(Node* node);     // OnDisable/OnDestroy bottom-up, no freeing
+    static void TearDown(Node* node);  // OnDisable/OnDestroy bottom-up, no freeing
     static size_t BehaviourCount();
 
 private:

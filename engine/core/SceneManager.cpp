@@ -181,13 +181,15 @@ Node* SceneManager::FindWithTag(std::string_view tag) {
 
 std::vector<Node*> SceneManager::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<Node*> out;
-    ForEachNode([&](Node& n) {
-        if (n.Tag() == tag) out.push_back(&n);
-    }, false);
+    ForEachNode(
+        [&](Node& n) {
+            if (n.Tag() == tag) out.push_back(&n);
+        },
+        false);
     return out;
 }
 
-void SceneManager::ResetForTests() {
+void SceneManager::UnloadAll() {
     auto& s = S();
     DestroySceneNow(*s.active);
     DestroySceneNow(*s.persistent);
@@ -196,5 +198,7 @@ void SceneManager::ResetForTests() {
     s.deferredLoad.clear();
     s.loads.clear();
 }
+
+void SceneManager::ResetForTests() { UnloadAll(); }
 
 }  // namespace engine

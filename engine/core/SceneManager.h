@@ -35,15 +35,16 @@ public:
     static Scene* PersistentScene();
     static void DontDestroyOnLoad(Node* node);  // makes the node a root of the persistent scene
 
-    static inline Event<Scene&> sceneLoaded;    // after its objects woke
+    static inline Event<Scene&> sceneLoaded;  // after its objects woke
 
     // Lookups over the active and the persistent scene
-    static Node* Find(std::string_view name);                   // an active node with this name, or a path "a/b"
+    static Node* Find(std::string_view name);  // an active node with this name, or a path "a/b"
     static Node* FindIncludingInactive(std::string_view name);
-    static Node* FindWithTag(std::string_view tag);             // active only
+    static Node* FindWithTag(std::string_view tag);  // active only
     static std::vector<Node*> FindGameObjectsWithTag(std::string_view tag);
     static void ForEachNode(const std::function<void(Node&)>& fn, bool includeInactive);
-    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachNodeUntil([&](Node& n) {
             if (!includeInactive && !n.ActiveInHierarchy()) return false;
@@ -52,18 +53,22 @@ public:
         });
         return found;
     }
-    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachNode([&](Node& n) {
-            for (auto* c : n.GetComponents<T>()) out.push_back(c);
-        }, includeInactive);
+        ForEachNode(
+            [&](Node& n) {
+                for (auto* c : n.GetComponents<T>()) out.push_back(c);
+            },
+            includeInactive);
         return out;
     }
 
     // Engine internal
-    static void ProcessFrame();     // advances asynchronous loads
+    static void ProcessFrame();       // advances asynchronous loads
     static void ProcessEndOfFrame();  // runs a deferred load
-    static void ResetForTests();    // destroys every scene, forgets nothing registered
+    static void UnloadAll();          // tears every scene down now, the persistent one too (end of a run)
+    static void ResetForTests();      // UnloadAll, forgets nothing registered
 
 private:
     static bool ForEachNodeUntil(const std::function<bool(Node&)>& fn);

@@ -108,8 +108,14 @@ void Display::SetQuitRequested(bool value) { S().quitRequested = value; }
 
 void Display::PumpEvents() {
     Window* w = S().window.get();
-    if (!w || w->Headless()) return;
+    if (!w) return;
     SDL_Event e;
+    if (w->Headless()) {
+        // No input arrives headless, but SIGINT and SIGTERM do: SDL turns them into SDL_QUIT.
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) S().quitRequested = true;
+        return;
+    }
     while (SDL_PollEvent(&e)) w->HandleEvent(e);
 }
 

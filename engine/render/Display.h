@@ -28,9 +28,9 @@ public:
     static Window* Current();           // null when closed
 
     // Events
-    static bool QuitRequested();  // the window was closed (or SDL_QUIT arrived)
+    static bool QuitRequested();  // the window was closed, or SIGINT or SIGTERM arrived (also headless)
     static void SetQuitRequested(bool value);
-    static void PumpEvents();  // window mode; run by the engine at frame start
+    static void PumpEvents();  // run by the engine at frame start; headless, only the quit request is read
 };
 
 }  // namespace engine
