@@ -1,9 +1,11 @@
 #include "bridge/BridgeText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <regex>
+#include <functional>
+#include <mutex>
 
 namespace Zeph {
 
@@ -62,22 +64,213 @@ void BridgeText::Read(const nlohmann::json& j, const char* name, bool& out) {
     if (it != j.end() && it->is_boolean()) out = it->get<bool>();
 }
 
-std::string BridgeText::MaskSecrets(std::string text, const std::vector<std::string>& secretValues) {
-    for (const auto& secret : secretValues) {
-        if (secret.size() < 4) continue;  // too short to mask without garbling ordinary text
+namespace {
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+bool NamesASecret(std::string_view name) {
+    static constexpr std::string_view words[] = {"key",    "Key",  "KEY",  "token",    "Token",
+                                                 "TOKEN",  "sign", "Sign", "SIGN",     "secret",
+                                                 "Secret", "pwd",  "Pwd",  "password", "Password"};
+    for (auto w : words)
+        if (name.find(w) != std::string_view::npos) return true;
+    return false;
+}
+
+std::mutex& SecretsMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::string>& RegisteredSecrets() {
+    static std::vector<std::string> secrets;
+    return secrets;
+}
+
+void MaskValues(std::string& text, const std::vector<std::string>& secrets) {
+    for (const auto& secret : secrets) {
+        if (secret.size() < 4) continue;
         for (auto pos = text.find(secret); pos != std::string::npos; pos = text.find(secret, pos + 3))
             text.replace(pos, secret.size(), "***");
     }
-    static const std::regex jsonMember(
-        R"re(("[A-Za-z0-9_]*(?:[Kk]ey|KEY|[Tt]oken|TOKEN|[Ss]ign|SIGN|[Ss]ecret|[Pp]wd|[Pp]assword)[A-Za-z0-9_]*"\s*:\s*)"(?:[^"\\]|\\.)*")re");
-    text = std::regex_replace(text, jsonMember, "$1\"***\"");
-    static const std::regex escapedMember(
-        R"re((\\"[A-Za-z0-9_]*(?:[Kk]ey|KEY|[Tt]oken|TOKEN|[Ss]ign|SIGN|[Ss]ecret|[Pp]wd|[Pp]assword)[A-Za-z0-9_]*\\"\s*:\s*)\\"(?:[^"\\]|\\[^"])*\\")re");
-    text = std::regex_replace(text, escapedMember, "$1\\\"***\\\"");
-    static const std::regex formField(
-        R"re((^|[&?\s])((?:app_?[Kk]ey|[Tt]oken|access_?token|sign|secret|pwd|password)=)[^&\s]*)re");
-    text = std::regex_replace(text, formField, "$1$2***");
-    return text;
+}
+
+// `quote` is "\"" for plain members and "\\\"" for members escaped inside a JSON string. Plain values
+// end at an unescaped quote; escaped values end at the next \" and never hold a bare quote.
+std::string MaskMembers(const std::string& text, std::string_view quote) {
+    const bool escaped = quote.size() == 2;
+    const size_t n = text.size();
+    auto quoteAt = [&](size_t i) { return text.compare(i, quote.size(), quote) == 0; };
+    std::string out;
+    out.reserve(n);
+    size_t i = 0;
+    while (i < n) {
+        if (!quoteAt(i)) {
+            out += text[i++];
+            continue;
+        }
+        size_t j = i + quote.size();
+        while (j < n && IsNameChar(text[j])) ++j;
+        if (j < n && quoteAt(j) &&
+            NamesASecret(std::string_view(text).substr(i + quote.size(), j - i - quote.size()))) {
+            size_t k = j + quote.size();
+            while (k < n && IsSpace(text[k])) ++k;
+            if (k < n && text[k] == ':') {
+                ++k;
+                while (k < n && IsSpace(text[k])) ++k;
+                if (k < n && quoteAt(k)) {
+                    size_t m = k + quote.size();
+                    bool closed = false, broken = false;
+                    while (m < n) {
+                        if (!escaped) {
+                            if (text[m] == '"') {
+                                closed = true;
+                                break;
+                            }
+                            m += text[m] == '\\' ? 2 : 1;
+                        } else if (text[m] == '\\') {
+                            if (m + 1 < n && text[m + 1] == '"') {
+                                closed = true;
+                                break;
+                            }
+                            m += 2;
+                        } else if (text[m] == '"') {
+                            broken = true;  // not an escaped string after all
+                            break;
+                        } else {
+                            ++m;
+                        }
+                    }
+                    if (!broken) {
+                        out.append(text, i, k + quote.size() - i);
+                        out += "***";
+                        if (closed) out.append(quote);
+                        i = closed ? m + quote.size() : n;
+                        continue;
+                    }
+                }
+            }
+        }
+        // No match can start inside the name: resume at its end, which may open the next member.
+        out.append(text, i, j - i);
+        i = j;
+    }
+    return out;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    if (text.size() < 8 || text.size() % 4 != 0) return std::nullopt;
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        int v[4];
+        for (int k = 0; k < 4; ++k) {
+            char c = text[i + k];
+            bool last = i + 4 == text.size();
+            if (c == '=' && last && k >= 2 && (k == 3 || text[i + 3] == '='))
+                v[k] = 0;
+            else if ((v[k] = value(c)) < 0)
+                return std::nullopt;
+        }
+        uint32_t bits = uint32_t(v[0]) << 18 | uint32_t(v[1]) << 12 | uint32_t(v[2]) << 6 | uint32_t(v[3]);
+        out += static_cast<char>(bits >> 16);
+        if (text[i + 2] != '=') out += static_cast<char>(bits >> 8 & 0xFF);
+        if (text[i + 3] != '=') out += static_cast<char>(bits & 0xFF);
+    }
+    return out;
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t b = uint32_t(static_cast<unsigned char>(bytes[i])) << 16;
+        if (i + 1 < bytes.size()) b |= uint32_t(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (i + 2 < bytes.size()) b |= uint32_t(static_cast<unsigned char>(bytes[i + 2]));
+        out += digits[b >> 18 & 63];
+        out += digits[b >> 12 & 63];
+        out += i + 1 < bytes.size() ? digits[b >> 6 & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[b & 63] : '=';
+    }
+    return out;
+}
+
+bool IsFieldStart(const std::string& text, size_t i) {
+    return i == 0 || text[i - 1] == '&' || text[i - 1] == '?' || IsSpace(text[i - 1]);
+}
+
+// name=value pairs of a form or query text: secret names lose their value; a value that is Base64
+// of a JSON object (a signed body) is masked inside and encoded again.
+std::string MaskFormFields(const std::string& text, const std::function<std::string(std::string)>& maskJson) {
+    static constexpr std::string_view names[] = {"appKey", "appkey", "app_Key",     "app_key",
+                                                 "token",  "Token",  "accesstoken", "access_token",
+                                                 "sign",   "secret", "pwd",         "password"};
+    const size_t n = text.size();
+    std::string out;
+    out.reserve(n);
+    size_t i = 0;
+    while (i < n) {
+        if (!IsFieldStart(text, i)) {
+            out += text[i++];
+            continue;
+        }
+        size_t eq = i;
+        while (eq < n && IsNameChar(text[eq])) ++eq;
+        if (eq == i || eq >= n || text[eq] != '=') {
+            out += text[i++];
+            continue;
+        }
+        size_t end = eq + 1;
+        while (end < n && text[end] != '&' && !IsSpace(text[end])) ++end;
+        std::string_view name = std::string_view(text).substr(i, eq - i);
+        std::string_view value = std::string_view(text).substr(eq + 1, end - eq - 1);
+        out.append(text, i, eq + 1 - i);
+        if (std::find(std::begin(names), std::end(names), name) != std::end(names)) {
+            out += "***";
+        } else if (auto decoded = DecodeBase64(value); decoded && BridgeText::ParseObject(*decoded)) {
+            out += EncodeBase64(maskJson(*decoded));
+        } else {
+            out.append(value);
+        }
+        i = end;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string BridgeText::MaskSecrets(std::string text, const std::vector<std::string>& secretValues) {
+    MaskValues(text, secretValues);
+    {
+        std::lock_guard lock(SecretsMutex());
+        MaskValues(text, RegisteredSecrets());
+    }
+    text = MaskMembers(text, "\"");
+    text = MaskMembers(text, "\\\"");
+    return MaskFormFields(text, [&](std::string json) {
+        MaskValues(json, secretValues);
+        {
+            std::lock_guard lock(SecretsMutex());
+            MaskValues(json, RegisteredSecrets());
+        }
+        return MaskMembers(MaskMembers(json, "\""), "\\\"");
+    });
+}
+
+void BridgeText::AddSecret(const std::string& value) {
+    if (value.size() < 4) return;
+    std::lock_guard lock(SecretsMutex());
+    auto& secrets = RegisteredSecrets();
+    if (std::find(secrets.begin(), secrets.end(), value) == secrets.end()) secrets.push_back(value);
 }
 
 }  // namespace Zeph

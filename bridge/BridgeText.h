@@ -26,9 +26,14 @@ public:
     static void Read(const nlohmann::json& j, const char* name, std::int32_t& out);
     static void Read(const nlohmann::json& j, const char* name, bool& out);
 
-    // Masks the values of JSON members and form fields named like a key, token, sign, secret or
-    // password, and every occurrence of the given secret values.
+    // Masks the values of JSON members (plain or escaped inside a JSON string) and form fields named
+    // like a key, token, sign, secret or password, and every occurrence of the given and the registered
+    // secret values. A form value that is Base64 of a JSON object is re-encoded with its secrets masked.
+    // One pass over the text, whatever its length; an unterminated secret value is masked to the end.
     static std::string MaskSecrets(std::string text, const std::vector<std::string>& secretValues = {});
+    // A secret masked by value in every later MaskSecrets (process-wide, any thread); shorter than 4
+    // characters is ignored, since masking it would garble ordinary text.
+    static void AddSecret(const std::string& value);
 };
 
 }  // namespace Zeph

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/platform/Json.h"
+
 namespace TulvoSDK {
 
 using ordered = nlohmann::ordered_json;
@@ -36,7 +38,7 @@ const nlohmann::json& ReadArray(const nlohmann::json& o, const char* key) {
 std::string ClothUnlockDataList::ToJson() const {
     ordered list = ordered::array();
     for (const auto& c : ClothDatas) list.push_back(ordered{{"Name", c.Name}, {"State", c.State}});
-    return ordered{{"ClothDatas", list}}.dump();
+    return engine::Json::Dump(ordered{{"ClothDatas", list}});
 }
 
 bool ClothUnlockDataList::Parse(const std::string& text) {
@@ -51,7 +53,7 @@ bool ClothUnlockDataList::Parse(const std::string& text) {
 }
 
 std::string BoyClothListClass::ToJson() const {
-    return ordered{{"BoyHasDefaultHair", BoyHasDefaultHair}, {"ClothIDs", ClothIDs}}.dump();
+    return engine::Json::Dump(ordered{{"BoyHasDefaultHair", BoyHasDefaultHair}, {"ClothIDs", ClothIDs}});
 }
 
 bool BoyClothListClass::Parse(const std::string& text) {
@@ -64,7 +66,7 @@ bool BoyClothListClass::Parse(const std::string& text) {
     return true;
 }
 
-std::string DollWornClothesClass::ToJson() const { return ordered{{"ClothIDs", ClothIDs}}.dump(); }
+std::string DollWornClothesClass::ToJson() const { return engine::Json::Dump(ordered{{"ClothIDs", ClothIDs}}); }
 
 std::string RoomsDictionary::ToJson() const {
     ordered keys = ordered::array(), values = ordered::array();
@@ -76,7 +78,7 @@ std::string RoomsDictionary::ToJson() const {
         values.push_back(ordered{
             {"RoomItems", items}, {"IsRoomUnlocked", data.IsRoomUnlocked}, {"IsRoomCheered", data.IsRoomCheered}});
     }
-    return ordered{{"keyData", keys}, {"valueData", values}}.dump();
+    return engine::Json::Dump(ordered{{"keyData", keys}, {"valueData", values}});
 }
 
 bool RoomsDictionary::Parse(const std::string& text, bool& uneven) {

@@ -49,13 +49,14 @@ const ChannelConfig& GameConfigs::GetConfigOfChannel() {
         channelCfg = def->second;
     else
         channelCfg = defaultChannelConfig();
-    engine::Log::Info("@@@@@@@ set current config: channel " + name + " config : " + channelCfg->ToJson().dump());
+    engine::Log::Info("@@@@@@@ set current config: channel " + name +
+                      " config : " + engine::Json::Dump(channelCfg->ToJson()));
     return *channelCfg;
 }
 
 const ChannelConfig& GameConfigs::channelConfig() {
     if (channelCfg) return *channelCfg;
-    engine::Log::Info("@@@@@@@ set def config: " + defaultChannelConfig().ToJson().dump());
+    engine::Log::Info("@@@@@@@ set def config: " + engine::Json::Dump(defaultChannelConfig().ToJson()));
     return defaultChannelConfig();
 }
 

@@ -9,6 +9,7 @@
 #include "bridge/extend/NativeParam.h"
 #include "bridge/extend/Sound.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Json.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Zeph {
@@ -210,7 +211,7 @@ void ADManager::SendMsgAD(const std::string& adName, const std::string& showJson
     nlohmann::ordered_json clicks = nlohmann::ordered_json::array();
     for (const auto& r : clickJson) clicks.push_back(nlohmann::ordered_json::parse(r));
     nlohmann::ordered_json j{{"showRect", nlohmann::ordered_json::parse(showJson)}, {"clickRect", clicks}};
-    const std::string text = j.dump();
+    const std::string text = engine::Json::Dump(j);
     Log("ADManger ShowMsgAD json : " + text);
     mInterface->ShowMsgAD(adName, text);
 }

@@ -1,6 +1,7 @@
 #include "bridge/ad/ADParam.h"
 
 #include "bridge/BridgeText.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -8,7 +9,7 @@ using nlohmann::ordered_json;
 using R = BridgeText;
 
 std::string Error::ToString() const {
-    return ordered_json{{"errMsg", errMsg}, {"errCode", errCode}, {"err_code", err_code}}.dump();
+    return engine::Json::Dump(ordered_json{{"errMsg", errMsg}, {"errCode", errCode}, {"err_code", err_code}});
 }
 
 ADParam ADParam::FromJson(std::string_view text, bool* malformed) {
@@ -71,9 +72,9 @@ std::string ADParam::ToString() const {
                    {"openType", openType},
                    {"status", status},
                    {"error", ordered_json::parse(error.ToString())}};
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 
-std::string AdRect::ToJson() const { return ordered_json{{"w", w}, {"h", h}, {"x", x}, {"y", y}}.dump(); }
+std::string AdRect::ToJson() const { return engine::Json::Dump(ordered_json{{"w", w}, {"h", h}, {"x", x}, {"y", y}}); }
 
 }  // namespace Zeph

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "bridge/BridgeMessages.h"
+#include "bridge/BridgeText.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 
@@ -231,14 +233,15 @@ void SimulatedJavaSide::LoadSettings() {
     auto readMap = [&](const char* name, std::map<std::string, std::string>& out) {
         auto it = j.find(name);
         if (it == j.end() || !it->is_object()) return;
-        for (auto& [k, v] : it->items()) out[k] = v.is_string() ? v.get<std::string>() : v.dump();
+        for (auto& [k, v] : it->items()) out[k] = v.is_string() ? v.get<std::string>() : engine::Json::Dump(v);
     };
     for (auto& [k, v] : j.items()) {
         if (v.is_string())
             settings[k] = v.get<std::string>();
         else if (v.is_number() || v.is_boolean())
-            settings[k] = v.dump();
+            settings[k] = engine::Json::Dump(v);
     }
+    BridgeText::AddSecret(Setting("appKey"));  // masked in every log line from now on
     readMap("config", configValues);
     readMap("customSwitches", customSwitches);
     readMap("hosts", hosts);
@@ -281,7 +284,10 @@ void SimulatedJavaSide::FailAd(const std::string& adName) { failedAds.insert(adN
 void SimulatedJavaSide::SetAdsReadyAfter(float seconds) { adsReadyAfter = seconds; }
 void SimulatedJavaSide::SetPayResult(std::string word) { payResult = std::move(word); }
 void SimulatedJavaSide::SetLostTrades(std::vector<std::string> entries) { lostTrades = std::move(entries); }
-void SimulatedJavaSide::SetSetting(const std::string& key, const std::string& value) { settings[key] = value; }
+void SimulatedJavaSide::SetSetting(const std::string& key, const std::string& value) {
+    settings[key] = value;
+    if (key == "appKey") BridgeText::AddSecret(value);
+}
 
 std::vector<JavaCall> SimulatedJavaSide::CallsTo(const std::string& function) const {
     std::vector<JavaCall> out;
@@ -362,7 +368,7 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
         // A phone without a cutout: the whole screen is safe.
         nlohmann::ordered_json j{
             {"left", 0}, {"top", 0}, {"right", engine::Screen::Width()}, {"bottom", engine::Screen::Height()}};
-        return j.dump();
+        return engine::Json::Dump(j);
     }
     if (auto it = TextSettings().find(fn); it != TextSettings().end()) return Setting(it->second);
     if (RecordOnly().count(fn)) return {};
@@ -398,7 +404,7 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
         std::stringstream joined(call.ArgText(0));
         for (std::string p; std::getline(joined, p, '#');) list.push_back({{"permission", p}, {"grantResult", 0}});
         nlohmann::ordered_json answer{{"requestCode", 1}, {"status", 0}, {"list", list}};
-        Answer(fn, {{"CoreManager", "RequestPermissionsCallBack", answer.dump(), answerDelay}});
+        Answer(fn, {{"CoreManager", "RequestPermissionsCallBack", engine::Json::Dump(answer), answerDelay}});
         return {};
     }
     if (fn == "getQuestionResState" || fn == "getSurveyResState") return std::int32_t{2};  // loaded
@@ -409,7 +415,7 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
     if (fn == "getLocationInfo") {
         if (!Setting("locationInfo").empty()) return Setting("locationInfo");
         nlohmann::ordered_json j{{"ip", Setting("ip")}, {"location", {{"city", Setting("city")}}}};
-        return j.dump();
+        return engine::Json::Dump(j);
     }
     if (fn == "getNetState") return std::int32_t(std::atoi(Setting("netState").c_str()));
     if (fn == "getAuditSwitch") return Setting("auditSwitch") == "true";
@@ -433,13 +439,13 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
                                       {"ecpm", 0},
                                       {"openType", "video"}};
         Answer(fn, {{"ADManager", "AdStart", "true#" + name, answerDelay / 2},
-                    {"ADManager", "VideoCallBack", result.dump(), answerDelay}});
+                    {"ADManager", "VideoCallBack", engine::Json::Dump(result), answerDelay}});
         return {};
     }
     if (fn == "showMsgAD") {
         const std::string name = call.ArgText(0);
         nlohmann::ordered_json result{{"adName", name}, {"adResult", failedAds.count(name) ? 1 : 0}};
-        Answer(fn, {{"ADManager", "MsgCallBack", result.dump(), answerDelay}});
+        Answer(fn, {{"ADManager", "MsgCallBack", engine::Json::Dump(result), answerDelay}});
         return {};
     }
 
@@ -489,7 +495,7 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
                                     {"headimgUrl", ""},
                                     {"userInfo", {{"sex", 0}}}};
         const char* method = fn == "login" ? "LoginCallBack" : "UserInfoCallBack";
-        Answer(fn, {{"SocialManager", method, "true#" + user.dump(), answerDelay}});
+        Answer(fn, {{"SocialManager", method, "true#" + engine::Json::Dump(user), answerDelay}});
         return {};
     }
     if (fn == "share") {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Json.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -51,9 +52,7 @@ void CoreManager::OnDestroy() { ManagerSingleton::OnDestroy(); }
 // ---- Log
 
 void CoreManager::Log(const std::string& tag, const std::string& message) {
-    std::vector<std::string> secrets;
-    if (!appKeyForMasking.empty()) secrets.push_back(appKeyForMasking);
-    std::string masked = R::MaskSecrets(message, secrets);
+    std::string masked = R::MaskSecrets(message);
     engine::Log::Info("[" + tag + "] " + masked);
     if (mInterface) mInterface->Log(tag, masked);
 }
@@ -80,7 +79,7 @@ std::string CoreManager::GetOaid() { return mInterface->GetOaid(); }
 std::string CoreManager::GetAndroidId() { return mInterface->GetAndroidId(); }
 std::string CoreManager::GetAppKey() {
     auto key = mInterface->GetAppKey();
-    if (!key.empty()) appKeyForMasking = key;
+    R::AddSecret(key);
     return key;
 }
 int CoreManager::GetNetState() { return mInterface->GetNetState(); }
@@ -215,7 +214,7 @@ void CoreManager::ReportIntegralAll(ReportCallback callback) {
     if (!hasOrder) return;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& item : order.ordertList) list.push_back({{"orderId", item.orderId}, {"status", "2"}});
-    const std::string text = list.dump();
+    const std::string text = engine::Json::Dump(list);
     Log(Tag, "Integral Report = " + text);
     getIntegralReportCallFun = std::move(callback);
     mInterface->ReportIntegral(text);
@@ -519,7 +518,7 @@ void CoreManager::PushSubscribe(const std::string& pushId, const nlohmann::order
     _pushCallBack["subscribe"] = std::move(callback);
     // The Java side takes each JSON as the text of a string literal without its quotes.
     auto literal = [](const nlohmann::ordered_json& j) {
-        std::string quoted = nlohmann::json(j.dump()).dump();
+        std::string quoted = engine::Json::Dump(nlohmann::json(engine::Json::Dump(j)));
         return quoted.substr(1, quoted.size() - 2);
     };
     const std::string bodyText = literal(body);

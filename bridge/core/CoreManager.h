@@ -275,7 +275,6 @@ private:
     void QuestionAnswer(std::map<std::string, std::deque<ResultCallback>>& queues, const std::string& result);
 
     float timer = 1;
-    std::string appKeyForMasking;  // the app key once read, masked out of every log line
     BoolCallback getGameConfigCallFun;
     BoolCallback newConfigFetchedCallFun;
     ReportCallback getIntegralReportCallFun;

@@ -1,6 +1,7 @@
 #include "bridge/core/CoreRecords.h"
 
 #include "bridge/BridgeText.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -58,7 +59,7 @@ std::string UpdateInfo::ToString() const {
                    {"notifyIcon", notifyIcon},
                    {"version", version},
                    {"tips", tips}};
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 
 SafeArea SafeArea::FromJson(std::string_view text) {
@@ -73,7 +74,7 @@ SafeArea SafeArea::FromJson(std::string_view text) {
 }
 
 std::string SafeArea::ToString() const {
-    return ordered_json{{"left", left}, {"top", top}, {"right", right}, {"bottom", bottom}}.dump();
+    return engine::Json::Dump(ordered_json{{"left", left}, {"top", top}, {"right", right}, {"bottom", bottom}});
 }
 
 Permission Permission::FromJson(std::string_view text) {
@@ -98,7 +99,7 @@ Permission Permission::FromJson(std::string_view text) {
 std::string Permission::ToString() const {
     ordered_json list = ordered_json::array();
     for (const auto& i : this->list) list.push_back({{"permission", i.permission}, {"grantResult", i.grantResult}});
-    return ordered_json{{"requestCode", requestCode}, {"status", status}, {"list", list}}.dump();
+    return engine::Json::Dump(ordered_json{{"requestCode", requestCode}, {"status", status}, {"list", list}});
 }
 
 Order Order::FromJson(std::string_view text) {
@@ -125,7 +126,7 @@ std::string Order::ToString() const {
     for (const auto& i : ordertList)
         list.push_back(
             {{"kbOrderId", i.kbOrderId}, {"orderId", i.orderId}, {"productId", i.productId}, {"quantity", i.quantity}});
-    return ordered_json{{"ordertList", list}}.dump();
+    return engine::Json::Dump(ordered_json{{"ordertList", list}});
 }
 
 ReportInfo ReportInfo::FromJson(std::string_view text) {

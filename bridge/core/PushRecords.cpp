@@ -1,6 +1,7 @@
 #include "bridge/core/PushRecords.h"
 
 #include "bridge/BridgeText.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -88,7 +89,7 @@ PushPolicy PushPolicy::FromJson(std::string_view text) {
     return p;
 }
 
-std::string PushPolicy::ToString() const { return ordered_json{{"start_time", start_time}}.dump(); }
+std::string PushPolicy::ToString() const { return engine::Json::Dump(ordered_json{{"start_time", start_time}}); }
 
 const std::vector<PushListItem>* PushConfig::List(std::string_view name) const {
     for (const auto& [n, items] : lists)
@@ -127,7 +128,7 @@ std::string PushConfig::ToString() const {
     j["projectStatus"] = projectStatus;
     j["plaqueRate"] = plaqueRate;
     j["projectVer"] = projectVer;
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 
 }  // namespace Zeph

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bridge/core/CoreManager.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -60,7 +61,8 @@ int NativeParam::PixelX() const { return winWidth > 0 ? Truncate(double(x) * scr
 int NativeParam::PixelY() const { return winHeight > 0 ? Truncate(double(y) * screenHeight / winHeight) : 0; }
 
 std::string NativeParam::RectJson() const {
-    return nlohmann::ordered_json{{"w", PixelWidth()}, {"h", PixelHeight()}, {"x", PixelX()}, {"y", PixelY()}}.dump();
+    return engine::Json::Dump(
+        nlohmann::ordered_json{{"w", PixelWidth()}, {"h", PixelHeight()}, {"x", PixelX()}, {"y", PixelY()}});
 }
 
 }  // namespace Zeph::Extend

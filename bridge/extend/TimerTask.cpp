@@ -1,8 +1,10 @@
 #include "bridge/extend/TimerTask.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "bridge/BridgeReset.h"
+#include "engine/core/Log.h"
 
 namespace Zeph::Extend {
 
@@ -12,6 +14,21 @@ Task::Task(int golableTime, std::function<void(int)> endFunc, std::string target
       target(std::move(target)),
       isRecycle(rTimes == -1),
       rTimes(rTimes) {}
+
+namespace {
+
+// A task's callback that throws is logged and the list goes on: one bad answer must not end the game.
+void CallGuarded(Task& task) {
+    try {
+        task.CallEndFunc();
+    } catch (const std::exception& e) {
+        engine::Log::Error("TimerTask: the task \"" + task.GetTarget() + "\" failed: " + e.what());
+    } catch (...) {
+        engine::Log::Error("TimerTask: the task \"" + task.GetTarget() + "\" failed");
+    }
+}
+
+}  // namespace
 
 void TimerTask::InitTimer() {
     // Walk a snapshot, newest first, so callbacks may add or remove tasks: an added task waits for the
@@ -24,11 +41,11 @@ void TimerTask::InitTimer() {
         if (!task->IsEnd()) continue;
         if (task->IsRecycle()) {
             task->Recycle();
-            task->CallEndFunc();
+            CallGuarded(*task);
         } else if (task->IsRepeat()) {
             task->Repeat();
             task->Recycle();
-            task->CallEndFunc();
+            CallGuarded(*task);
         } else {
             RemoveTask(task);
         }

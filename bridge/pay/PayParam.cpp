@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/BridgeText.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -48,7 +49,7 @@ namespace {
 std::string ExtParams(const std::map<std::string, std::string>& extra) {
     ordered_json j = ordered_json::object();
     for (const auto& [k, v] : extra) j[k] = v;
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 }  // namespace
 
@@ -89,7 +90,7 @@ std::string PayParam::ToJson() const {
     j["userId"] = _userId;
     j["isUseConfig"] = _isUseConfig ? "1" : "0";
     j["extParams"] = ExtParams(extraParam);
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 
 std::optional<FeeItem> FeeItem::FromJson(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/BridgeText.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 

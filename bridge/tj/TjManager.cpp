@@ -5,6 +5,7 @@
 #include "bridge/core/CoreManager.h"
 #include "bridge/pay/PayParam.h"
 #include "bridge/tj/TjAndroid.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -65,7 +66,7 @@ void TjManager::TjPayCharge(const PayChargeParam& param) { mInterface->TjPayChar
 void TjManager::SetTjParameter(const std::string& json) { mInterface->SetTjParameter(json); }
 
 void TjManager::SetTjLevelId(const std::string& levelId) {
-    SetTjParameter(nlohmann::ordered_json{{"level_id", levelId}}.dump());
+    SetTjParameter(engine::Json::Dump(nlohmann::ordered_json{{"level_id", levelId}}));
 }
 
 void TjManager::SetTjActivityProgress(const std::string& json) {
@@ -74,7 +75,7 @@ void TjManager::SetTjActivityProgress(const std::string& json) {
         CoreManager::LogLine(Tag, "SetTjActivityProgress: the activities are not JSON; not sent");
         return;
     }
-    SetTjParameter(nlohmann::ordered_json{{"activities", value}}.dump());
+    SetTjParameter(engine::Json::Dump(nlohmann::ordered_json{{"activities", value}}));
 }
 
 void TjManager::SetTjArtifact(const std::string& json) { mInterface->SetTjArtifact(json); }
@@ -96,7 +97,7 @@ void TjManager::SetALiYunUpData(const std::string& data) { mInterface->SetALiYun
 std::string TjManager::FlatJson(const JavaMap& map) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (const auto& [key, value] : map) j[key] = value;  // a repeated key keeps its later value
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 
 }  // namespace Zeph

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/tool/ToolAndroid.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -47,7 +48,7 @@ void ToolManager::HttpStreamRequest(const std::string& url, const std::string& v
 std::string ToolManager::DictionaryToJson(const ZephDll::Dictionary& fields) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (const auto& [k, v] : fields) j[k] = v;
-    return j.dump();
+    return engine::Json::Dump(j);
 }
 
 bool ToolManager::IsJson(const std::string& text) {

@@ -17,6 +17,10 @@ std::string Json::Dump(const json& value, int indent) {
     return value.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
+std::string Json::Dump(const nlohmann::ordered_json& value, int indent) {
+    return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
 const json* Json::Find(const json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);

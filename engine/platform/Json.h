@@ -12,6 +12,7 @@ public:
     // Parsing
     static std::optional<nlohmann::json> Parse(std::string_view text);      // none for malformed text
     static std::string Dump(const nlohmann::json& value, int indent = -1);  // invalid UTF-8 replaced, never throws
+    static std::string Dump(const nlohmann::ordered_json& value, int indent = -1);
 
     // Fields: the default when `object` is not an object, the key is missing or holds another type.
     // Numbers convert between int and float; a float read as int is truncated toward zero.

@@ -392,3 +392,19 @@ TEST_F(PayTest, FeeItemsByTextPayIdAreReadFromTheSdkJson) {
     EXPECT_FALSE(pay->GetDefaultFeeItem(std::string("p7")));
     EXPECT_TRUE(engine::Log::Contains("[PAY] Pay GetDefaultFeeItem FeeItem: {broken"));
 }
+
+TEST_F(PayTest, ATradeIdOfInvalidUtf8IsQueriedWithTheBytesReplaced) {
+    // The signed query is built inside a timer task three seconds later; a throw there once ended the game.
+    OrderServer server(AssetsFolder());
+    PointOrderHostAt(server.Url());
+    const std::string badTrade =
+        "SIM\xff\xfe"
+        "000000000001";
+    java->SetAnswers("orderPay", {{"PayManager", "PayCheckCallBack", "7#Paysuccess#gems#" + badTrade, 0.1f}});
+    PayManager::Instance()->OrderPay(7, "gems", Record());
+    engine::Engine::Advance(5);
+    EXPECT_TRUE(engine::Log::Contains("QueryOrderInGame json: "));
+    EXPECT_TRUE(
+        engine::Log::Contains("SIM\xef\xbf\xbd\xef\xbf\xbd"
+                              "000000000001"));  // U+FFFD for each bad byte
+}

@@ -135,3 +135,15 @@ TEST_F(BridgeTest, FindChildPrefersADirectChildOverAnEarlierDeepOne) {
     EXPECT_EQ(Extend::Sys::FindChild(first, "target"), deep);
     EXPECT_EQ(Extend::Sys::FindChild(root, "nothing"), nullptr);
 }
+
+TEST_F(BridgeTest, ATaskThatThrowsIsLoggedAndTheOthersStillFire) {
+    int fired = 0;
+    TimerTask::AddTask(
+        1, [&](int) { ++fired; }, "good", 2);
+    TimerTask::AddTask(
+        1, [](int) { throw std::runtime_error("broken answer"); }, "bad", 2);
+    TimerTask::InitTimer();
+    TimerTask::InitTimer();
+    EXPECT_EQ(fired, 2);
+    EXPECT_TRUE(engine::Log::Contains("TimerTask: the task \"bad\" failed: broken answer"));
+}
