@@ -1,5 +1,7 @@
 #include "framework/PlayerPrefManagerBase.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "framework/GameManagerBase.h"
@@ -30,7 +32,13 @@ void PlayerPrefManagerBase::SetCurrentLevel(int level) {
     }
 }
 
+int PlayerPrefManagerBase::AddCoins(int coins, long long delta) {
+    long long sum = static_cast<long long>(coins) + delta;
+    return static_cast<int>(std::clamp<long long>(sum, 0, CoinsCap));
+}
+
 void PlayerPrefManagerBase::SetMidLevelCoins(int value) {
+    value = std::clamp(value, 0, CoinsCap);
     _midLevelCoins = value;
     OnCoinsAmountChanged.Raise(value);
 }
@@ -38,7 +46,7 @@ void PlayerPrefManagerBase::SetMidLevelCoins(int value) {
 void PlayerPrefManagerBase::ForceCoins() { SetCoinsAmount(_midLevelCoins); }
 
 void PlayerPrefManagerBase::ForceUpdateCoins(int value) {
-    SetCoinsAmount(CoinsAmount() + value);
+    SetCoinsAmount(AddCoins(CoinsAmount(), value));
     SetMidLevelCoins(CoinsAmount());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/platform/Prefs.h"
 #include "framework/SceneSingleton.h"
 
 namespace TulvoSDK {
@@ -16,9 +17,11 @@ class PlayerPrefManagerBase : public SceneSingleton<PlayerPrefManager> {
 public:
     static inline engine::Event<int> OnCoinsAmountChanged;  // the new in-level coin count
     static inline int DefaultStartlevel = 1;                // default of "HighScoreLevel"
+    static constexpr int CoinsCap = 999999999;              // saved and in-level coins stay within 0..CoinsCap
+    static constexpr int MaxLevel = 32;                     // "HighScoreLevel" reads within 1..MaxLevel
 
-    // Saved keys
-    static int CoinsAmount() { return GetInt("CoinsAmount", 0); }
+    // Saved keys (whole numbers read with their range: see engine::Prefs::GetInt)
+    static int CoinsAmount() { return engine::Prefs::GetInt("CoinsAmount", 0, 0, CoinsCap); }
     static void SetCoinsAmount(int v) { SetInt("CoinsAmount", v); }
     static bool IsSFXMuted() { return GetBool("IsSFXMuted", false); }
     static void SetIsSFXMuted(bool v) { SetBool("IsSFXMuted", v); }
@@ -48,14 +51,15 @@ public:
     static void SetIsFirstPagesUnlocked(int v) { SetInt("IsFirstPagesUnlocked", v); }
     static int IsSecondsPagesUnlocked() { return GetInt("IsSecondsPagesUnlocked", 0); }
     static void SetIsSecondsPagesUnlocked(int v) { SetInt("IsSecondsPagesUnlocked", v); }
-    static int HighScoreLevel() { return GetInt("HighScoreLevel", DefaultStartlevel); }
+    static int HighScoreLevel() { return engine::Prefs::GetInt("HighScoreLevel", DefaultStartlevel, 1, MaxLevel); }
     static void SetHighScoreLevel(int v) { SetInt("HighScoreLevel", v); }
 
     // In memory
     int CurrentLevel() const { return m_CurrentLevel; }
     void SetCurrentLevel(int level);  // also raises "HighScoreLevel" to it when higher
     int MidLevelCoins() const { return _midLevelCoins; }
-    void SetMidLevelCoins(int value);  // raises OnCoinsAmountChanged
+    void SetMidLevelCoins(int value);                 // clamped to 0..CoinsCap; raises OnCoinsAmountChanged
+    static int AddCoins(int coins, long long delta);  // saturates within 0..CoinsCap
 
     // Coins
     void ForceCoins();                 // commits the in-level count now

@@ -109,6 +109,6 @@ void StarController::Arrive(int rewardAmount, const std::function<void()>& callb
         engine::Log::Error("[StarController] no save manager: " + std::to_string(rewardAmount) + " coins not credited");
         return;
     }
-    prefs->SetMidLevelCoins(prefs->MidLevelCoins() + rewardAmount);
+    prefs->SetMidLevelCoins(TulvoSDK::PlayerPrefManagerBase::AddCoins(prefs->MidLevelCoins(), rewardAmount));
     if (isForce) prefs->ForceCoins();
 }

@@ -24,9 +24,21 @@ std::string AtomicFile::TempPath(const std::string& path) { return path + ".tmp"
 void AtomicFile::RemoveStaleTemp(const std::string& path) {
     std::error_code ec;
     std::string temp = TempPath(path);
-    if (std::filesystem::exists(temp, ec)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(temp, ec))) return;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(temp, ec))) {
         Log::Warning("Removing " + temp + ", left by a save that did not finish");
         FileOps::Current().Remove(temp);
+        return;
+    }
+    // A folder in the temp file's place would fail every save; it is moved aside, never deleted.
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = temp + ".aside-" + std::to_string(n);
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+        if (FileOps::Current().Rename(temp, aside))
+            Log::Warning(temp + " is a folder; moved aside as " + aside + " so saves can go on");
+        else
+            Log::Error(temp + " is a folder and could not be moved aside: saves will fail");
+        return;
     }
 }
 

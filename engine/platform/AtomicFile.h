@@ -23,7 +23,8 @@ public:
     };
     static bool WriteAll(const std::vector<Entry>& files);
     static std::string TempPath(const std::string& path);  // "<path>.tmp"
-    static void RemoveStaleTemp(const std::string& path);  // the temp of a save that never finished
+    static void RemoveStaleTemp(
+        const std::string& path);  // the temp of a save that never finished; a folder there is moved aside
 };
 
 }  // namespace engine

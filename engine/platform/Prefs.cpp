@@ -31,17 +31,31 @@ State& S() {
     return s;
 }
 
-void MoveAside(const std::string& path, const std::string& reason) {
-    std::string target;
+std::string FreeAsidePath(const std::string& path) {
     std::error_code ec;
+    std::string target;
     for (int n = 1; n < 10000; ++n) {
         target = path + ".corrupt-" + std::to_string(n);
         if (!fs::exists(target, ec)) break;
     }
+    return target;
+}
+
+void MoveAside(const std::string& path, const std::string& reason) {
+    std::string target = FreeAsidePath(path);
     if (FileOps::Current().Rename(path, target))
         Log::Error("Prefs: " + path + " " + reason + "; kept aside as " + target + ", starting empty");
     else
         Log::Error("Prefs: " + path + " " + reason + " and could not be moved aside; starting empty");
+}
+
+// Entries the store cannot hold are written to a file of their own, so nothing saved is lost.
+void KeepEntriesAside(const std::string& path, const nlohmann::json& entries, const std::string& reason) {
+    std::string target = FreeAsidePath(path);
+    if (AtomicFile::Write(target, Json::Dump(entries, 2) + "\n"))
+        Log::Error("Prefs: " + reason + " in " + path + "; kept aside in " + target);
+    else
+        Log::Error("Prefs: " + reason + " in " + path + " and could not be kept aside");
 }
 
 // Registered before main, so a first use from inside another reset hook cannot add one mid-reset.
@@ -54,6 +68,10 @@ nlohmann::json ReadFile(const std::string& path) {
     auto empty = nlohmann::json::object();
     std::error_code ec;
     if (!fs::exists(path, ec)) return empty;
+    if (fs::is_regular_file(path, ec) && static_cast<long long>(fs::file_size(path, ec)) > Prefs::MaxFileBytes) {
+        MoveAside(path, "is larger than " + std::to_string(Prefs::MaxFileBytes / (1024 * 1024)) + " MB");
+        return empty;
+    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     if (!fs::is_regular_file(path, ec) || !in.is_open() || !(text << in.rdbuf()) || in.bad()) {
@@ -70,6 +88,7 @@ nlohmann::json ReadFile(const std::string& path) {
         return empty;
     }
     nlohmann::json kept = nlohmann::json::object();
+    nlohmann::json aside = nlohmann::json::object();
     for (auto& [key, value] : parsed->items()) {
         bool isInt = value.is_number_unsigned()
                          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
@@ -78,8 +97,10 @@ nlohmann::json ReadFile(const std::string& path) {
         if (isInt || value.is_number_float() || value.is_string())
             kept[key] = value;
         else
-            Log::Warning("Prefs: ignoring '" + key + "' in " + path + ": not an int, float or string");
+            aside[key] = value;
     }
+    if (!aside.empty())
+        KeepEntriesAside(path, aside, std::to_string(aside.size()) + " entries are not an int, float or string");
     return kept;
 }
 
@@ -123,6 +144,29 @@ bool Prefs::SetInt(const std::string& key, int value) {
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     auto* v = Find(key);
     return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue, int min, int max) {
+    auto* v = Find(key);
+    if (!v) return defaultValue;
+    if (!v->is_number_integer()) {
+        nlohmann::json entry = nlohmann::json::object();
+        entry[key] = *v;
+        std::string shown = Json::Dump(*v);
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        KeepEntriesAside(S().loadedFrom, entry, "'" + key + "' holds " + shown + ", not a whole number");
+        Values().erase(key);
+        Save();
+        return defaultValue;
+    }
+    int value = v->get<int>();
+    if (value < min || value > max) {
+        int clamped = value < min ? min : max;
+        Log::Warning("Prefs: '" + key + "' is " + std::to_string(value) + ", outside " + std::to_string(min) + ".." +
+                     std::to_string(max) + "; using " + std::to_string(clamped));
+        return clamped;
+    }
+    return value;
 }
 
 bool Prefs::SetFloat(const std::string& key, float value) {

@@ -164,7 +164,8 @@ void ClothPiece::OnPointerDown(engine::PointerEventData&) {
         }
         auto* prefs = Prefs();
         if (!prefs || prefs->MidLevelCoins() < clothPrice) return;
-        prefs->SetMidLevelCoins(prefs->MidLevelCoins() - clothPrice);
+        prefs->SetMidLevelCoins(
+            TulvoSDK::PlayerPrefManagerBase::AddCoins(prefs->MidLevelCoins(), -static_cast<long long>(clothPrice)));
         UnlockCloth(false);
         Kesh::AD::OpenPlaque(Kesh::AD::AdNames::level_win);
         return;

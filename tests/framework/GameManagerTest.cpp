@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Time.h"
 #include "framework/GameManager.h"
 #include "framework/PlayerPrefManager.h"
@@ -134,3 +137,24 @@ TEST_F(GameManagerTest, ResetRestoresTheTimeScale) {
 }
 
 }  // namespace
+
+TEST_F(FrameworkTest, ASavedLevelAtItsLimitOrOfTheWrongTypeStartsWithinTheLevels) {
+    struct Case {
+        const char* saved;  // the file's "HighScoreLevel"
+        int level;
+        bool keptAside;
+    };
+    const Case cases[] = {{"2147483647", 32, false}, {"\"7\"", 1, true}, {"1e300", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine::Engine::ResetForTests();
+        std::filesystem::remove(Prefs::FilePath() + ".corrupt-1");
+        std::ofstream(Prefs::FilePath()) << "{\"HighScoreLevel\": " << c.saved << "}";
+        Prefs::Reload();
+        auto managers = BuildManagers();
+        EXPECT_EQ(managers.playerPrefManager->CurrentLevel(), c.level);
+        EXPECT_EQ(std::filesystem::exists(Prefs::FilePath() + ".corrupt-1"), c.keptAside);
+        managers.gameManager->LevelCompleted();  // one past the last level: no overflow
+        EXPECT_EQ(managers.playerPrefManager->CurrentLevel(), c.level + 1);
+    }
+}

@@ -86,3 +86,17 @@ TEST_F(StarTest, TheArrivalCallbackSeesTheOldCountAndSharedSlotsLoseNoReward) {
 }
 
 }  // namespace
+
+TEST_F(StarTest, CoinsAtTheirLimitStayThereInsteadOfWrapping) {
+    engine::Prefs::SetInt("CoinsAmount", 2147483647);
+    TulvoSDK::GameManagerBase::OnLevelStarted.Raise();
+    EXPECT_EQ(Coins(), 999999999);
+    game->GameState = TulvoSDK::eGameState::Playing;
+    LevelManager::OnStageChanged.Raise();
+    harness.Advance(0.7);
+    EXPECT_EQ(Coins(), 999999999);
+    prefs->ForceUpdateCoins(2147483647);
+    EXPECT_EQ(TulvoSDK::PlayerPrefManagerBase::CoinsAmount(), 999999999);
+    prefs->ForceUpdateCoins(-2147483647);
+    EXPECT_EQ(TulvoSDK::PlayerPrefManagerBase::CoinsAmount(), 0);
+}

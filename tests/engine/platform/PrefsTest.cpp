@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "TempFolder.h"
@@ -150,6 +151,60 @@ TEST_F(PrefsTest, TheTempFileOfAnUnfinishedSaveIsRemovedAtLoad) {
     EXPECT_EQ(Prefs::GetInt("level"), 5);
     EXPECT_FALSE(fs::exists(AtomicFile::TempPath(PrefsFile())));
     EXPECT_TRUE(Log::Contains("left by a save that did not finish"));
+}
+
+TEST_F(PrefsTest, AFolderWhereTheTempFileGoesIsMovedAsideAndSavesWork) {
+    fs::create_directories(AtomicFile::TempPath(PrefsFile()) + "/inside");
+    Prefs::Reload();
+    EXPECT_TRUE(Prefs::SetInt("level", 2));
+    EXPECT_TRUE(fs::is_directory(AtomicFile::TempPath(PrefsFile()) + ".aside-1/inside"));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
+TEST_F(PrefsTest, AnOversizedFileIsKeptAsideInsteadOfRewrittenAtEverySave) {
+    std::string big = R"({"level": 3, "pad": ")" + std::string(8 * 1024 * 1024, 'x') + "\"}";
+    TempFolder::WriteFile(PrefsFile(), big);
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    EXPECT_TRUE(Log::Contains("is larger than 8 MB; kept aside as " + PrefsFile() + ".corrupt-1"));
+    EXPECT_EQ(fs::file_size(PrefsFile() + ".corrupt-1"), big.size());
+    EXPECT_TRUE(Prefs::SetInt("level", 4));
+    EXPECT_LT(fs::file_size(PrefsFile()), 100u);
+}
+
+TEST_F(PrefsTest, EntriesTheStoreCannotHoldAreKeptAsideNotDropped) {
+    TempFolder::WriteFile(PrefsFile(), R"({"level": 3, "flag": true, "list": [1], "huge": 4294967296})");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_FALSE(Prefs::HasKey("flag"));
+    auto aside = nlohmann::json::parse(TempFolder::ReadFile(PrefsFile() + ".corrupt-1"));
+    EXPECT_EQ(aside, nlohmann::json::parse(R"({"flag": true, "list": [1], "huge": 4294967296})"));
+}
+
+TEST_F(PrefsTest, ARangedReadClampsAndKeepsAWrongTypedValueAside) {
+    struct Case {
+        const char* saved;  // the JSON value of "n"
+        int read;           // GetInt("n", 1, 1, 32)
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"7", 7, false},    {"2147483647", 32, false}, {"-5", 1, false},
+        {"\"7\"", 1, true}, {"1e300", 1, true},        {"7.5", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        TempFolder::WriteFile(PrefsFile(), std::string(R"({"n": )") + c.saved + "}");
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("n", 1, 1, 32), c.read);
+        EXPECT_EQ(fs::exists(PrefsFile() + ".corrupt-1"), c.keptAside);
+        if (c.keptAside) {
+            auto aside = nlohmann::json::parse(TempFolder::ReadFile(PrefsFile() + ".corrupt-1"));
+            EXPECT_EQ(aside["n"], nlohmann::json::parse(c.saved));
+        }
+    }
 }
 
 TEST(PathsTest, DataFolderFromTheCommandLineOrTheUserFolderCreatedOnDemand) {
