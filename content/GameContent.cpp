@@ -1,6 +1,11 @@
 #include "content/GameContent.h"
 
+#include <utility>
+#include <vector>
+
+#include "bridge/android/SimulatedJavaSide.h"
 #include "bridge/core/CoreManager.h"
+#include "bridge/core/GameConfigXml.h"
 #include "content/DemoScene.h"
 #include "content/EnvironmentContent.h"
 #include "content/HongbaoContent.h"
@@ -13,6 +18,7 @@
 #include "framework/GameConfig.h"
 #include "framework/MenuManagerBase.h"
 #include "levelflow/LevelManager.h"
+#include "shell/GameConfigs.h"
 #include "shell/GameCtrl.h"
 #include "shell/ToolsPopUp.h"
 
@@ -59,9 +65,24 @@ bool CheckConfig() {
         Log::Error("check-config: environments: " + fault);
         ok = false;
     }
-    if (!engine::Resources::LoadJson("mygameconfig.json")) {
-        Log::Error("check-config: mygameconfig.json is missing or not valid JSON");
-        ok = false;
+    // The other three files, each checked by the code that reads it.
+    using Checker = std::vector<std::string> (*)(const std::string&);
+    const std::pair<const char*, Checker> files[] = {
+        {"mygameconfig.json", &Kesh::GameConfigs::Check},
+        {Zeph::SimulatedJavaSide::SettingsFile, &Zeph::SimulatedJavaSide::CheckSettings},
+        {"GameConfig.xml", &Zeph::GameConfigXml::Check},
+    };
+    for (const auto& [name, check] : files) {
+        auto text = engine::Resources::TryLoadText(name);
+        if (!text) {
+            Log::Error(std::string("check-config: ") + name + " is missing");
+            ok = false;
+            continue;
+        }
+        for (const auto& error : check(*text)) {
+            Log::Error(std::string("check-config: ") + name + ": " + error);
+            ok = false;
+        }
     }
     Log::Info(ok ? "check-config: the configuration is sound" : "check-config: the configuration has faults");
     return ok;

@@ -1,5 +1,6 @@
 #include "framework/GameConfig.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -57,8 +58,12 @@ void GameConfig::CheckReferences(const GameConfig& config, bool templatesKnown, 
         const auto& data = it->second;
         if (data.EnvironmentStages.empty()) errors.push_back(at + ".EnvironmentStages: empty");
         for (auto kind : data.EnvironmentStages) kindsUsed.insert(kind);
-        bool hasEnvironmentStage = false;
-        for (auto kind : data.EnvironmentStages) hasEnvironmentStage |= kind == eStages::Environment;
+        auto environmentStages =
+            std::count(data.EnvironmentStages.begin(), data.EnvironmentStages.end(), eStages::Environment);
+        if (!data.EnvironmentStages.empty() && environmentStages != 1)
+            errors.push_back(at + ".EnvironmentStages: needs exactly one \"Environment\" entry, not " +
+                             std::to_string(environmentStages));
+        bool hasEnvironmentStage = environmentStages > 0;
         if (hasEnvironmentStage) CheckTemplate(data.Environment, at + ".Environment", templatesKnown, errors);
         for (auto wardrobe : data.IncludedWardrobes)
             if (!assets.Wardrobes.contains(wardrobe))

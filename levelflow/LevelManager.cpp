@@ -248,8 +248,20 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::LeaveStage() {
     if (StageBase* stage = CurrentStage()) stage->DeactivateStage();
+    const bool last = _stageIndex + 1 >= static_cast<int>(EnvironmentStages.size());
+    if (last && ActiveEnvironmentType == eEnvironments::HomeDepression) {
+        ++_stageIndex;  // the home's environment takes its second turn after its last stage
+        return;
+    }
+    if (last) {
+        // A list without its Environment stage has nothing after its last stage: the level ends there.
+        Log::Error("[LevelManager] " + EnumName(ActiveEnvironmentType) + " has no stage after " +
+                   Describe(ActiveStage) + " (" + std::to_string(EnvironmentStages.size()) +
+                   " stages, no Environment stage to end on): the level ends");
+        CompleteLevel();
+        return;
+    }
     ++_stageIndex;
-    if (_stageIndex >= static_cast<int>(EnvironmentStages.size())) return;
     eStages left = ActiveStage;
     ActiveStage = EnvironmentStages[_stageIndex].StageType;
 

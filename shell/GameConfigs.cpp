@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
@@ -30,6 +31,38 @@ GameConfigs GameConfigs::FromText(const std::string& text) {
     for (const auto& record : *configs)
         if (record.is_object()) result.configs.push_back(ChannelConfig::FromJson(record));
     return result;
+}
+
+std::vector<std::string> GameConfigs::Check(const std::string& text) {
+    std::vector<std::string> errors;
+    auto parsed = engine::Json::Parse(text);
+    if (!parsed || !parsed->is_object()) return {"not a JSON object"};
+    const auto* configs = engine::Json::Find(*parsed, "configs");
+    if (!configs || !configs->is_array()) return {"\"configs\" is missing or not an array"};
+    const auto fields = ChannelConfig{}.ToJson();  // each field with a value of its type
+    for (size_t i = 0; i < configs->size(); ++i) {
+        const auto& record = (*configs)[i];
+        const std::string at = "configs[" + std::to_string(i) + "]";
+        if (!record.is_object()) {
+            errors.push_back(at + ": not an object");
+            continue;
+        }
+        const auto* channel = engine::Json::Find(record, "channel");
+        if (!channel || !channel->is_string() || IsBlank(channel->get<std::string>()))
+            errors.push_back(at + ".channel: missing or blank");
+        for (auto& [key, value] : record.items()) {
+            auto field = fields.find(key);
+            if (field == fields.end()) continue;  // other tools' fields are left alone
+            bool sameType = field->is_boolean() ? value.is_boolean()
+                            : field->is_number_integer()
+                                ? value.is_number_integer() && engine::Json::GetInt(record, key, INT32_MIN) != INT32_MIN
+                                : value.is_string();
+            if (!sameType)
+                errors.push_back(at + "." + key + ": expected " + field->type_name() + ", not " +
+                                 engine::Json::Dump(value));
+        }
+    }
+    return errors;
 }
 
 const ChannelConfig& GameConfigs::defaultChannelConfig() {

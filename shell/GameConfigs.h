@@ -14,6 +14,9 @@ class GameConfigs final {
 public:
     // Reading: malformed text or a missing "configs" array gives no records (and a log line)
     static GameConfigs FromText(const std::string& text);
+    // What FromText would pass over: not an object, no "configs" array, a record that is not an object
+    // or has no channel name, a field of another type. Empty when the file is sound.
+    static std::vector<std::string> Check(const std::string& text);
 
     // The record in force
     const ChannelConfig& GetConfigOfChannel();

@@ -1,5 +1,8 @@
 #include "bridge/android/SimulatedJavaSide.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +55,52 @@ const std::map<std::string, std::string>& TextSettings() {
         {"getDefaultFeeInfo", "defaultFeeInfo"},
     };
     return table;
+}
+
+// Settings read as numbers: the whole text must be a finite number within the range (a whole one
+// where asked); anything else is a logged fault and the built-in value applies.
+struct NumberRule {
+    const char* key;
+    double min, max;
+    bool whole;
+    const char* builtIn;
+};
+constexpr NumberRule NumberRules[] = {
+    {"adsReadyAfter", 0, 3600, false, "0.5"},
+    {"answerDelay", 0, 60, false, "0.5"},
+    {"netState", -1, 16, true, "1"},
+    {"defaultPayType", -1, 1000, true, "0"},
+};
+constexpr const char* BoolSettings[] = {"auditSwitch", "isSupportExit", "isMoreGameBtn"};
+constexpr const char* MapSettings[] = {"config", "customSwitches", "hosts", "mirel"};
+
+const NumberRule* RuleOf(std::string_view key) {
+    for (const auto& r : NumberRules)
+        if (key == r.key) return &r;
+    return nullptr;
+}
+
+std::optional<double> ReadNumber(const NumberRule& rule, const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {};
+    if (value < rule.min || value > rule.max || (rule.whole && value != std::floor(value))) return {};
+    return value;
+}
+
+std::string RangeText(const NumberRule& r) {
+    auto shown = [](double v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    return std::string(r.whole ? "a whole number" : "a number") + " in " + shown(r.min) + ".." + shown(r.max);
+}
+
+std::string Shown(const nlohmann::json& v) {
+    std::string t = engine::Json::Dump(v);
+    return t.size() > 40 ? t.substr(0, 40) + "..." : t;
 }
 
 // Functions that only record the call.
@@ -251,8 +300,52 @@ void SimulatedJavaSide::LoadSettings() {
     if (auto it = j.find("lostTrades"); it != j.end() && it->is_array())
         for (auto& e : *it)
             if (e.is_string()) lostTrades.push_back(e.get<std::string>());
-    if (!Setting("adsReadyAfter").empty()) adsReadyAfter = std::stof(Setting("adsReadyAfter"));
-    if (!Setting("answerDelay").empty()) answerDelay = std::stof(Setting("answerDelay"));
+    for (const auto& error : CheckSettings(text.str())) engine::Log::Error(std::string(SettingsFile) + ": " + error);
+    for (const auto& rule : NumberRules)
+        if (settings.count(rule.key) && !ReadNumber(rule, settings[rule.key])) settings[rule.key] = rule.builtIn;
+    adsReadyAfter = static_cast<float>(NumberSetting("adsReadyAfter"));
+    answerDelay = static_cast<float>(NumberSetting("answerDelay"));
+}
+
+double SimulatedJavaSide::NumberSetting(const std::string& key) const {
+    const NumberRule* rule = RuleOf(key);
+    if (!rule) return 0;
+    auto value = ReadNumber(*rule, Setting(key));
+    return value ? *value : *ReadNumber(*rule, rule->builtIn);
+}
+
+std::vector<std::string> SimulatedJavaSide::CheckSettings(const std::string& text) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return {"not a JSON object"};
+    std::vector<std::string> errors;
+    auto expect = [&](const std::string& key, const nlohmann::json& v, const std::string& what) {
+        errors.push_back("\"" + key + "\" is " + Shown(v) + ", not " + what + "; the built-in value applies");
+    };
+    std::set<std::string> textKeys;
+    for (const auto& [fn, key] : TextSettings()) textKeys.insert(key);
+    for (const auto& [key, v] : j.items()) {
+        if (const NumberRule* rule = RuleOf(key)) {
+            std::string t = v.is_string() ? v.get<std::string>() : v.is_number() ? engine::Json::Dump(v) : "";
+            if (!ReadNumber(*rule, t)) expect(key, v, RangeText(*rule));
+        } else if (std::find(std::begin(BoolSettings), std::end(BoolSettings), key) != std::end(BoolSettings)) {
+            if (!v.is_boolean() && v != "true" && v != "false") expect(key, v, "true or false");
+        } else if (std::find(std::begin(MapSettings), std::end(MapSettings), key) != std::end(MapSettings)) {
+            if (!v.is_object())
+                expect(key, v, "an object");
+            else
+                for (const auto& [k, e] : v.items())
+                    if (!e.is_string() && !e.is_number() && !e.is_boolean()) expect(key + "." + k, e, "a text");
+        } else if (key == "lostTrades") {
+            if (!v.is_array())
+                expect(key, v, "a list of texts");
+            else
+                for (const auto& e : v)
+                    if (!e.is_string()) expect(key, e, "a list of texts");
+        } else if (textKeys.count(key) && !v.is_string()) {
+            expect(key, v, "a text");
+        }
+    }
+    return errors;
 }
 
 std::string SimulatedJavaSide::Setting(const std::string& key) const {
@@ -417,7 +510,7 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
         nlohmann::ordered_json j{{"ip", Setting("ip")}, {"location", {{"city", Setting("city")}}}};
         return engine::Json::Dump(j);
     }
-    if (fn == "getNetState") return std::int32_t(std::atoi(Setting("netState").c_str()));
+    if (fn == "getNetState") return static_cast<std::int32_t>(NumberSetting("netState"));
     if (fn == "getAuditSwitch") return Setting("auditSwitch") == "true";
     if (fn == "getIsHarmonyOs" || fn == "authState" || fn == "openDeepLink" || fn == "openZfbDp" ||
         fn == "getVideoLimitOpenNum" || fn == "getHideAdFlag" || fn == "getBannerHeight" || fn == "getButtonType" ||
@@ -505,7 +598,7 @@ JavaResult SimulatedJavaSide::BuiltIn(const JavaCall& call, JavaReturn expected,
     if (fn == "isSupportExit") return Setting("isSupportExit") == "true";
     if (fn == "isMoreGameBtn") return Setting("isMoreGameBtn") == "true";
     if (fn == "isPayReady" || fn == "isBillingPointExist" || fn == "getConsumeOrderSwitch") return true;
-    if (fn == "getDefaultPayType") return std::int32_t(std::atoi(Setting("defaultPayType").c_str()));
+    if (fn == "getDefaultPayType") return static_cast<std::int32_t>(NumberSetting("defaultPayType"));
     if (fn == "getUnshippedOrderList" || fn == "consumePayOrder" || fn == "getFeeInfoByType" ||
         fn == "getFeeItemByTypeAndId" || fn == "getDefaultFeeItem")
         return std::string();

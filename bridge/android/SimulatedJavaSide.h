@@ -70,7 +70,10 @@ public:
     std::vector<JavaCall> CallsTo(const std::string& function) const;
     void ClearCalls() { calls.clear(); }
     size_t PendingAnswers() const { return pending.size(); }
-    std::string Setting(const std::string& key) const;  // "" when unset
+    std::string Setting(const std::string& key) const;   // "" when unset
+    double NumberSetting(const std::string& key) const;  // a numeric setting within its range, else its built-in value
+    // The faults of a settings file's text: values of the wrong type or outside their range.
+    static std::vector<std::string> CheckSettings(const std::string& text);
 
     // JavaSide
     bool FindClass(std::string_view className) override;

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
@@ -23,7 +23,9 @@ PngHeader ReadPngHeader(const fs::path& path) {
     in.read(reinterpret_cast<char*>(b), sizeof b);
     PngHeader h;
     if (in.gcount() != sizeof b || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return h;
-    auto be = [&](int i) { return uint32_t(b[i]) << 24 | uint32_t(b[i + 1]) << 16 | uint32_t(b[i + 2]) << 8 | b[i + 3]; };
+    auto be = [&](int i) {
+        return uint32_t(b[i]) << 24 | uint32_t(b[i + 1]) << 16 | uint32_t(b[i + 2]) << 8 | b[i + 3];
+    };
     h.width = be(16);
     h.height = be(20);
     h.bitDepth = b[24];
@@ -51,4 +53,32 @@ TEST(GameApp, HeadlessRunWritesAScreenshotOfTheRightShape) {
 TEST(GameApp, BadCommandLineExitsWithUsageError) {
     EXPECT_EQ(GameApp::Run(Options::Parse({"--seconds", "soon"})), 2);
     EXPECT_EQ(GameApp::Run(Options::Parse({"--help"})), 0);
+}
+
+TEST(GameApp, CheckConfigChecksAllFourFiles) {
+    struct Case {
+        const char* file;
+        const char* text;  // replaces the shipped file; null keeps every file as shipped
+        const char* line;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "check-config: the configuration is sound"},
+        {"mygameconfig.json", R"({"configs": "x"})",
+         "check-config: mygameconfig.json: \"configs\" is missing or not an array"},
+        {"mygameconfig.json", R"({"configs": [{"channel": "def", "iap": "yes"}]})", "configs[0].iap: expected boolean"},
+        {"android_side.json", R"({"adsReadyAfter": "soon"})",
+         "check-config: android_side.json: \"adsReadyAfter\" is \"soon\""},
+        {"GameConfig.xml", "<root><halvora>", "check-config: GameConfig.xml: cannot be parsed"},
+        {"GameConfig.json", R"({"Game": 1})", "check-config: GameConfig.json: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "as shipped");
+        GameHarness harness;
+        fs::path assets = harness.DataDir() / "assets";
+        fs::copy(GAME_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+        if (c.file) std::ofstream(assets / c.file, std::ios::trunc) << c.text;
+        int code = GameApp::Run(Options::Parse({"--check-config", "--assets", assets.string()}));
+        EXPECT_EQ(code, c.file ? 1 : 0);
+        EXPECT_TRUE(harness.LogContains(c.line));
+    }
 }

@@ -67,6 +67,16 @@ TEST_F(GameConfigTest, ABrokenCopyIsAnErrorNamingTheField) {
          "Assets.Stages.Makeup: missing"},
         {"wardrobe without a record", [](auto& j) { j["Assets"]["Wardrobes"].erase("Wardrobe3"); },
          "Assets.Environments.Cafe.IncludedWardrobes: Wardrobe3 has no record in Assets.Wardrobes"},
+        {"stage list without its Environment stage",
+         [](auto& j) {
+             j["Assets"]["Environments"]["College"]["EnvironmentStages"] = {"DollSelection", "Dressing"};
+         },
+         "Assets.Environments.College.EnvironmentStages: needs exactly one \"Environment\" entry, not 0"},
+        {"stage list with an unknown stage",
+         [](auto& j) {
+             j["Assets"]["Environments"]["College"]["EnvironmentStages"] = {"Dressing", "Juggling", "Environment"};
+         },
+         "Assets.Environments.College.EnvironmentStages[1]: unknown name \"Juggling\""},
         {"not JSON", nullptr, "GameConfig: the file is not valid JSON"},
     };
     for (const auto& c : cases) {

@@ -422,3 +422,14 @@ TEST_F(LevelFlow, ReplayingLeavesUnlockedEnvironmentsAndTheLastSetsItTo31) {
 }
 
 }  // namespace
+
+TEST_F(LevelFlow, AStageListWithoutItsEnvironmentStageEndsAfterItsLastStage) {
+    TulvoSDK::GameConfig::Instance()->Assets.Environments[eEnvironments::College].EnvironmentStages = {
+        eStages::DollSelection, eStages::Dressing};
+    StartAt(eEnvironments::College);
+    Recorder rec;
+    for (int i = 0; i < 5; ++i) Level()->CompleteStage(eCompleteRequest::Internal);
+    EXPECT_EQ(rec.Count("completed"), 1);
+    EXPECT_LT(Level()->StageIndex(), 2);
+    EXPECT_TRUE(harness.LogContains("College has no stage after Dressing"));
+}
