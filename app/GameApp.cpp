@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "bridge/BridgeManagers.h"
 #include "bridge/BridgeMessages.h"
 #include "content/Autoplayer.h"
 #include "content/GameContent.h"
@@ -50,6 +51,22 @@ void RunWindow(const Options& o, Autoplayer* player) {
     }
 }
 
+// As the Java side would answer: once the main scene runs (at most 30 s of game time), to the
+// addressed manager, made first if the game has not used it yet.
+void DeliverBridgeMessages(const std::vector<Options::BridgeMessage>& messages) {
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        auto* scene = engine::SceneManager::ActiveScene();
+        if (scene && scene->Name() == "Main") break;
+        engine::Engine::Step();
+    }
+    engine::Engine::Step();  // the main scene's objects have woken
+    for (const auto& m : messages) {
+        Zeph::BridgeManagers::Ensure(m.object);
+        Log::Info("bridge-send: " + m.object + "." + m.method + "(" + std::to_string(m.text.size()) + " bytes)");
+        Zeph::BridgeMessages::Deliver(m.object, m.method, m.text);
+    }
+}
+
 }  // namespace
 
 int GameApp::Run(const Options& o) {
@@ -87,12 +104,7 @@ int GameApp::Run(const Options& o) {
     GameContent::Register({.debug = o.debug || o.autoplay});  // the scripted player may use the debug keys
     GameContent::Boot();
 
-    if (o.bridgeSend) {
-        engine::Engine::Step();  // the managers wake in the first frame
-        const auto& m = *o.bridgeSend;
-        Log::Info("bridge-send: " + m.object + "." + m.method + "(" + std::to_string(m.text.size()) + " bytes)");
-        Zeph::BridgeMessages::Deliver(m.object, m.method, m.text);
-    }
+    if (!o.bridgeSends.empty()) DeliverBridgeMessages(o.bridgeSends);
 
     std::unique_ptr<Autoplayer> player;
     if (o.autoplay) player = std::make_unique<Autoplayer>(o.levels.value_or(0));

@@ -37,30 +37,45 @@ Options Options::Parse(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--debug") o.debug = true;
-        else if (a == "--check-config") o.checkConfig = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--screenshot") value(o.screenshot);
-        else if (a == "--data-dir") value(o.dataDir);
-        else if (a == "--assets") value(o.assetsDir);
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--debug")
+            o.debug = true;
+        else if (a == "--check-config")
+            o.checkConfig = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--screenshot")
+            value(o.screenshot);
+        else if (a == "--data-dir")
+            value(o.dataDir);
+        else if (a == "--assets")
+            value(o.assetsDir);
         else if (a == "--seconds") {
             double s = 0;
-            if (value(v) && (!ParseNumber(v, s) || s < 0)) o.error = "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
-            else o.seconds = s;
+            if (value(v) && (!ParseNumber(v, s) || s < 0))
+                o.error = "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
+            else
+                o.seconds = s;
         } else if (a == "--levels") {
             int n = 0;
-            if (value(v) && (!ParseNumber(v, n) || n < 1)) o.error = "--levels needs a whole number >= 1, not \"" + v + "\"";
-            else o.levels = n;
+            if (value(v) && (!ParseNumber(v, n) || n < 1))
+                o.error = "--levels needs a whole number >= 1, not \"" + v + "\"";
+            else
+                o.levels = n;
         } else if (a == "--seed") {
             unsigned n = 0;
-            if (value(v) && !ParseNumber(v, n)) o.error = "--seed needs a whole number >= 0, not \"" + v + "\"";
-            else o.seed = n;
+            if (value(v) && !ParseNumber(v, n))
+                o.error = "--seed needs a whole number >= 0, not \"" + v + "\"";
+            else
+                o.seed = n;
         } else if (a == "--bridge-send") {
-            if (i + 3 >= args.size()) o.error = "--bridge-send needs OBJECT METHOD TEXT (TEXT may be \"\")";
+            if (i + 3 >= args.size())
+                o.error = "--bridge-send needs OBJECT METHOD TEXT (TEXT may be \"\")";
             else {
-                o.bridgeSend = BridgeMessage{args[i + 1], args[i + 2], args[i + 3]};
+                o.bridgeSends.push_back(BridgeMessage{args[i + 1], args[i + 2], args[i + 3]});
                 i += 3;
             }
         } else {
@@ -84,6 +99,7 @@ std::string Options::Usage() {
            "  --debug             enable the debug keys\n"
            "  --check-config      load and check the configuration files, then exit\n"
            "  --bridge-send OBJECT METHOD TEXT\n"
-           "                      deliver one answer of the Android side after the first frame\n"
+           "                      deliver an answer of the Android side once the main scene is up\n"
+           "                      (may be given several times; delivered in order)\n"
            "  --help              this text\n";
 }

@@ -143,8 +143,9 @@ std::optional<ImageData> ImageIO::DecodePng(const uint8_t* bytes, size_t size) {
         Log::Error(std::string("ImageIO: unreadable PNG: ") + image.message);
         return std::nullopt;
     }
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        Log::Error("ImageIO: PNG size out of range");
+    if (image.width == 0 || image.height == 0 || image.width > MaxDecodedSide || image.height > MaxDecodedSide) {
+        Log::Error("ImageIO: a " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                   " PNG is outside 1.." + std::to_string(MaxDecodedSide) + " a side; not decoded");
         png_image_free(&image);
         return std::nullopt;
     }

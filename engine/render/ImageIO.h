@@ -21,9 +21,12 @@ struct ImageData {
 
 class ImageIO final {
 public:
+    static constexpr unsigned MaxDecodedSide = 4096;  // a bigger picture (64 MiB and more) is refused
+
     // PNG; 8 bits per channel, not interlaced. Empty/nullopt and a log line on bad input.
     static std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int channels);
-    static std::optional<ImageData> DecodePng(const uint8_t* bytes, size_t size);  // always RGBA out
+    static std::optional<ImageData> DecodePng(const uint8_t* bytes,
+                                              size_t size);  // always RGBA out; sides up to MaxDecodedSide
     static bool WritePng(const std::string& path, const uint8_t* pixels, int width, int height, int channels);
     static std::optional<ImageData> ReadPng(const std::string& path);
 

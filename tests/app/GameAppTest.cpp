@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "tests/support/GameHarness.h"
 
 namespace fs = std::filesystem;
@@ -81,4 +84,20 @@ TEST(GameApp, CheckConfigChecksAllFourFiles) {
         EXPECT_EQ(code, c.file ? 1 : 0);
         EXPECT_TRUE(harness.LogContains(c.line));
     }
+}
+
+TEST(GameApp, BridgeSendReachesEveryManagerInTheOrderGiven) {
+    GameHarness harness;
+    const std::string longName(40000, 'x');  // once overflowed the stack while its log line was masked
+    auto o = Options::Parse({"--headless", "--seconds", "1", "--data-dir", harness.DataDir().string(), "--bridge-send",
+                             "CoreManager", "PushCallBack", "{\"adName\":\"" + longName + "\"}", "--bridge-send",
+                             "PayManager", "PayCheckCallBack", "7#Paycancel#gems", "--bridge-send", "SocialManager",
+                             "LoginCallBack", "false#"});
+    ASSERT_EQ(GameApp::Run(o), 0);
+    EXPECT_TRUE(harness.LogContains("PayCheckCallBack param = 7#Paycancel#gems"));
+    EXPECT_FALSE(harness.LogContains("; dropped"));
+    std::vector<std::string> order;
+    for (const auto& line : engine::Log::Lines())
+        if (line.text.rfind("bridge-send: ", 0) == 0) order.push_back(line.text.substr(13, line.text.find('.') - 13));
+    EXPECT_EQ(order, (std::vector<std::string>{"CoreManager", "PayManager", "SocialManager"}));
 }

@@ -1,6 +1,6 @@
-#include "app/Options.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Options.h"
 
 TEST(Options, ParsesEveryOption) {
     auto o = Options::Parse({"--headless", "--seconds", "2.5", "--screenshot", "out.png", "--autoplay", "--levels", "3",
@@ -19,8 +19,16 @@ TEST(Options, ParsesEveryOption) {
 
 TEST(Options, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--levels", "0", "--autoplay"},
-        {"--levels", "2"}, {"--seed", "-3"}, {"--seed", "12x"}, {"--frobnicate"}, {"--data-dir"},
+        {"--seconds"},
+        {"--seconds", "abc"},
+        {"--seconds", "-1"},
+        {"--seconds", "nan"},
+        {"--levels", "0", "--autoplay"},
+        {"--levels", "2"},
+        {"--seed", "-3"},
+        {"--seed", "12x"},
+        {"--frobnicate"},
+        {"--data-dir"},
         {"--bridge-send", "CoreManager", "GetGameConfigCallBack"},
     };
     for (const auto& args : bad) {
@@ -28,12 +36,15 @@ TEST(Options, RejectsWhatItCannotUse) {
     }
 }
 
-TEST(Options, BridgeSendTakesThreeValuesAndAllowsAnEmptyText) {
-    auto o = Options::Parse({"--bridge-send", "CoreManager", "GetGameConfigCallBack", "", "--headless"});
+TEST(Options, BridgeSendTakesThreeValuesAllowsAnEmptyTextAndRepeats) {
+    auto o = Options::Parse({"--bridge-send", "CoreManager", "GetGameConfigCallBack", "", "--headless", "--bridge-send",
+                             "PayManager", "PayCheckCallBack", "7#Paysuccess#x"});
     ASSERT_EQ(o.error, "");
-    ASSERT_TRUE(o.bridgeSend);
-    EXPECT_EQ(o.bridgeSend->object, "CoreManager");
-    EXPECT_EQ(o.bridgeSend->method, "GetGameConfigCallBack");
-    EXPECT_EQ(o.bridgeSend->text, "");
+    ASSERT_EQ(o.bridgeSends.size(), 2u);
+    EXPECT_EQ(o.bridgeSends[0].object, "CoreManager");
+    EXPECT_EQ(o.bridgeSends[0].method, "GetGameConfigCallBack");
+    EXPECT_EQ(o.bridgeSends[0].text, "");
+    EXPECT_EQ(o.bridgeSends[1].object, "PayManager");
+    EXPECT_EQ(o.bridgeSends[1].text, "7#Paysuccess#x");
     EXPECT_TRUE(o.headless);
 }

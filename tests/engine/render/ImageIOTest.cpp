@@ -71,6 +71,16 @@ TEST_F(RenderTest, BadImagesAreRefusedWithALogLine) {
     EXPECT_EQ(Texture::LoadPng(TempDir() + "/missing.png"), nullptr);
 }
 
+TEST_F(RenderTest, APictureAbove4096ASideIsRefusedWithALine) {
+    const std::vector<uint8_t> row(4097 * 3, 200);
+    auto wide = ImageIO::EncodePng(row.data(), 4097, 1, 3);
+    auto widest = ImageIO::EncodePng(row.data(), 4096, 1, 3);
+    Log::Clear();
+    EXPECT_FALSE(ImageIO::DecodePng(wide.data(), wide.size()));
+    EXPECT_TRUE(Log::Contains("a 4097x1 PNG is outside 1..4096 a side; not decoded"));
+    EXPECT_TRUE(ImageIO::DecodePng(widest.data(), widest.size()));
+}
+
 TEST_F(RenderTest, RawBytesAndTexturesFromThem) {
     auto rgb = Noise(5 * 3 * 3, 3);
     std::string path = TempDir() + "/photo.raw";
