@@ -3,13 +3,14 @@
 #   ./build.sh play [game options]   install what is missing, build, run the game
 #   ./build.sh test [--sanitize]     install what is missing, build, run every test
 #   ./build.sh build [--sanitize]    install what is missing and build only
+#   ./build.sh fuzz [SECONDS]        build the fuzz targets (clang, ASan+UBSan) and run each SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-wqy-microhei nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libpugixml-dev libglm-dev libpng-dev libspng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev)
+  libcpp-httplib-dev clang-14 libfuzzer-14-dev)
 
 install_missing() {
   local missing=()
@@ -31,8 +32,13 @@ install_missing() {
 
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  local target=()
+  local args=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--target" ]; then target=(--target "$2"); shift 2; else args+=("$1"); shift; fi
+  done
+  cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+  cmake --build "$dir" "${target[@]}"
 }
 
 cmd=${1:-play}
@@ -58,8 +64,35 @@ case "$cmd" in
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
     ;;
+  fuzz)
+    seconds=${1:-60}
+    CC=clang-14 CXX=clang++-14 configure_and_build build-fuzz -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF \
+      -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo --target fuzz_targets
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    failed=0
+    for target in build-fuzz/fuzz_*; do
+      name=${target#build-fuzz/fuzz_}
+      seeds=tests/fuzz/$name
+      corpus=build-fuzz/corpus/$name
+      mkdir -p "$corpus" build-fuzz/findings
+      echo "== fuzz $name for ${seconds}s"
+      # New inputs go to the build's corpus; the seeds and earlier findings in the repository are read only.
+      if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+          -dict="$seeds/$name.dict" -artifact_prefix="build-fuzz/findings/$name-" \
+          "$corpus" "$seeds/seeds" "$seeds/regressions" 2>build-fuzz/fuzz_$name.log; then
+        failed=1
+        tail -60 build-fuzz/fuzz_$name.log >&2
+        echo "fuzz $name found a fault; the input is in build-fuzz/findings/ (add it to $seeds/regressions)" >&2
+      fi
+      grep -E "^stat::(number_of_executed_units|average_exec_per_sec)|^#[0-9]+.*DONE" build-fuzz/fuzz_$name.log || true
+    done
+    exit $failed
+    ;;
   *)
-    echo "usage: ./build.sh play|test|build [--sanitize] [options]" >&2
+    echo "usage: ./build.sh play|test|build [--sanitize] [options] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,43 @@
+// Any bytes as "prefs.json": loaded, read with and without ranges, written back.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/FileOps.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+// Saves without waiting for the disk: the fuzzer runs thousands a second.
+class NoSyncOps : public engine::FileOps {
+public:
+    bool Sync(int) override { return true; }
+    bool SyncFolder(const std::string&) override { return true; }
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        engine::FileOps::SetForTests(std::make_unique<NoSyncOps>());
+        engine::Paths::SetPersistentDataPath(fuzz::Folder("prefs").string());
+        return true;
+    }();
+    (void)ready;
+    fuzz::Quiet();
+    const auto& folder = fuzz::Folder("prefs");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    fuzz::WriteFile(folder / "prefs.json", data, size);
+    engine::Prefs::Reload();
+    engine::Prefs::GetInt("HighScoreLevel", 1, 1, 32);
+    engine::Prefs::GetInt("CoinsAmount", 0, 0, 999999999);
+    engine::Prefs::GetInt("SelectedDoll");
+    engine::Prefs::GetFloat("Volume", 1.0f);
+    engine::Prefs::GetString("ClothStates");
+    engine::Prefs::HasKey("IsSFXMuted");
+    engine::Prefs::SetInt("LastRun", 1);
+    engine::Prefs::Reload();
+    engine::Prefs::GetInt("LastRun");
+    return 0;
+}
