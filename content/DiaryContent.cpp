@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/ExtendedButton.h"
+#include "framework/GameConfig.h"
 #include "framework/GameEnums.h"
 #include "framework/Scaler.h"
 #include "framework/ScreenRefs.h"
@@ -51,6 +52,7 @@ constexpr float PageWidth = 10.0f;       // world units; the spine is the page's
 constexpr float MemoryScale = 0.5f;      // a 754 x 810 snapshot at 100 pixels a unit, halved
 constexpr float CaptureOrthographicSize = 6.0f;
 constexpr float NextButtonScale = 0.15f;
+constexpr int CalendarTiles = 7;              // two rows: four days, then three
 constexpr glm::vec3 ClaimOffset{2.6f, 0, 0};  // beside the next button, in its space
 constexpr glm::vec3 CameraOffset{0, 0, -10};
 // In the player camera's view, behind the stages' pieces (which lie at depth 0 or nearer), so that
@@ -341,7 +343,8 @@ void BuildCalendar(Node* canvas) {
     auto* ads = node->AddComponent<MyPanelSetAdsStatus>();
     ads->showLoadMsg = true;
     ads->showLoadMsgLow = true;
-    for (int i = 0; i < 7; ++i) {
+    for (const std::string& error : DiaryContent::Check()) engine::Log::Error("[DiaryContent] " + error);
+    for (int i = 0; i < CalendarTiles; ++i) {
         int row = i / 4, column = i % 4;
         int inRow = row == 0 ? 4 : 3;
         float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1) / 2) * 240;
@@ -421,6 +424,16 @@ void Register() {
 void AddToMainScene(Node* root) {
     BuildCapturer(root);
     BuildDiary(root);
+}
+
+std::vector<std::string> Check() {
+    std::vector<std::string> errors;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    size_t rewards = config ? config->DailyRewards.Rewards.size() : 0;
+    if (rewards < static_cast<size_t>(CalendarTiles))
+        errors.push_back("DailyRewards.Rewards has " + std::to_string(rewards) + " entries for the calendar's " +
+                         std::to_string(CalendarTiles) + " tiles");
+    return errors;
 }
 
 void AddScreens(Node* canvas) {

@@ -7,6 +7,7 @@
 #include "bridge/core/CoreManager.h"
 #include "bridge/core/GameConfigXml.h"
 #include "content/DemoScene.h"
+#include "content/DiaryContent.h"
 #include "content/EnvironmentContent.h"
 #include "content/HongbaoContent.h"
 #include "content/LodingScene.h"
@@ -59,6 +60,10 @@ bool CheckConfig() {
     bool ok = true;
     for (const auto& error : TulvoSDK::GameConfig::CheckFile(engine::Paths::AssetsPath() + "/GameConfig.json", true)) {
         Log::Error("check-config: GameConfig.json: " + error);
+        ok = false;
+    }
+    for (const auto& error : DiaryContent::Check()) {
+        Log::Error("check-config: " + error);
         ok = false;
     }
     for (const auto& fault : EnvironmentContent::Check()) {
