@@ -125,19 +125,21 @@ TEST_F(Snapshot, AFailedWriteIsReportedAndLeavesTheEarlierFilesWhole) {
     auto* capturer = EnvironmentCapturer::Instance();
     ASSERT_NE(capturer, nullptr);
     auto stale = Picture(100);
+    // The raw file's save failing at each step, and the PNG's failing before anything is renamed.
     const struct {
         Step step;
+        const char* file;
         const char* line;
-    } cases[] = {{Step::Open, "failed at open"},
-                 {Step::Write, "failed at write"},
-                 {Step::Sync, "failed at fsync"},
-                 {Step::Rename, "failed at rename"}};
+    } cases[] = {{Step::Open, "/College", "failed at open"},   {Step::Write, "/College", "failed at write"},
+                 {Step::Sync, "/College", "failed at fsync"},  {Step::Rename, "/College", "failed at rename"},
+                 {Step::Open, "RQCollege", "failed at open"},  {Step::Write, "RQCollege", "failed at write"},
+                 {Step::Sync, "RQCollege", "failed at fsync"}};
     for (const auto& c : cases) {
         engine::FileOps::SetForTests(nullptr);
         ASSERT_TRUE(SnapshotFiles::Write(eEnvironments::College, stale));
         auto rawBefore = FileBytes(Raw("College"));
         auto pngBefore = FileBytes(Png("College"));
-        engine::FileOps::SetForTests(std::make_unique<FailingOps>(c.step, "College"));
+        engine::FileOps::SetForTests(std::make_unique<FailingOps>(c.step, c.file));
         engine::Log::Clear();
         int calls = 0;
         bool written = true;
@@ -152,6 +154,7 @@ TEST_F(Snapshot, AFailedWriteIsReportedAndLeavesTheEarlierFilesWhole) {
         EXPECT_EQ(FileBytes(Raw("College")), rawBefore) << c.line;
         EXPECT_EQ(FileBytes(Png("College")), pngBefore) << c.line;
         EXPECT_FALSE(std::filesystem::exists(Raw("College").string() + ".tmp")) << c.line;
+        EXPECT_FALSE(std::filesystem::exists(Png("College").string() + ".tmp")) << c.line;
         ASSERT_TRUE(capturer->LastPicture()) << c.line;  // the picture taken is still at hand
         EXPECT_NE(engine::ImageIO::RgbaToRgb(capturer->LastPicture()->Pixels()), stale) << c.line;
     }
