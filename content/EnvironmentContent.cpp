@@ -4,6 +4,7 @@
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
 #include "content/PubContent.h"
+#include "content/ShoppingContent.h"
 #include "content/ShortEpisodes.h"
 #include "content/SkiingContent.h"
 #include "content/StreamerHomeContent.h"
@@ -49,6 +50,7 @@ void Register() {
     PubContent::Register();
     StreamerHomeContent::Register();
     ShortEpisodes::Register();
+    ShoppingContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -116,6 +118,7 @@ std::vector<std::string> Check() {
     engine::Engine::DestroyImmediate(holder);
     for (auto* check : {PubContent::Check, StreamerHomeContent::Check})
         for (auto& fault : check()) faults.push_back(std::move(fault));
+    for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);
     return faults;
 }
 
