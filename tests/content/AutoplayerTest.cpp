@@ -93,3 +93,19 @@ TEST(Autoplayer, ClaimsRedPacketsAndAnotherRunGoesOnCounting) {
     EXPECT_TRUE(player.Succeeded());
     EXPECT_GT(onlineSeconds(), firstRun + 10);
 }
+
+// The first two levels are played through their own episodes, not stand-ins: College's bubbles, the
+// cafe's zones and props, and its second place's bubbles, each move on its own line.
+TEST(Autoplayer, PlaysTheShortEpisodesThroughTheirOwnMoves) {
+    GameHarness harness;
+    harness.LoadScene("Main");
+    Autoplayer player(2);
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 240));
+    EXPECT_TRUE(player.Succeeded());
+    for (const char* line : {"autoplay: bubble College Bubbles 0", "autoplay: tap Cup Zone", "autoplay: tap Cake Zone",
+                             "autoplay: bubble Cafe Second Bubbles 1"})
+        EXPECT_TRUE(harness.LogContains(line)) << line;
+    EXPECT_FALSE(harness.LogContains("stand-in environment College"));
+    EXPECT_FALSE(harness.LogContains("stand-in environment Cafe"));
+    EXPECT_EQ(harness.LogCount("autoplay: tap NextButton"), 3);  // Cafe's first place, its second, College's
+}
