@@ -78,11 +78,14 @@ case "$cmd" in
       seeds=tests/fuzz/$name
       corpus=build-fuzz/corpus/$name
       mkdir -p "$corpus" build-fuzz/findings
+      # A target may bound its inputs (tests/fuzz/<Name>/max_len): long texts are what slow it most.
+      max_len=$(cat "$seeds/max_len" 2>/dev/null || echo 16384)
       echo "== fuzz $name for ${seconds}s"
       # New inputs go to the build's corpus; the seeds and earlier findings in the repository are read only.
-      if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+      if ! ASAN_OPTIONS=$ASAN_OPTIONS:malloc_context_size=4 "$target" -max_total_time="$seconds" -max_len="$max_len" \
+          -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
           -dict="$seeds/$name.dict" -artifact_prefix="build-fuzz/findings/$name-" \
-          "$corpus" "$seeds/seeds" "$seeds/regressions" 2>build-fuzz/fuzz_$name.log; then
+          "$corpus" "$seeds/seeds" $([ -d "$seeds/regressions" ] && echo "$seeds/regressions") 2>build-fuzz/fuzz_$name.log; then
         failed=1
         tail -60 build-fuzz/fuzz_$name.log >&2
         echo "fuzz $name found a fault; the input is in build-fuzz/findings/ (add it to $seeds/regressions)" >&2

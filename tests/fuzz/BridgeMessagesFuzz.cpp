@@ -17,18 +17,39 @@
 
 using namespace Zeph;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Quiet();
+namespace {
+
+SimulatedJavaSide* java = nullptr;  // owned by JavaSide
+
+// A fresh engine and Java side with every manager made; redone every few hundred inputs, since
+// answers the Java side still owes pile up between inputs.
+void Rebuild() {
     SimulatedJavaSide::SetAssetsFolder(GAME_SOURCE_ASSETS);
     engine::Engine::ResetForTests();
     auto side = std::make_unique<SimulatedJavaSide>();
     side->SetHandler("getHostUrl", [](const JavaCall&) -> JavaResult { return std::string(); });  // no network
+    java = side.get();
     JavaSide::Install(std::move(side));
     BridgeManagers::EnsureAll();
+}
+
+// Requests whose answers the managers wait for.
+void Arm() {
     CoreManager::Instance()->UseCDKey("X", [](CDKeyState, std::string, std::string) {});
     CoreManager::Instance()->RequestPermission({"camera"}, [](bool, Permission) {});
     PayManager::Instance()->OrderPay(7, "gems", [](PayStatus, std::string, std::string, std::string) {});
     SocialManager::Instance()->Login(1, [](bool, SocialUserInfo) {});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static int inputs = 0;
+    fuzz::Quiet();
+    if (inputs++ % 256 == 0) Rebuild();
+    Extend::TimerTask::ResetForTests();
+    java->ClearCalls();
+    Arm();
 
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto first = input.find('\n');
@@ -36,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (second == std::string::npos) return 0;
     BridgeMessages::Deliver(input.substr(0, first), input.substr(first + 1, second - first - 1),
                             input.substr(second + 1));
-    for (int beat = 0; beat < 4; ++beat) Extend::TimerTask::InitTimer();
+    for (int beat = 0; beat < 4; ++beat) Extend::TimerTask::InitTimer();  // the pay query waits three
     engine::Engine::Step();
     return 0;
 }

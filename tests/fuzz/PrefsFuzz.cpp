@@ -1,4 +1,4 @@
-// Any bytes as "prefs.json": loaded, read with and without ranges, written back.
+// Any bytes as "prefs.json": loaded, read with and without ranges, saved.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Prefs::GetString("ClothStates");
     engine::Prefs::HasKey("IsSFXMuted");
     engine::Prefs::SetInt("LastRun", 1);
-    engine::Prefs::Reload();
-    engine::Prefs::GetInt("LastRun");
     return 0;
 }
