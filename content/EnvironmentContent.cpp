@@ -7,6 +7,7 @@
 #include "content/ShoppingContent.h"
 #include "content/ShortEpisodes.h"
 #include "content/SkiingContent.h"
+#include "content/StreamerHome2Content.h"
 #include "content/StreamerHomeContent.h"
 #include "content/SummerContent.h"
 #include "engine/core/Engine.h"
@@ -49,6 +50,7 @@ void Register() {
     PhotoContent::Register();
     PubContent::Register();
     StreamerHomeContent::Register();
+    StreamerHome2Content::Register();
     ShortEpisodes::Register();
     ShoppingContent::Register();
 }
@@ -116,7 +118,7 @@ std::vector<std::string> Check() {
         if (Node* stage = engine::Templates::Instantiate("StageDressing", holder))
             CheckSpawners("StageDressing", *stage, faults);
     engine::Engine::DestroyImmediate(holder);
-    for (auto* check : {PubContent::Check, StreamerHomeContent::Check})
+    for (auto* check : {PubContent::Check, StreamerHomeContent::Check, StreamerHome2Content::Check})
         for (auto& fault : check()) faults.push_back(std::move(fault));
     for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);
     return faults;

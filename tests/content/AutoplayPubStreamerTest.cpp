@@ -1,6 +1,6 @@
 // The scripted player in the pub and the streamer home, each level started from its diary memory with
 // the debug key off: the pub's taps in order, and the runner played until a game beats the saved best,
-// which is then left through the exit.
+// which is then left through the exit; the arrow game played to level 2 and left through the phone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +76,24 @@ TEST(AutoplayPubStreamer, AGameLostBelowTheBestIsPlayedAgain) {
     }));
     EXPECT_EQ(replays, 4);  // five games, then the exit
     ExpectInOrder(played.log, {"tap Play Again Button", "tap Exit Button", "tap NextButton"});
+}
+
+TEST(AutoplayPubStreamer, TheArrowGameIsPlayedToLevelTwoThenEndedAndLeftThroughThePhone) {
+    GameHarness harness;
+    Played played = PlayLevel(harness, eEnvironments::StreamerHome2);
+    EXPECT_TRUE(played.succeeded);
+    EXPECT_TRUE(harness.LogContains("autoplay: level 1 StreamerHome2 completed"));
+    EXPECT_FALSE(harness.LogContains("stand-in environment StreamerHome2"));
+    // Level 1's six arrows all land clear; level 2 is ended on purpose.
+    ExpectInOrder(played.log, {"tap Streamer Computer", "bubble Streamer Stream Bubbles 0", "tap Start Screen",
+                               "tap Main Circle", "tap Main Circle (blocked)", "arrows level 2 score 8",
+                               "tap Exit Button", "tap Phone Notification", "tap Phone", "tap NextButton"});
+    int notificationTaps =
+        static_cast<int>(std::count_if(played.log.begin(), played.log.end(), [](const std::string& l) {
+            return l.find("autoplay: tap Phone Notification") != std::string::npos;
+        }));
+    EXPECT_EQ(notificationTaps, 1);
+    EXPECT_FALSE(engine::Prefs::HasKey("AAHighScore"));
 }
 
 }  // namespace
