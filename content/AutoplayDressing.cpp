@@ -14,8 +14,17 @@
 #include "framework/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
+#include "stages/dressing/BoyClothPiece.h"
+#include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/ExtraGirlClothPiece.h"
+#include "stages/dressing/ExtraGirlDressingBook.h"
+#include "stages/dressing/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/StageBoyDressing.h"
 #include "stages/dressing/StageDressing.h"
+#include "stages/dressing/StageExtraGirlDressing.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/selection/DollController.h"
 #include "stages/selection/StageDollSelection.h"
@@ -59,9 +68,17 @@ bool Conflicts(eClothTypes slot, const std::vector<eClothTypes>& worn) {
 
 }  // namespace
 
-bool AutoplayDressing::Tick() {
+AutoplayDressing& AutoplayDressing::Player() {
     static AutoplayDressing player;
-    return player.Update();
+    return player;
+}
+
+bool AutoplayDressing::Tick() { return Player().Update(); }
+
+bool AutoplayDressing::TakeProgress() {
+    bool was = Player().moved;
+    Player().moved = false;
+    return was;
 }
 
 double AutoplayDressing::Now() { return engine::Time::unscaledTime; }
@@ -77,12 +94,17 @@ void AutoplayDressing::Then(std::function<bool()> run, double within) { steps.pu
 bool AutoplayDressing::Update() {
     auto* level = LevelManager::Instance();
     StageBase* current = level ? level->CurrentStage() : nullptr;
+    // A dressing opened from the environment is played instead of the environment while it is open.
+    StageBase* subStage = engine::SceneManager::FindObjectOfType<StageBoyDressing>();
+    if (!subStage) subStage = engine::SceneManager::FindObjectOfType<StageExtraGirlDressing>();
+    if (level && subStage && level->ActiveStage == eStages::Environment) current = subStage;
     if (current != stage.Get() || !current) {  // a new stage: nothing planned carries over
         if (!steps.empty() && Input::GetPointer()) Release();
         steps.clear();
         tried.clear();
         swiped = false;
         worn = 0;
+        subStageDone = false;
         stage = current;
     }
     if (!steps.empty()) {
@@ -98,6 +120,10 @@ bool AutoplayDressing::Update() {
         return true;
     }
     if (!current) return false;
+    if (current == subStage) {
+        if (!level->IsInputLocked && !level->IsHandBusy) PlanSubStage(*subStage);
+        return true;
+    }
     bool mine = level->ActiveStage == eStages::DollSelection || level->ActiveStage == eStages::Dressing;
     if (!mine) return false;
     // These stages are played here, waits included, so the autoplayer's own taps and keys stay away.
@@ -176,6 +202,93 @@ bool AutoplayDressing::PlanDressing() {
     Say("wear " + pick->GetNode()->Name());
     PlanWear(*pick);
     return true;
+}
+
+bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
+    if (subStageDone) return false;  // on its way back to the environment
+    Node* root = subStage.GetNode();
+    bool isBoy = dynamic_cast<StageBoyDressing*>(&subStage) != nullptr;
+    if (isBoy) {
+        std::vector<SelectionBoy*> free;
+        bool chosen = false;
+        for (auto* boy : root->GetComponentsInChildren<SelectionBoy>(false)) {
+            if (boy->IsSelected() && !boy->IsPulled()) {
+                auto* config = TulvoSDK::GameConfig::Instance();
+                float required = config ? config->Game.DollSelectionStage.RequiredSwipeToPull : 100;
+                Say("swipe the boy's paper away");
+                PlanSwipe({0, -required * SwipeFactor});
+                return true;
+            }
+            chosen = chosen || boy->IsSelected();
+            if (boy->SelfCollider && boy->SelfCollider->IsLive()) free.push_back(boy);
+        }
+        if (!chosen && !free.empty()) {
+            SelectionBoy* boy = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+            Say("tap " + boy->GetNode()->Name());
+            PlanTap(ScreenOf(*boy->GetNode()));
+            return true;
+        }
+    }
+    NextStageButton* done =
+        isBoy ? static_cast<NextStageButton*>(root->GetComponentInChildren<BoyDressingCompleteButton>())
+              : root->GetComponentInChildren<ExtraGirlDressingNextButton>();
+    if (done && done->IsOpen()) {
+        Say("tap " + done->GetNode()->Name());
+        PlanTap(ScreenOf(*done->GetNode()));
+        moved = true;
+        subStageDone = true;
+        return true;
+    }
+    DressingPageBook* book =
+        isBoy ? static_cast<DressingPageBook*>(root->GetComponentInChildren<DressingBookController>())
+              : root->GetComponentInChildren<ExtraGirlDressingBook>();
+    if (!book || book->IsRotating() || book->WardrobeIndex() == 0) return false;
+    std::vector<SnapPiece*> pieces;
+    if (isBoy)
+        for (auto* piece : root->GetComponentsInChildren<BoyClothPiece>(false)) pieces.push_back(piece);
+    else
+        for (auto* piece : root->GetComponentsInChildren<ExtraGirlClothPiece>(false)) pieces.push_back(piece);
+    for (SnapPiece* piece : pieces) {
+        if (piece->IsPlaced() || !piece->TargetNode()) continue;
+        if (std::find(tried.begin(), tried.end(), piece->GetNode()->Name()) != tried.end()) continue;
+        tried.push_back(piece->GetNode()->Name());
+        Say("wear " + piece->GetNode()->Name());
+        PlanWear(*piece);
+        moved = true;
+        return true;
+    }
+    if (static_cast<int>(tried.size()) > 24) return false;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
+    Say("nothing more to wear on this spread: swipe");
+    PlanSwipe({-required * SwipeFactor, 0});
+    return true;
+}
+
+void AutoplayDressing::PlanWear(SnapPiece& piece) {
+    engine::Handle<SnapPiece> handle(&piece);
+    auto finger = std::make_shared<glm::vec2>(ScreenOf(*piece.GetNode()));
+    Then([finger] {
+        Press(*finger);
+        return true;
+    });
+    Then([handle] { return !handle || handle->IsDragging(); }, 2);  // held until the hand holds it
+    int frame = 0;
+    Then([handle, finger, frame]() mutable {
+        if (!handle || !handle->TargetNode()) return true;
+        ++frame;
+        *finger = ScreenOf(*handle->TargetNode());  // re-aimed every frame, as the target may move
+        Move(*finger);
+        return frame >= DragFrames + SettleFrames || handle->IsPlaced();
+    });
+    Then([] {
+        Release();
+        return true;
+    });
+    Then([] {
+        auto* level = LevelManager::Instance();
+        return !level || !level->IsInputLocked;
+    });
 }
 
 void AutoplayDressing::PlanTap(glm::vec2 at) {

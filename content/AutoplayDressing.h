@@ -3,6 +3,9 @@
 // paper away, then fetches pieces by pressing and holding them until the hand holds them, drags each
 // onto its target and lets go, turns a page by a swipe once, and taps the stage's next button. Every
 // gesture goes through the input layer; each swipe passes its threshold within one drag step.
+// The boy's and the girl friend's dressing opened from an environment are played here too: a boy
+// candidate, the paper swiped away, three pieces (a page turned when the spread runs out), the
+// complete button; one piece for the girl friend, then her next button.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
@@ -11,6 +14,7 @@
 #include "engine/core/Handle.h"
 
 class ClothPiece;
+class SnapPiece;
 class StageBase;
 
 class AutoplayDressing final {
@@ -18,6 +22,7 @@ public:
     // Called by the autoplayer every frame; true while the doll selection or the girl's dressing is the
     // current stage: this player moves it on, waits included, and the autoplayer leaves the input alone.
     static bool Tick();
+    static bool TakeProgress();  // a piece worn or a button tapped in a dressing opened from an environment
 
 private:
     struct Step {
@@ -26,9 +31,12 @@ private:
         double startedAt = -1;
     };
 
+    static AutoplayDressing& Player();
     bool Update();
     bool PlanSelection();
     bool PlanDressing();
+    bool PlanSubStage(StageBase& subStage);
+    void PlanWear(SnapPiece& piece);
     void PlanTap(glm::vec2 at);
     void PlanSwipe(glm::vec2 delta);
     void PlanWear(ClothPiece& piece);
@@ -43,4 +51,6 @@ private:
     std::vector<std::string> tried;   // pieces given up on in this stage
     bool swiped = false;
     int worn = 0;
+    bool moved = false;
+    bool subStageDone = false;  // its complete button was tapped
 };

@@ -14,6 +14,8 @@
 #include "environments/TapInteraction.h"
 #include "environments/TapInteractionZone.h"
 #include "levelflow/LevelManager.h"
+#include "levelflow/MiniStepManager.h"
+#include "levelflow/MinistepContinueButton.h"
 #include "levelflow/NextStageButton.h"
 #include "levelflow/PopupController.h"
 
@@ -148,6 +150,13 @@ bool AutoplayEnvironment::GenericStep(EnvironmentBase& environment) {
             return true;
         }
     }
+    // The mini-step panel's continue button.
+    if (auto* panel = MiniStepManager::Instance())
+        if (auto* button = panel->_ministepContinueButton.Get();
+            button && button->GetNode()->ActiveInHierarchy() && button->IsOpen()) {
+            Tap(button->GetNode());
+            return true;
+        }
     // The least tapped of what is open now, so that no prop or zone is tapped again while another waits.
     std::vector<Node*> open;
     for (auto* prop : root->GetComponentsInChildren<DraggableObject>(false))

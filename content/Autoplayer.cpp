@@ -162,6 +162,7 @@ void Autoplayer::Tick() {
         return;
     }
     if (running && AutoplayDressing::Tick()) {  // the doll selection and the dressing, with their own moves
+        if (AutoplayDressing::TakeProgress()) Progress();
         lastTap = Now();
         return;
     }

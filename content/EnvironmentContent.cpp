@@ -1,6 +1,7 @@
 #include "content/EnvironmentContent.h"
 
 #include "content/DressingArt.h"
+#include "content/HomeContent.h"
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
 #include "content/PubContent.h"
@@ -53,6 +54,7 @@ void Register() {
     StreamerHome2Content::Register();
     ShortEpisodes::Register();
     ShoppingContent::Register();
+    HomeContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -121,6 +123,7 @@ std::vector<std::string> Check() {
     for (auto* check : {PubContent::Check, StreamerHomeContent::Check, StreamerHome2Content::Check})
         for (auto& fault : check()) faults.push_back(std::move(fault));
     for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);
+    for (auto& fault : HomeContent::Check()) faults.push_back("EnvironmentHome: " + fault);
     return faults;
 }
 

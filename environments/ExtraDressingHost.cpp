@@ -1,74 +1,36 @@
 #include "environments/ExtraDressingHost.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "environments/EnvironmentBase.h"
-#include "environments/PromBoyTapInteraction.h"
-#include "environments/PromDressedBoy.h"
-#include "environments/PromSharonTapInteraction.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StageBase.h"
 #include "levelflow/TransitionController.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/DressingBookController.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
-#include "stages/dressing/ExtraGirlDressingBook.h"
-#include "stages/dressing/ExtraGirlDressingNextButton.h"
 
-using engine::Handle;
 using engine::Node;
 
-void ExtraDressingHost::OnEnable() {
-    // Both kinds are listened to and sorted at the call, so the kind may be set after the host is enabled.
-    Handle<ExtraDressingHost> self(this);
-    auto tap = [self](Kind kind) {
-        return [self, kind](Node* figure) {
-            if (self && self->_kind == kind) self->OnTap(figure);
-        };
+namespace {
+
+// A callback of this host that does nothing once the host is gone.
+std::function<void()> Bind(const std::shared_ptr<ExtraDressingHost*>& self, void (*step)(ExtraDressingHost&)) {
+    return [weak = std::weak_ptr<ExtraDressingHost*>(self), step] {
+        if (auto alive = weak.lock()) step(**alive);
     };
-    auto completed = [self](Kind kind) {
-        return [self, kind] {
-            if (self && self->_kind == kind) self->OnStageCompleted();
-        };
-    };
-    listeners.push_back(PromBoyTapInteraction::OnTapToBoy.Subscribe(tap(Kind::Boy)));
-    listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe(completed(Kind::Boy)));
-    listeners.push_back(PromSharonTapInteraction::OnTapToSharon.Subscribe(tap(Kind::GirlFriend)));
-    listeners.push_back(ExtraGirlDressingNextButton::OnGirlDressingCompleted.Subscribe(completed(Kind::GirlFriend)));
-    listeners.push_back(
-        DressingBookController::OnClothesWorn.Subscribe([self](const std::vector<Handle<BoyClothPiece>>& worn) {
-            if (self && self->_kind == Kind::Boy && self->stage)
-                if (auto* boy = self->_dressedBoy.Get()) boy->OnClothesWorn(worn);
-        }));
-    listeners.push_back(
-        ExtraGirlDressingBook::OnClothesWorn.Subscribe([self](const std::vector<Handle<ExtraGirlClothPiece>>& worn) {
-            if (!self || self->_kind != Kind::GirlFriend || !self->stage) return;
-            std::vector<std::string> names;
-            for (auto& piece : worn)
-                if (piece) names.push_back(piece->GetNode()->Name());
-            self->ShowGirl(names);
-        }));
 }
 
-void ExtraDressingHost::OnDisable() { listeners.clear(); }
+}  // namespace
 
-void ExtraDressingHost::OnTap(Node* figure) {
-    if (IsOpen()) return;  // one dressing at a time
+ExtraDressingHost::ExtraDressingHost() : self(std::make_shared<ExtraDressingHost*>(this)) {}
+
+bool ExtraDressingHost::Open(Node* figure) {
+    if (IsOpen()) return false;
     busy = true;
     if (auto* focus = _environment.Get()) focus->FocusToZone(figure);
-    Handle<ExtraDressingHost> self(this);
-    Transition(
-        [self] {
-            if (self) self->OnHalfTransitionIn();
-        },
-        [self] {
-            if (self) self->busy = false;
-        });
+    Transition(Bind(self, [](ExtraDressingHost& h) { h.OnHalfTransitionIn(); }),
+               Bind(self, [](ExtraDressingHost& h) { h.busy = false; }));
+    return true;
 }
 
 void ExtraDressingHost::OnHalfTransitionIn() {
@@ -88,23 +50,19 @@ void ExtraDressingHost::OnHalfTransitionIn() {
     stageComponent->ActivateStage();
 }
 
-void ExtraDressingHost::OnStageCompleted() {
+bool ExtraDressingHost::Close() {
     Node* own = stage.Get();
-    if (!own || busy) return;
+    if (!own || busy) return false;
     busy = true;
     if (auto* focus = _environment.Get()) focus->FocusToZone(own);
-    Handle<ExtraDressingHost> self(this);
-    Transition(
-        [self] {
-            if (self) self->OnHalfTransitionOut();
-        },
-        [self] {
-            if (self) self->OnTransitionOutEnd();
-        });
+    Transition(Bind(self, [](ExtraDressingHost& h) { h.OnHalfTransitionOut(); }),
+               Bind(self, [](ExtraDressingHost& h) { h.OnTransitionOutEnd(); }));
+    return true;
 }
 
 void ExtraDressingHost::OnHalfTransitionOut() {
     if (Node* scene = _sceneRoot.Get()) scene->SetActive(true);
+    if (AtHalfReturn) AtHalfReturn();
     if (auto* focus = _environment.Get()) focus->DisableFocusCam();
     if (auto* cameras = CameraManager::Instance())
         cameras->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
@@ -115,16 +73,13 @@ void ExtraDressingHost::OnTransitionOutEnd() {
     engine::Engine::Destroy(stage);
     stage.Reset();
     if (OnReturned) OnReturned();
-    OnDressingReturned.Raise();
 }
 
-void ExtraDressingHost::ShowGirl(const std::vector<std::string>& names) {
-    Node* figure = _dressedGirl.Get();
-    if (!figure) return;
-    for (const auto& child : figure->Children()) {
-        bool worn = std::find(names.begin(), names.end(), child->Name()) != names.end();
-        child->SetActive(worn);
-    }
+void ExtraDressingHost::DestroyStage() {
+    engine::Engine::Destroy(stage);
+    stage.Reset();
+    busy = false;
+    self = std::make_shared<ExtraDressingHost*>(this);  // pending transition steps of the old stage do nothing
 }
 
 void ExtraDressingHost::Transition(std::function<void()> atHalf, std::function<void()> atEnd) {

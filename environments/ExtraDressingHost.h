@@ -1,57 +1,52 @@
 #pragma once
-// Opens the boy's or the girl friend's dressing from an environment and takes the figure back: on the
-// tap on the figure it focuses on it and starts a transition; at the transition's half it hides the
-// environment's scene, makes the stage from its template under the level manager's object, turns the
-// focus camera off and activates the stage. When the stage's complete button is tapped it focuses on
-// the stage and starts a second transition; at its half the scene is shown again and the environment
-// camera takes over; at its end the stage is destroyed and the environment goes on (OnReturned).
-// The worn list goes to the dressed figure: the boy's is saved, the girl friend's is only shown.
+// The boy's or the girl friend's dressing opened from an environment, held by that environment (the
+// prom, the home, the surfboard rental), which listens to the taps and the stage's events and calls
+// in: Open focuses on the tapped figure and starts a transition; at its half the environment's scene
+// is hidden, the stage is made from its template under the level manager's object, the focus camera
+// turned off and the stage activated. Close (the stage's complete button) focuses on the stage and
+// starts a second transition; at its half the scene comes back and the environment camera takes over
+// (then AtHalfReturn); at its end the stage is destroyed and OnReturned runs.
+// One dressing at a time: Open while one is open or a transition runs, and Close while none is open or
+// the return runs, do nothing. The holder destroys an open stage with itself (DestroyStage).
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 
 class EnvironmentBase;
-class PromDressedBoy;
 
-class ExtraDressingHost final : public engine::Behaviour {
+class ExtraDressingHost final {
 public:
-    enum class Kind { Boy, GirlFriend };
+    ExtraDressingHost();
+    ExtraDressingHost(const ExtraDressingHost&) = delete;
+    ExtraDressingHost& operator=(const ExtraDressingHost&) = delete;
 
-    static inline engine::Event<> OnDressingReturned;  // the stage is gone: the environment goes on
-
-    // Scene wiring
-    Kind _kind = Kind::Boy;
+    // Wiring, set by the holder
     std::string _stageTemplate = "StageBoyDressing";
     engine::Handle<engine::Node> _sceneRoot;       // hidden while the stage shows
     engine::Handle<EnvironmentBase> _environment;  // its focus camera zooms on the figure
-    engine::Handle<PromDressedBoy> _dressedBoy;    // the boy's figure
-    engine::Handle<engine::Node> _dressedGirl;     // the girl friend's figure: outfit children named like her pieces
     bool _setLocalZero = true;                     // the stage at the level manager's origin
-    std::function<void()> OnReturned;              // the environment's own continuation
+    std::function<void()> AtHalfReturn;            // the scene is back (the prom's step counter)
+    std::function<void()> OnReturned;              // the stage is gone: the environment goes on
+
+    // Commands
+    bool Open(engine::Node* figure);  // false when a dressing is open or on its way
+    bool Close();                     // false when none is open or the return has begun
+    void DestroyStage();              // now, without a transition (the holder is going)
 
     // Queries
     engine::Node* Stage() const { return stage.Get(); }
     bool IsOpen() const { return busy || stage; }
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnTap(engine::Node* figure);
-    void OnStageCompleted();
     void OnHalfTransitionIn();
     void OnHalfTransitionOut();
     void OnTransitionOutEnd();
-    void ShowGirl(const std::vector<std::string>& names);
     void Transition(std::function<void()> atHalf, std::function<void()> atEnd);
 
     engine::Handle<engine::Node> stage;
-    bool busy = false;  // a transition of this host is running
-    std::vector<engine::Subscription> listeners;
+    bool busy = false;                         // a transition of this host is running
+    std::shared_ptr<ExtraDressingHost*> self;  // the transitions' callbacks hold it weakly
 };

@@ -5,12 +5,14 @@
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/BoyClothPiece.h"
+#include "stages/dressing/ExtraGirlClothPiece.h"
 
 void PromDressedBoy::OnClothesWorn(const std::vector<engine::Handle<BoyClothPiece>>& worn) {
     auto* level = LevelManager::Instance();
     bool defaultHair = level ? level->BoyHasDefaultHair : true;
     for (auto& outfit : _clothes)
         if (outfit) outfit->SetActive(false);
+    ShowBody();
     std::vector<int> ids;
     for (const auto& piece : worn) {
         if (!piece) continue;
@@ -39,4 +41,25 @@ void PromDressedBoy::OnClothesWorn(const std::vector<engine::Handle<BoyClothPiec
         engine::Log::Error("[PromDressedBoy] saved boy " + std::to_string(index) + " is not in Assets.Boys");
     }
     if (auto* prefs = TulvoSDK::PlayerPrefManager::Instance()) prefs->SetList(ids, _isRobert, defaultHair);
+}
+
+void PromDressedBoy::ShowBody() {
+    if (auto* closed = _closed.Get()) closed->SetActive(false);
+    if (auto* body = _boy.Get()) body->GetNode()->SetActive(true);
+}
+
+void PromDressedBoy::OnClothesWorn(const std::vector<engine::Handle<ExtraGirlClothPiece>>& worn) {
+    ShowBody();
+    for (const auto& piece : worn) {
+        if (!piece) continue;
+        const std::string& name = piece->GetNode()->Name();
+        bool found = false;
+        for (auto& outfit : _clothes)
+            if (outfit && outfit->Name() == name) {
+                outfit->SetActive(true);
+                found = true;
+                break;
+            }
+        if (!found) engine::Log::Error("[PromDressedBoy] no outfit object named " + name + ": not shown");
+    }
 }

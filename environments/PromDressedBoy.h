@@ -2,7 +2,9 @@
 // The dressed boy of an environment: shown with the pieces he was dressed in (each as its own outfit
 // object of the same name), his body and, while he has his own hair, his hair from Assets.Boys of the
 // selected boy; the indices of the shown outfit objects are saved as "BoyClothes" (or "RobertClothes")
-// with LevelManager::BoyHasDefaultHair. BoyAutoDress reads them back by the same indices.
+// with LevelManager::BoyHasDefaultHair. BoyAutoDress reads them back by the same indices. The girl
+// friend's figure shows the first outfit object named like each of her pieces, and saves nothing.
+// Either way the figure before dressing (_closed) is hidden and the body shown.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 class BoyClothPiece;
+class ExtraGirlClothPiece;
 
 class PromDressedBoy final : public engine::Behaviour {
 public:
@@ -18,7 +21,12 @@ public:
     std::vector<engine::Handle<engine::Node>> _clothes;  // the outfit objects, in the saved order
     engine::Handle<engine::SpriteRenderer> _boy;
     engine::Handle<engine::SpriteRenderer> _boyHair;
+    engine::Handle<engine::Node> _closed;  // shown until the figure is dressed
     bool _isRobert = false;
 
     void OnClothesWorn(const std::vector<engine::Handle<BoyClothPiece>>& worn);
+    void OnClothesWorn(const std::vector<engine::Handle<ExtraGirlClothPiece>>& worn);
+
+private:
+    void ShowBody();
 };

@@ -57,6 +57,10 @@ void SnapPiece::OnEnable() {
 void SnapPiece::OnDisable() {
     listeners.clear();
     _objectResetTween.Kill();
+    // A piece fetched or held when its stage goes (a dressing closed from its environment) gives the
+    // input back; nothing else would.
+    if (_isPulling || _isDragging)
+        if (auto* level = LevelManager::Instance()) level->UnlockInput();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "environments/ExtraDressingHost.h"
 #include "environments/PromBoyTapInteraction.h"
 #include "environments/PromDressedBoy.h"
 #include "framework/GameConfig.h"
@@ -28,6 +27,7 @@
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/dressing/StageBoyDressing.h"
 #include "stages/selection/PaperPullAnimationCalls.h"
+#include "tests/stages/DressingHostFixture.h"
 #include "tests/stages/SnapPiecePlay.h"
 
 using engine::Node;
@@ -41,6 +41,7 @@ struct FixtureEnvironment {
     PromBoyTapInteraction* boy = nullptr;
     PromDressedBoy* dressed = nullptr;
     ExtraDressingHost* host = nullptr;
+    DressingHostFixture* listener = nullptr;
 
     explicit FixtureEnvironment(glm::vec3 at) {
         root = Node::Create("Fixture Environment");
@@ -56,9 +57,10 @@ struct FixtureEnvironment {
         dressed = figure->AddComponent<PromDressedBoy>();
         for (const auto& row : BoyDressingContent::Pieces())
             dressed->_clothes.emplace_back(Node::Create(row.name, figure));
-        host = root->AddComponent<ExtraDressingHost>();
+        listener = root->AddComponent<DressingHostFixture>();
+        listener->dressed = dressed;
+        host = &listener->host;
         host->_sceneRoot = scene;
-        host->_dressedBoy = dressed;
         boy->ActivateInteraction();
     }
 };

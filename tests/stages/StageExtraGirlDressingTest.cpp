@@ -8,12 +8,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "environments/ExtraDressingHost.h"
 #include "environments/PromSharonTapInteraction.h"
 #include "stages/dressing/ExtraGirlClothPiece.h"
 #include "stages/dressing/ExtraGirlDressingBook.h"
 #include "stages/dressing/ExtraGirlDressingNextButton.h"
 #include "stages/dressing/StageExtraGirlDressing.h"
+#include "tests/stages/DressingHostFixture.h"
 #include "tests/stages/SnapPiecePlay.h"
 
 using engine::Node;
@@ -37,12 +37,18 @@ protected:
         box->SetSize({3, 5, 0.4f});
         tap->SelfCollider = box;
         figure = Node::Create("Dressed Sharon", scene);
-        for (const auto& row : GirlFriendDressingContent::Pieces()) Node::Create(row.name, figure)->SetActive(false);
-        host = root->AddComponent<ExtraDressingHost>();
-        host->_kind = ExtraDressingHost::Kind::GirlFriend;
+        auto* dressed = figure->AddComponent<PromDressedBoy>();
+        for (const auto& row : GirlFriendDressingContent::Pieces()) {
+            Node* piece = Node::Create(row.name, figure);
+            piece->SetActive(false);
+            dressed->_clothes.emplace_back(piece);
+        }
+        auto* listener = root->AddComponent<DressingHostFixture>();
+        listener->girlFriend = true;
+        listener->dressed = dressed;
+        host = &listener->host;
         host->_stageTemplate = GirlFriendDressingContent::TemplateName;
         host->_sceneRoot = scene;
-        host->_dressedGirl = figure;
         tap->ActivateInteraction();
         completedSub = ExtraGirlDressingNextButton::OnGirlDressingCompleted.Subscribe([this] { ++completed; });
     }
