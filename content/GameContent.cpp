@@ -8,6 +8,7 @@
 #include "bridge/core/GameConfigXml.h"
 #include "content/DemoScene.h"
 #include "content/DiaryContent.h"
+#include "content/DollhouseContent.h"
 #include "content/EnvironmentContent.h"
 #include "content/HongbaoContent.h"
 #include "content/LodingScene.h"
@@ -68,6 +69,10 @@ bool CheckConfig() {
     }
     for (const auto& fault : EnvironmentContent::Check()) {
         Log::Error("check-config: environments: " + fault);
+        ok = false;
+    }
+    for (const auto& fault : DollhouseContent::Check()) {
+        Log::Error("check-config: dollhouse: " + fault);
         ok = false;
     }
     // The other three files, each checked by the code that reads it.

@@ -3,6 +3,7 @@
 #include "content/BoyDressingContent.h"
 #include "content/DiaryContent.h"
 #include "content/DogContent.h"
+#include "content/DollhouseContent.h"
 #include "content/DressingContent.h"
 #include "content/EnvironmentContent.h"
 #include "content/GameContent.h"
@@ -99,8 +100,10 @@ void BuildMainScene() {
     AddLevelFlow(root);
     if (GameContent::CurrentSettings().debug) LevelFlowScene::AddEnvironmentPicker(root);
     DiaryContent::AddToMainScene(root);
+    DollhouseContent::AddToMainScene(root);
     LevelFlowObjects levelFlow = LevelFlowScene::AddLevelFlow(root, GameContent::CurrentSettings().debug);
     DiaryContent::AddScreens(levelFlow.canvas);
+    DollhouseContent::AddScreens(levelFlow.canvas);
     DressingContent::AddToMainScene(root);
     MakeupContent::AddToMainScene(root);
     DogContent::AddToMainScene(root);

@@ -1,6 +1,6 @@
 #include "framework/MenuManager.h"
 
-#include "meta/DollHouseButton.h"
+#include "framework/DollHouseEvents.h"
 
 namespace TulvoSDK {
 
@@ -11,7 +11,7 @@ void MenuManager::Start() {
 
 void MenuManager::OnEnable() {
     MenuManagerBase::OnEnable();
-    dollHouseButton = DollHouseButton::OnDollHouseButton.Subscribe([h = engine::Handle<MenuManager>(this)] {
+    dollHouseButton = DollHouseButtonEvents::OnDollHouseButton.Subscribe([h = engine::Handle<MenuManager>(this)] {
         if (h) h->OnDollHouseButton();
     });
 }

@@ -100,6 +100,7 @@ RoomsDictionary PlayerPrefManager::DefaultRoomsFromConfig() {
         for (const auto& [room, data] : config->DollHouse.RoomsDict) {
             RoomData saved;
             saved.RoomItems.resize(data.RoomItems.size());
+            saved.IsRoomUnlocked = room == eRooms::Bedroom;  // the room that has no unlock rule
             rooms[room] = std::move(saved);
         }
     }

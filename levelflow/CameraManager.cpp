@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "framework/DollHouseEvents.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
-#include "meta/DollHouseButton.h"
 #include "stages/dressing/StageDressing.h"
 #include "stages/selection/DollController.h"
 
@@ -46,7 +46,15 @@ void CameraManager::OnEnable() {
     listeners.push_back(LevelManager::OnScreenLocked.Subscribe([self](bool locked) {
         if (self && self->_blockerPlane) self->_blockerPlane->SetActive(locked);
     }));
-    listeners.push_back(DollHouseButton::OnDollHouseButton.Subscribe(switchTo(eCameras::DollHouseCamera)));
+    listeners.push_back(DollHouseButtonEvents::OnDollHouseButton.Subscribe(switchTo(eCameras::DollHouseCamera)));
+    listeners.push_back(DollhouseScreenEvents::OnItemSelectionDone.Subscribe(switchTo(eCameras::DollHouseCamera)));
+    listeners.push_back(DollHouseRoomEvents::OnRoomSelected.Subscribe([self](Node* target, eRooms) {
+        if (!self) return;
+        if (auto* vc = self->GetCamera(eCameras::DollHouseRoomCamera)) vc->SetFollow(target);
+        self->SwitchCamera(eCameras::DollHouseRoomCamera, false);
+    }));
+    listeners.push_back(
+        DollHouseToDiaryButtonEvents::OnDollHouseToHomeButton.Subscribe(switchTo(eCameras::PlayerCamera)));
 }
 
 void CameraManager::OnDisable() { listeners.clear(); }

@@ -1,9 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
+#include "framework/DollHouseEvents.h"
 #include "framework/ExtendedButton.h"
 #include "framework/MenuManager.h"
 #include "framework/ScreenBase.h"
 #include "framework/ScreenRefs.h"
-#include "meta/DollHouseButton.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;
@@ -79,7 +79,7 @@ TEST_F(MenuManagerTest, ReopeningDuringTheCloseFadeKeepsTheScreenOpen) {
 TEST_F(MenuManagerTest, TheDollhouseButtonOpensTheDollhouseScreen) {
     auto m = BuildManagers();
     auto* dollhouse = AddScreen(m, "Screen_Dollhouse");
-    DollHouseButton::OnDollHouseButton.Raise();
+    DollHouseButtonEvents::OnDollHouseButton.Raise();
     EXPECT_TRUE(dollhouse->GetNode()->ActiveSelf());
 }
 

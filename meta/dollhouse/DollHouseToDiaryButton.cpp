@@ -1,0 +1,54 @@
+#include "meta/dollhouse/DollHouseToDiaryButton.h"
+
+#include "framework/GameConfig.h"
+#include "levelflow/LevelManager.h"
+#include "shell/AD.h"
+
+using engine::Handle;
+
+void DollHouseToDiaryButton::OnEnable() {
+    Hide();
+    Handle<DollHouseToDiaryButton> self(this);
+    auto later = [self] {
+        if (self) self->ShowLater();
+    };
+    listeners.clear();
+    listeners.push_back(DollHouseButtonEvents::OnDollHouseButton.Subscribe(later));
+    listeners.push_back(DollhouseScreenEvents::OnItemSelectionDone.Subscribe(later));
+    listeners.push_back(DollHouseRoomEvents::OnRoomSelected.Subscribe([self](engine::Node*, eRooms) {
+        if (self) self->Hide();
+    }));
+}
+
+void DollHouseToDiaryButton::OnDisable() {
+    listeners.clear();
+    showLater.Kill();
+}
+
+void DollHouseToDiaryButton::ShowLater() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    showLater.Kill();
+    showLater = engine::Tween::DelayedCall(config ? config->DollHouse.DelayToReactivateRooms : 0,
+                                           [self = Handle<DollHouseToDiaryButton>(this)] {
+                                               auto* button = self ? self->_selfButton.Get() : nullptr;
+                                               if (!button) return;
+                                               button->GetNode()->SetActive(true);
+                                               button->ResetState();
+                                               button->Setup([self] {
+                                                   if (self) self->OnTap();
+                                               });
+                                           });
+}
+
+void DollHouseToDiaryButton::Hide() {
+    showLater.Kill();
+    if (auto* button = _selfButton.Get()) button->GetNode()->SetActive(false);
+}
+
+void DollHouseToDiaryButton::OnTap() {
+    auto* level = LevelManager::Instance();
+    if (level && (level->IsSettingsOpen || level->IsDiaryLock)) return;
+    Kesh::AD::ShowHutui();
+    Hide();
+    OnDollHouseToHomeButton.Raise();
+}
