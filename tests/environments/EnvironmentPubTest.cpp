@@ -12,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/pub/EnvironmentPub.h"
@@ -171,9 +172,18 @@ protected:
     void SetUp() override { TulvoSDK::GameConfig::ClearForTests(); }
     void TearDown() override { TulvoSDK::GameConfig::ClearForTests(); }
     EnvironmentPubGlass* Build() {
+        if (!engine::Camera::Main()) {
+            Node* camera = Node::Create("Main Camera");
+            camera->SetTag("MainCamera");
+            camera->SetPosition({0, 0, -10});
+            camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
+        }
         root = engine::Templates::Instantiate("EnvironmentPub");
         h.Frames(1);
         return root->FindDeep("Pub Glass")->GetComponent<EnvironmentPubGlass>();
+    }
+    EnvironmentPubBottle* Bottle(const char* name) const {
+        return root->FindDeep(name)->GetComponent<EnvironmentPubBottle>();
     }
     GameHarness h;
     Node* root = nullptr;
@@ -207,9 +217,34 @@ TEST_F(PubGlassTest, OneColourPouredThreeTimesKeepsItsColourThroughTheShake) {
     for (int i = 0; i < 3; ++i) EnvironmentPubBottle::OnAddLiquid.Raise(Blue);
     h.Frames(1);
     ExpectColor(glass->MixedColor(), Blue);
+    int shaken = 0;
+    auto sub = EnvironmentPubGlass::OnGlassShaked.Subscribe([&] { ++shaken; });
     EXPECT_TRUE(h.Tap("Pub Glass"));
     h.Advance(1.0);
+    EXPECT_EQ(shaken, 1);
     for (int layer = 0; layer < 3; ++layer) ExpectColor(LayerColor(*glass, layer), Blue);
+}
+
+TEST_F(PubGlassTest, APourStartedWithinTheHintsDelayKeepsTheHintAway) {
+    Build();
+    auto* zone = root->FindDeep("Bottle Shelf")->GetComponent<EnvironmentPubBottleZone>();
+    int dones = 0;
+    auto done = TapInteraction::OnInteractionDone.Subscribe([&] { ++dones; });
+    zone->ActivateInteractions();
+    h.Frames(1);
+    ASSERT_TRUE(h.Tap("Bottle Red"));
+    ASSERT_TRUE(h.AdvanceUntil([&] { return dones == 1; }, 5));
+    h.Advance(0.5);
+    ASSERT_TRUE(h.Tap("Bottle Blue"));
+    h.Frames(2);
+    ASSERT_TRUE(Bottle("Bottle Blue")->IsPouring());
+    h.Advance(1.1);  // 1.6 s after the first pour came back, while the second pours
+    EXPECT_FALSE(zone->IsHinting());
+    ASSERT_TRUE(h.AdvanceUntil([&] { return dones == 2; }, 5));
+    h.Advance(1.45);
+    EXPECT_FALSE(zone->IsHinting());
+    h.Advance(0.1);
+    EXPECT_TRUE(zone->IsHinting());
 }
 
 TEST_F(PubGlassTest, AShelfWithNothingToVisitLogsAndStartsNoHint) {
