@@ -258,6 +258,10 @@ bool Autoplayer::AnswerRedPacket() {
 
 void Autoplayer::StartNextLevel() {
     if (PlayCalendar()) return;
+    if (dollhouse.Tick(Now(), [this](const Node& node) { TapNode(node); })) {
+        Progress();
+        return;
+    }
     // The diary's next button, once the diary shows it and takes taps.
     auto* level = LevelManager::Instance();
     if (level && (level->IsSettingsOpen || level->IsDiaryLock || level->IsInputLocked)) return;

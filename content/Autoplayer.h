@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/AutoplayDog.h"
+#include "content/AutoplayDollhouse.h"
 #include "content/AutoplayEnvironment.h"
 #include "content/AutoplayMakeup.h"
 #include "content/AutoplayNails.h"
@@ -68,4 +69,5 @@ private:
     AutoplayMakeup makeup;            // the makeup stage's own moves
     AutoplayDog dog;                  // the dog stages' own moves
     AutoplayEnvironment environment;  // the environments' moves, generic and per episode
+    AutoplayDollhouse dollhouse;      // the one visit to the dollhouse between levels
 };
