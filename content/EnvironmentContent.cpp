@@ -4,6 +4,7 @@
 #include "content/HomeContent.h"
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
+#include "content/PromContent.h"
 #include "content/PubContent.h"
 #include "content/ShoppingContent.h"
 #include "content/ShortEpisodes.h"
@@ -55,6 +56,7 @@ void Register() {
     ShortEpisodes::Register();
     ShoppingContent::Register();
     HomeContent::Register();
+    PromContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -124,6 +126,7 @@ std::vector<std::string> Check() {
         for (auto& fault : check()) faults.push_back(std::move(fault));
     for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);
     for (auto& fault : HomeContent::Check()) faults.push_back("EnvironmentHome: " + fault);
+    for (auto& fault : PromContent::Check()) faults.push_back("EnvironmentPromNight: " + fault);
     return faults;
 }
 

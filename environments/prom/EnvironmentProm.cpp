@@ -1,0 +1,162 @@
+#include "environments/prom/EnvironmentProm.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "environments/PromBoyTapInteraction.h"
+#include "environments/PromDressedBoy.h"
+#include "environments/PromSharonTapInteraction.h"
+#include "environments/prom/PromStageBase.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/MiniStepManager.h"
+#include "levelflow/MiniStepsUI.h"
+#include "stages/dressing/BoyDressingCompleteButton.h"
+#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/ExtraGirlDressingBook.h"
+#include "stages/dressing/ExtraGirlDressingNextButton.h"
+
+using engine::Handle;
+using engine::Node;
+
+namespace {
+
+float MoveTowards(float from, float to, float step) {
+    if (std::abs(to - from) <= step) return to;
+    return from + (to > from ? step : -step);
+}
+
+}  // namespace
+
+void EnvironmentProm::SetRef() {
+    _initialEmissions.clear();
+    for (auto& system : _particleSystems) _initialEmissions.push_back(system ? system->rateOverTime : 0);
+}
+
+float EnvironmentProm::K() const { return _djbuttonTop ? _djbuttonTop->LocalPosition().x : 0; }
+float EnvironmentProm::xRotMax() const { return _xRotMax + (K() / -6) * 4; }
+float EnvironmentProm::speed() const { return _speed + (K() / -6) * 3; }
+
+void EnvironmentProm::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentProm> self(this);
+    for (ExtraDressingHost* host : {&boyDressing, &girlDressing}) {
+        host->_sceneRoot = _environmentBase;
+        host->_environment = Handle<EnvironmentBase>(this);
+        host->AtHalfReturn = [] { OnMinistepScreen.Raise(); };
+        host->OnReturned = [self] {
+            if (self && self->_activeStage) self->_activeStage->ContinueStage();
+        };
+    }
+    boyDressing._stageTemplate = _stageBoyDressing;
+    girlDressing._stageTemplate = _stageExtraGirlDressing;
+    listeners.push_back(PromBoyTapInteraction::OnTapToBoy.Subscribe([self](Node* boy) {
+        if (self && !self->girlDressing.IsOpen()) self->boyDressing.Open(boy);
+    }));
+    listeners.push_back(PromSharonTapInteraction::OnTapToSharon.Subscribe([self](Node* girl) {
+        if (self && !self->boyDressing.IsOpen()) self->girlDressing.Open(girl);
+    }));
+    listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([self] {
+        if (self) self->boyDressing.Close();
+    }));
+    listeners.push_back(ExtraGirlDressingNextButton::OnGirlDressingCompleted.Subscribe([self] {
+        if (self) self->girlDressing.Close();
+    }));
+    listeners.push_back(
+        DressingBookController::OnClothesWorn.Subscribe([self](const std::vector<Handle<BoyClothPiece>>& worn) {
+            if (self && self->boyDressing.Stage())
+                if (auto* figure = self->_promDressedBoy.Get()) figure->OnClothesWorn(worn);
+        }));
+    listeners.push_back(
+        ExtraGirlDressingBook::OnClothesWorn.Subscribe([self](const std::vector<Handle<ExtraGirlClothPiece>>& worn) {
+            if (self && self->girlDressing.Stage())
+                if (auto* figure = self->_promDressedGirl.Get()) figure->OnClothesWorn(worn);
+        }));
+    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe([self] {
+        if (self) self->OnMinistepPanelDisappeared();
+    }));
+    // The panel after a stage, and the step counter, live in the level's UI.
+    listeners.push_back(PromStageBase::OnStageCompleted.Subscribe([] {
+        if (auto* panel = MiniStepManager::Instance()) panel->OnStageCompleted();
+    }));
+    listeners.push_back(OnMinistepScreen.Subscribe([] {
+        if (auto* steps = engine::SceneManager::FindObjectOfType<MiniStepsUI>()) steps->OnMinistepScreen();
+    }));
+}
+
+void EnvironmentProm::OnDisable() {
+    listeners.clear();
+    unlock.Kill();
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentProm::OnDestroy() {
+    boyDressing.DestroyStage();
+    girlDressing.DestroyStage();
+}
+
+void EnvironmentProm::OnDollMovedToEnvironment(bool isSecond) {
+    EnvironmentBase::OnDollMovedToEnvironment(isSecond);
+    OnMinistepScreen.Raise();
+}
+
+void EnvironmentProm::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    ActivateNextStage();
+}
+
+void EnvironmentProm::ActivateNextButton() { EnvironmentBase::ActivateNextButton(); }
+
+void EnvironmentProm::ActivateNextStage() {
+    if (_activeStageIndex >= static_cast<int>(_stages.size())) return;
+    _activeStage = _stages[static_cast<size_t>(_activeStageIndex)];
+    ++_activeStageIndex;
+    if (auto* stage = _activeStage.Get())
+        stage->ActivateStage();
+    else
+        engine::Log::Error("[EnvironmentProm] stage " + std::to_string(_activeStageIndex) + " is missing");
+}
+
+void EnvironmentProm::OnMinistepPanelDisappeared() {
+    if (_activeStageIndex < static_cast<int>(_stages.size())) ActivateNextStage();
+}
+
+void EnvironmentProm::Update() {
+    if (IsJackActive) Dance(engine::Time::deltaTime);
+}
+
+void EnvironmentProm::Dance(float dt) {
+    const float k = K();
+    xRot = MoveTowards(xRot, _isIncreasing ? xRotMax() : -xRotMax(), dt * _speedAmplifier * speed());
+    const float top = _maxY * k / 6;
+    yPos = MoveTowards(yPos, _isIncreasingYPos ? top : -0.1f, dt * _speedAmplifier / speed());
+    if (Node* boy = _boyCharacter.Get()) {
+        boy->SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, xRot))));
+        glm::vec3 p = boy->LocalPosition();
+        boy->SetLocalPosition({p.x, yPos * 0.5f, p.z});
+    }
+    if (auto* level = LevelManager::Instance())
+        if (Node* doll = level->ActiveDollBase()) {
+            doll->SetRotation(glm::quat(glm::radians(glm::vec3(0, xRot, 0))));
+            glm::vec3 p = doll->LocalPosition();
+            doll->SetLocalPosition({p.x, p.y, yPos});
+        }
+    if (_isIncreasing && xRot > xRotMax() * 0.95f)
+        _isIncreasing = false;
+    else if (!_isIncreasing && xRot < xRotMax() * -0.95f)
+        _isIncreasing = true;
+    if (_isIncreasingYPos && yPos > top * 0.95f)
+        _isIncreasingYPos = false;
+    else if (!_isIncreasingYPos && yPos < 0)
+        _isIncreasingYPos = true;
+    if (_isLocked) return;
+    _isLocked = true;
+    for (size_t i = 0; i < _particleSystems.size() && i < _initialEmissions.size(); ++i)
+        if (auto* system = _particleSystems[i].Get()) system->rateOverTime = _initialEmissions[i] * (k / 5 + 0.25f);
+    _speedAmplifier = k + 1;
+    Handle<EnvironmentProm> self(this);
+    unlock = engine::Tween::DelayedCall(ParticleThrottle, [self] {
+                 if (self) self->_isLocked = false;
+             }).SetTarget(this);
+}

@@ -1,0 +1,37 @@
+#include "environments/prom/PromSpeedController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/PointerEventData.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "environments/prom/EnvironmentProm.h"
+#include "framework/GameConfig.h"
+
+void PromSpeedController::OnPointerDrag(engine::PointerEventData& data) { DragTo(data.position); }
+
+void PromSpeedController::OnDisable() { ask.Kill(); }
+
+void PromSpeedController::DragTo(glm::vec2 screen) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    uint32_t mask = static_cast<uint32_t>(config ? config->Game.DragLayer : 1);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, engine::Physics::Infinity, mask)) return;
+    engine::Node* knob = GetNode();
+    glm::vec3 at = knob->Position();
+    float x = std::clamp(hit.point.x, MinX, MaxX);
+    _dragAmount += std::abs(x - at.x);
+    if (!_isMouseDown && _dragAmount > DragToAsk) {
+        _isMouseDown = true;
+        engine::Handle<PromSpeedController> self(this);
+        ask = engine::Tween::DelayedCall(AskDelay, [self] {
+            if (!self) return;
+            if (auto* prom = self->GetComponentInParent<EnvironmentProm>()) prom->ActivateNextButton();
+        });
+        if (auto* hint = _tutorial.Get()) hint->SetActive(false);
+    }
+    knob->SetPosition({x, at.y, at.z});
+}

@@ -1,0 +1,54 @@
+#include "environments/prom/PromThirdStage.h"
+
+#include "engine/tween/Tween.h"
+#include "environments/PromSharonTapInteraction.h"
+#include "environments/prom/EnvironmentProm.h"
+#include "environments/prom/PromWalks.h"
+
+using engine::Handle;
+using engine::Tween;
+
+void PromThirdStage::ActivateStage() {
+    if (auto* girl = _promGirl.Get()) girl->ActivateInteraction();
+}
+
+void PromThirdStage::ContinueStage() {
+    Handle<PromThirdStage> self(this);
+    auto back = [self] {
+        if (self) self->WalkBack();
+    };
+    if (auto* bubbles = _popupSpawnerFirst.Get())
+        bubbles->SpawnPopups(back, false);
+    else
+        back();
+}
+
+void PromThirdStage::WalkBack() {
+    Handle<PromThirdStage> self(this);
+    auto arrived = [self] {
+        if (self)
+            Tween::DelayedCall(GatherDelay, [self] {
+                if (self) self->Gather();
+            }).SetTarget(self.Get());
+    };
+    if (DollMover* sharon = _sharon.Get())
+        sharon->MoveCharacter(_sharonInitialPos.Get(), PromWalks::Walk(WalkLoops, PromWalks::BoyMoveTween(), true),
+                              arrived);
+    else
+        arrived();
+}
+
+void PromThirdStage::Gather() {
+    CompleteStage();
+    DefaultTween move{GatherSeconds, PromWalks::BoyMoveTween().Ease};
+    if (DollMover* boy = _dollMale.Get())
+        boy->MoveCharacter(_dollMaleCenterPos.Get(), PromWalks::Walk(GatherLoops, move, true), {});
+    if (DollMover* doll = _doll.Get())
+        doll->MoveCharacter(_dollCenterPos.Get(), PromWalks::Walk(GatherLoops, move, true), {});
+    Handle<PromThirdStage> self(this);
+    Tween::DelayedCall(JackDelay, [self] {
+        if (!self) return;
+        if (auto* prom = self->GetComponent<EnvironmentProm>()) prom->IsJackActive = true;
+        if (auto* jack = self->_jack.Get()) jack->SetActive(true);
+    }).SetTarget(this);
+}
