@@ -92,7 +92,12 @@ bool AutoplayEnvironment::Tick(double now) {
     bool waiting = now - lastActivity < IdleLimit;
     if (now < nextStep) return waiting;
     nextStep = now + StepInterval;
-    if (level->IsInputLocked || level->HasPendingCompletion()) return waiting;
+    if (level->IsInputLocked || level->HasPendingCompletion()) {
+        if (!episode || !episode->TickLocked(*this, now)) return waiting;
+        lastActivity = now;
+        progressed = true;
+        return true;
+    }
     bool moved = (episode && episode->Tick(*this, *environment, now)) || GenericStep(*environment);
     if (moved) {
         lastActivity = now;
@@ -211,6 +216,14 @@ void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames) {
     steps.push_back([to] { Input::InjectPointerUp(to); });
 }
 
+void AutoplayEnvironment::Press(const std::string& what) {
+    Say(what);
+    glm::vec2 centre{engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f};
+    Input::InjectPointerMove(centre);
+    Input::InjectPointerDown(centre);
+    steps.push_back([centre] { Input::InjectPointerUp(centre); });
+}
+
 void AutoplayEnvironment::Swipe(AutoplaySwipe direction, int frames) {
     Say(std::string("swipe ") + DirectionName(direction));
     glm::vec2 centre{engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f};
@@ -223,11 +236,11 @@ void AutoplayEnvironment::Swipe(AutoplaySwipe direction, int frames) {
         case AutoplaySwipe::Right:
             delta = {reach, 0};
             break;
-        case AutoplaySwipe::Up:
-            delta = {0, -reach};
+        case AutoplaySwipe::Up:  // screen y grows upwards
+            delta = {0, reach};
             break;
         case AutoplaySwipe::Down:
-            delta = {0, reach};
+            delta = {0, -reach};
             break;
     }
     glm::vec2 from = centre - delta / 2.0f;

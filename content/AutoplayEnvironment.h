@@ -36,6 +36,8 @@ public:
     virtual ~AutoplayEpisode() = default;
     // One step; true when it made a move (or wants the generic moves to wait).
     virtual bool Tick(AutoplayEnvironment& player, EnvironmentBase& environment, double now) = 0;
+    // A step while the input is locked (a reveal covers the scene); true when it made a move.
+    virtual bool TickLocked(AutoplayEnvironment&, double) { return false; }
 };
 
 class AutoplayEnvironment final {
@@ -56,6 +58,7 @@ public:
     void Tap(engine::Node* node);
     void Drag(engine::Node* node, glm::vec2 toScreen, int frames = 12);
     void Swipe(AutoplaySwipe direction, int frames = 8);
+    void Press(const std::string& what);            // a press at the screen's centre, released next frame
     bool IsBusy() const { return !steps.empty(); }  // a gesture is still being played
 
     static glm::vec2 ScreenPointOf(const engine::Node& node);

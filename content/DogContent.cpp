@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "content/AutoplayLateEpisodes.h"
 #include "content/Dolls.h"
 #include "content/DressingArt.h"
+#include "content/EnvironmentKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "environments/EnvironmentVet.h"
+#include "engine/ui/Text.h"
+#include "environments/vet/EnvironmentVet.h"
+#include "environments/vet/VetVaccine.h"
+#include "environments/vet/VetWeighter.h"
 #include "framework/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
@@ -242,15 +247,60 @@ Node* BuildDogDressing(Node* parent) {
 // ---------------------------------------------------------------------------------------------------
 // The vet
 
+const std::vector<EnvironmentKit::Bubble> VetBeforeWeight = {{"医生，我的狗狗今天来体检。"}, {"先来称一称体重吧。"}};
+const std::vector<EnvironmentKit::Bubble> VetAfterWeight = {{"体重很标准！"}, {"接下来打一针疫苗。", true}};
+const std::vector<EnvironmentKit::Bubble> VetAfterVaccine = {{"真勇敢！"}, {"它很健康，放心吧。", true}};
+
 Node* BuildVet(Node* parent) {
     Node* root = Node::Create("EnvironmentVet", parent);
     auto* vet = root->AddComponent<EnvironmentVet>();
-    vet->DollTargetPos = Node::Create("Doll Target Pos", root);
-    vet->CameraTargetPos = Node::Create("Camera Target Pos", root);
+    EnvironmentKit::AddPlaces(*vet, {-3.2f, -1, -0.5f});
+    EnvironmentKit::AddNextButton(*vet, root, {2.6f, -6, -1});
     DressingArt::AddSprite(root, "VetTable", "VetTable", 4.0f, 1, {0, -1.8f, 0.1f});
     Node* dog = Node::Create("Dog Target Pos", root);
     dog->SetLocalPosition({0, -0.6f, 0});
     vet->_dogTargetPos = dog;
+    Node* dogHome = Node::Create("Dog Initial Pos", root);
+    dogHome->SetLocalPosition(dog->LocalPosition());
+    vet->_dogTargetInitialPos = dogHome;
+    Node* dogScale = Node::Create("Dog Weight Pos", root);
+    dogScale->SetLocalPosition({3, -1.4f, 0});
+    vet->_dogWeightPos = dogScale;
+    vet->_dogWof = AddBark(root);
+    vet->_dogWof->GetNode()->SetLocalPosition(dog->LocalPosition() + glm::vec3(0, 0.6f, -0.3f));
+
+    vet->_vetMover = EnvironmentKit::AddWalker(root, "Vet", "VetDoctor", 4.2f, {-1.6f, 0.2f, 0.2f});
+    Node* vetHome = Node::Create("Vet Initial Pos", root);
+    vetHome->SetLocalPosition({-1.6f, 0.2f, 0.2f});
+    vet->_vetInitialPos = vetHome;
+    Node* vetScale = Node::Create("Vet Weight Pos", root);
+    vetScale->SetLocalPosition({1.4f, 0.2f, 0.2f});
+    vet->_vetWeightPos = vetScale;
+
+    auto* scale = EnvironmentKit::AddTapProp<VetWeighter>(root, "Scale", "VetScale", 2.0f, {3, -2.4f, -0.2f});
+    scale->IsConnected = true;
+    Node* label = Node::Create("Weight Text", scale->GetNode());
+    label->SetLocalPosition({0, -0.5f, -0.1f});
+    scale->_weightText = label->AddComponent<engine::Text>();
+    vet->_weightInteraction = scale;
+
+    auto* vaccine = EnvironmentKit::AddTapProp<VetVaccine>(root, "Vaccine", "VaccineHit", 1.6f, {-1, -0.2f, -0.6f});
+    vaccine->IsConnected = true;
+    Node* body = DressingArt::AddSprite(vaccine->GetNode(), "Vaccine Base", "Vaccine", 1.4f, 22)->GetNode();
+    vaccine->_vaccineBack =
+        DressingArt::AddSprite(body, "Vaccine Back", "VaccinePlunger", 0.6f, 23, {0, 0, 0})->GetNode();
+    vaccine->_vaccineMask =
+        DressingArt::AddSprite(body, "Vaccine Mask", "VaccineLiquid", 0.5f, 24, {0, 0.1f, -0.05f})->GetNode();
+    body->SetActive(false);
+    vaccine->_base = body;
+    vet->_vaccineInteraction = vaccine;
+
+    vet->_popupsBeforeWeight =
+        EnvironmentKit::AddBubbles(root, "Vet Before Weight Bubbles", VetBeforeWeight, {-1.5f, 3.6f, -1.2f});
+    vet->_popupsAfterWeight =
+        EnvironmentKit::AddBubbles(root, "Vet After Weight Bubbles", VetAfterWeight, {-1.5f, 3.6f, -1.2f});
+    vet->_popupsAfterVaccine =
+        EnvironmentKit::AddBubbles(root, "Vet After Vaccine Bubbles", VetAfterVaccine, {-1.5f, 3.6f, -1.2f});
     return root;
 }
 
@@ -309,6 +359,7 @@ void Register() {
     engine::Templates::Register("StageDogDressing", BuildDogDressing);
     engine::Templates::Register("DressingDog", BuildDressingDog);
     engine::Templates::Register("EnvironmentVet", BuildVet);
+    AutoplayLateEpisodes::Register(eEnvironments::Vet);
 }
 
 void AddToMainScene(Node* root) {

@@ -1,7 +1,9 @@
 #include "content/EnvironmentContent.h"
 
+#include "content/DateEpisodes.h"
 #include "content/DressingArt.h"
 #include "content/HomeContent.h"
+#include "content/LateEpisodes.h"
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
 #include "content/PromContent.h"
@@ -57,6 +59,8 @@ void Register() {
     ShoppingContent::Register();
     HomeContent::Register();
     PromContent::Register();
+    DateEpisodes::Register();
+    LateEpisodes::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -127,6 +131,7 @@ std::vector<std::string> Check() {
     for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);
     for (auto& fault : HomeContent::Check()) faults.push_back("EnvironmentHome: " + fault);
     for (auto& fault : PromContent::Check()) faults.push_back("EnvironmentPromNight: " + fault);
+    for (auto& fault : LateEpisodes::Check()) faults.push_back(std::move(fault));
     return faults;
 }
 

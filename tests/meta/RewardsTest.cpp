@@ -24,7 +24,7 @@ using TulvoSDK::PlayerPrefManager;
 class Rewards : public ::testing::Test {
 protected:
     // A returning player's level, its dressing passed with the debug key, up to its next button.
-    void PlayToTheNextButton(eEnvironments environment = eEnvironments::Halloween) {
+    void PlayToTheNextButton(eEnvironments environment = eEnvironments::IceCream) {
         engine::Prefs::SetInt("HighScoreLevel", 2);
         engine::Prefs::SetInt("CoinsAmount", 1000);
         harness.LoadScene("Main");

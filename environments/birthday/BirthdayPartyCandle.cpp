@@ -1,0 +1,46 @@
+#include "environments/birthday/BirthdayPartyCandle.h"
+
+#include "engine/tween/Tween.h"
+#include "environments/EnvironmentBase.h"
+#include "environments/birthday/EnvironmentBirthdayParty.h"
+#include "framework/GameConfig.h"
+
+using engine::Handle;
+using engine::Tween;
+
+void BirthdayPartyCandle::OnEnable() {
+    TapInteraction::OnEnable();
+    Handle<BirthdayPartyCandle> self(this);
+    wish = EnvironmentBirthdayParty::OnWishPopupDisappear.Subscribe([self] {
+        if (self) self->ActivateInteraction();
+    });
+}
+
+void BirthdayPartyCandle::OnDisable() {
+    wish = {};
+    TapInteraction::OnDisable();
+}
+
+void BirthdayPartyCandle::OnPointerDown(engine::PointerEventData& data) {
+    TapInteraction::OnPointerDown(data);
+    OnCandleTap.Raise();
+    if (auto* environment = GetNode()->GetComponentInParent<EnvironmentBase>()) environment->FocusToZone(GetNode());
+    if (_girl) Tween::LocalRotateBy(_girl, {-LeanDegrees, 0, 0}, LeanSeconds);
+    Handle<BirthdayPartyCandle> self(this);
+    Tween::DelayedCall(BlowDelay, [self] {
+        if (self) self->Blow();
+    }).SetTarget(this);
+}
+
+void BirthdayPartyCandle::Blow() {
+    if (auto* flame = _candleParticle.Get()) flame->Stop();
+    if (auto* smoke = _smokeParticle.Get()) smoke->Play();
+    auto* config = TulvoSDK::GameConfig::Instance();
+    float delay = config ? config->Environments.RomanticDate.DelayAfterCandleTap : 0.5f;
+    Handle<BirthdayPartyCandle> self(this);
+    Tween::DelayedCall(delay, [self] {
+        if (!self) return;
+        if (self->_girl) Tween::LocalRotateBy(self->_girl, {LeanDegrees, 0, 0}, LeanSeconds);
+        OnCandleBlow.Raise();
+    }).SetTarget(this);
+}

@@ -1,0 +1,101 @@
+#include "environments/birthday/EnvironmentBirthdayParty.h"
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "environments/DollMover.h"
+#include "environments/birthday/BirthdayPartyCandle.h"
+#include "environments/birthday/BirthdayPartyGiftBox.h"
+#include "framework/GameConfig.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+
+void Play(PopupSpawner* spawner, std::function<void()> then) {
+    if (spawner)
+        spawner->SpawnPopups(std::move(then), false, true);
+    else if (then)
+        then();
+}
+
+constexpr float BodyResetSeconds = 0.1f;
+
+}  // namespace
+
+void EnvironmentBirthdayParty::OnEnable() {
+    EnvironmentBase::OnEnable();
+    if (Node* james = _james.Get()) james->SetActive(false);
+    // A party earlier in this game left the index at the last gift; this party's first card is 0.
+    if (auto* level = LevelManager::Instance()) level->ClothIndex = 0;
+    Handle<EnvironmentBirthdayParty> self(this);
+    listeners.push_back(BirthdayPartyCandle::OnCandleBlow.Subscribe([self] {
+        if (self) self->OnCandleBlow();
+    }));
+    listeners.push_back(BirthdayPartyGiftBox::OnBothGiftsOpened.Subscribe([self] {
+        if (self) self->OnBothGiftsOpened();
+    }));
+}
+
+void EnvironmentBirthdayParty::OnDisable() {
+    listeners.clear();
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentBirthdayParty::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Play(_popupWish.Get(), [] { OnWishPopupDisappear.Raise(); });
+}
+
+void EnvironmentBirthdayParty::OnCandleBlow() {
+    Handle<EnvironmentBirthdayParty> self(this);
+    Tween::DelayedCall(FocusOffDelay, [self] {
+        if (!self) return;
+        self->DisableFocusCam();
+        Tween::DelayedCall(FriendsDelay, [self] {
+            if (self) self->FriendsCome();
+        }).SetTarget(self.Get());
+    }).SetTarget(this);
+}
+
+void EnvironmentBirthdayParty::FriendsCome() {
+    if (Node* james = _james.Get()) james->SetActive(true);
+    Handle<EnvironmentBirthdayParty> self(this);
+    Walk(_amy.Get(), _amyTargetPos.Get(), {});
+    Walk(_james.Get(), _jamesTargetPos.Get(), [self] {
+        if (self) Play(self->_popupsBeforePresents.Get(), [] { OnCharactersCome.Raise(); });
+    });
+}
+
+// The friends' hop: the body bobs and tilts as the doll's does, the figure moves over BoyMoveTween.
+void EnvironmentBirthdayParty::Walk(Node* figure, Node* target, std::function<void()> arrived) {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    DefaultTween move = config ? config->Environments.PromNight.BoyMoveTween : DefaultTween{1.5f, engine::Ease::Linear};
+    if (!figure || !target) {
+        Tween::DelayedCall(move.Duration, std::move(arrived)).SetTarget(this);
+        return;
+    }
+    Handle<Node> body(figure->ChildCount() > 0 ? figure->Child(0) : nullptr);
+    if (body) {
+        Tween::LocalMoveAxisTo(body, engine::Axis::Y, DollMover::BobHeight, DollMover::HalfHop)
+            .SetLoops(DollMover::HopLoops, engine::LoopType::Yoyo);
+        Tween::LocalRotateBy(body, {0, 0, DollMover::TiltDegrees}, DollMover::HalfHop)
+            .SetLoops(DollMover::HopLoops, engine::LoopType::Yoyo);
+    }
+    Tween::LocalMoveTo(figure, target->LocalPosition(), move.Duration)
+        .SetEase(move.Ease)
+        .OnComplete([body, arrived = std::move(arrived)] {
+            if (body) Tween::LocalRotateTo(body, glm::vec3(0), BodyResetSeconds);
+            if (arrived) arrived();
+        });
+}
+
+void EnvironmentBirthdayParty::OnBothGiftsOpened() {
+    Handle<EnvironmentBirthdayParty> self(this);
+    Play(_popupsAfterPresents.Get(), [self] {
+        if (self) self->ActivateNextButton();
+    });
+}

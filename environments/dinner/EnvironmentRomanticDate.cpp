@@ -1,0 +1,71 @@
+#include "environments/dinner/EnvironmentRomanticDate.h"
+
+#include "engine/tween/Tween.h"
+#include "environments/dinner/RomanticDateCandle.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Handle;
+using engine::Tween;
+
+namespace {
+
+void Play(PopupSpawner* spawner, std::function<void()> then) {
+    if (spawner)
+        spawner->SpawnPopups(std::move(then), false, true);
+    else if (then)
+        then();
+}
+
+}  // namespace
+
+void EnvironmentRomanticDate::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentRomanticDate> self(this);
+    candleLit = RomanticDateCandle::OnCandleLit.Subscribe([self] {
+        if (self) self->OnCandleLit();
+    });
+}
+
+void EnvironmentRomanticDate::OnDisable() {
+    candleLit = {};
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentRomanticDate::OnCandleLit() {
+    Handle<EnvironmentRomanticDate> self(this);
+    Play(_popupBeforeStar.Get(), [self] {
+        if (!self) return;
+        if (auto* stars = self->_starTrail.Get()) stars->Play();
+        Tween::DelayedCall(StarTrailLead, [self] {
+            if (self)
+                Play(self->_popupAfterStar.Get(), [self] {
+                    if (self) self->AfterStar();
+                });
+        }).SetTarget(self.Get());
+    });
+}
+
+void EnvironmentRomanticDate::AfterStar() {
+    Handle<EnvironmentRomanticDate> self(this);
+    Tween::DelayedCall(DelayBeforeKiss, [self] {
+        if (self) self->Kiss();
+    }).SetTarget(this);
+}
+
+void EnvironmentRomanticDate::Kiss() {
+    Handle<EnvironmentRomanticDate> self(this);
+    if (_boy && _boyKiss) Tween::RotateTo(_boy, _boyKiss->EulerAngles(), KissTurnSeconds);
+    auto turned = [self] {
+        if (!self) return;
+        Tween::DelayedCall(HeartsDelay, [self] {
+            if (self && self->_hearts) self->_hearts->Play();
+        }).SetTarget(self.Get());
+        Tween::DelayedCall(NextButtonDelay, [self] {
+            if (self) self->ActivateNextButton();
+        }).SetTarget(self.Get());
+    };
+    if (_girl && _girlKiss)
+        Tween::RotateTo(_girl, _girlKiss->EulerAngles(), KissTurnSeconds).OnComplete(turned);
+    else
+        Tween::DelayedCall(KissTurnSeconds, turned).SetTarget(this);
+}

@@ -1,0 +1,91 @@
+#include "environments/fortune/EnvironmentMarriageProposal.h"
+
+#include "engine/tween/Tween.h"
+#include "levelflow/BraloExtensions.h"
+#include "levelflow/PopupSpawner.h"
+#include "stages/selection/DogWof.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+
+void Play(PopupSpawner* spawner, std::function<void()> then) {
+    if (spawner)
+        spawner->SpawnPopups(std::move(then), false, true);
+    else if (then)
+        then();
+}
+
+}  // namespace
+
+void EnvironmentMarriageProposal::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Handle<EnvironmentMarriageProposal> self(this);
+    Play(_beforeFireworks.Get(), [self] {
+        if (!self) return;
+        Tween::DelayedCall(KneelDelay, [self] {
+            if (self)
+                self->MoveJames(self->_jamesKneelPos.Get(), [self] {
+                    if (self) self->Kneeled();
+                });
+        }).SetTarget(self.Get());
+    });
+}
+
+void EnvironmentMarriageProposal::MoveJames(Node* pose, std::function<void()> arrived) {
+    Node* james = _james.Get();
+    if (!james || !pose) {
+        Tween::DelayedCall(_jamesMoveTween.Duration, std::move(arrived)).SetTarget(this);
+        return;
+    }
+    Tween::RotateTo(james, pose->EulerAngles(), _jamesMoveTween.Duration).SetEase(_jamesMoveTween.Ease);
+    Tween::MoveTo(james, pose->Position(), _jamesMoveTween.Duration)
+        .SetEase(_jamesMoveTween.Ease)
+        .OnComplete(std::move(arrived));
+}
+
+void EnvironmentMarriageProposal::Kneeled() {
+    if (Node* zoom = _zoomPos.Get()) FocusToZone(zoom);
+    Handle<EnvironmentMarriageProposal> self(this);
+    Tween::DelayedCall(ProposalDelay, [self] {
+        if (self)
+            Play(self->_proposal.Get(), [self] {
+                if (self) self->Proposed();
+            });
+    }).SetTarget(this);
+}
+
+void EnvironmentMarriageProposal::Proposed() {
+    if (Node* ring = _ring.Get()) BraloExtensions::ScaleUp(ring);
+    Handle<EnvironmentMarriageProposal> self(this);
+    Tween::DelayedCall(AnswerDelay, [self] {
+        if (self)
+            Play(self->_proposalSecondPhase.Get(), [self] {
+                if (self) self->Answered();
+            });
+    }).SetTarget(this);
+    Tween::DelayedCall(FireworksDelay, [self] {
+        if (!self) return;
+        if (auto* fireworks = self->_fireworks.Get()) fireworks->Play();
+        if (auto* yes = self->_yesTexts.Get()) yes->Wof();
+    }).SetTarget(this);
+}
+
+void EnvironmentMarriageProposal::Answered() {
+    DisableFocusCam();
+    if (Node* ring = _ring.Get(); ring && _ringTargetPos) {
+        ring->SetParent(_ringTargetPos.Get(), true);
+        Tween::LocalJumpTo(ring, glm::vec3(0), 1, 1, RingJumpSeconds);
+    }
+    Handle<EnvironmentMarriageProposal> self(this);
+    Tween::DelayedCall(_fireworkDelay, [self] {
+        if (self)
+            self->MoveJames(self->_jamesKissPos.Get(), [self] {
+                if (!self) return;
+                if (auto* hearts = self->_hearts.Get()) hearts->Play();
+                self->ActivateNextButtonAutoDelay();
+            });
+    }).SetTarget(this);
+}

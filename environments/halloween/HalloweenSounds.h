@@ -1,0 +1,9 @@
+#pragma once
+// The haunted house's sounds, from the configuration's Sound.HalloweenSounds.
+#include "levelflow/SoundTypes.h"
+
+namespace HalloweenSounds {
+
+void Play(eHalloweenSFX sound);  // silent without the configuration or the sound manager
+
+}  // namespace HalloweenSounds

@@ -1,0 +1,66 @@
+#include "environments/pub2/EnvironmentPub2.h"
+
+#include "engine/tween/Tween.h"
+#include "environments/DollMover.h"
+#include "environments/pub2/Pub2SharonKiss.h"
+#include "framework/GameConfig.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Handle;
+using engine::Tween;
+
+namespace {
+
+void Play(PopupSpawner* spawner, std::function<void()> then) {
+    if (spawner)
+        spawner->SpawnPopups(std::move(then), false, true);
+    else if (then)
+        then();
+}
+
+}  // namespace
+
+void EnvironmentPub2::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentPub2> self(this);
+    kissed = Pub2SharonKiss::OnKissed.Subscribe([self] {
+        if (self) self->OnKissed();
+    });
+}
+
+void EnvironmentPub2::OnDisable() {
+    kissed = {};
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentPub2::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Handle<EnvironmentPub2> self(this);
+    Play(_popupSpawner.Get(), [self] {
+        if (self && self->_pub2SharonKiss) self->_pub2SharonKiss->Kiss();
+    });
+}
+
+void EnvironmentPub2::OnKissed() {
+    Handle<EnvironmentPub2> self(this);
+    Play(_popupSpawnerAfterKiss.Get(), [self] {
+        if (self) self->Chase();
+    });
+    Tween::DelayedCall(RotateBackDelay, [self] {
+        if (self && self->_pub2SharonKiss) self->_pub2SharonKiss->RotateBack();
+    }).SetTarget(this);
+}
+
+void EnvironmentPub2::Chase() {
+    if (_james && _jamesChasePos) _james->MoveCharacterToTargetPos(_jamesChasePos.Get(), {});
+    if (_doll && _dollChasePos) _doll->MoveCharacterToTargetPos(_dollChasePos.Get(), {});
+    auto* config = TulvoSDK::GameConfig::Instance();
+    float walk = config ? config->Game.DollMoveTween.Duration : 1.2f;
+    Handle<EnvironmentPub2> self(this);
+    Tween::DelayedCall(ChaseBubblesAt * walk, [self] {
+        if (self)
+            Play(self->_popupSpawnerAfterRun.Get(), [self] {
+                if (self) self->ActivateNextButtonAutoDelay();
+            });
+    }).SetTarget(this);
+}

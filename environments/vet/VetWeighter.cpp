@@ -1,0 +1,52 @@
+#include "environments/vet/VetWeighter.h"
+
+#include <cstdio>
+
+#include "engine/platform/Random.h"
+#include "engine/tween/Tween.h"
+#include "framework/GameConfig.h"
+
+using engine::Handle;
+
+namespace {
+
+const VetVars& Vars() {
+    static const VetVars defaults;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Environments.Vet : defaults;
+}
+
+}  // namespace
+
+std::string VetWeighter::Format(float weight) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%05.2f", static_cast<double>(weight));
+    return text;
+}
+
+void VetWeighter::OnEnable() {
+    TapInteraction::OnEnable();
+    if (auto* label = _weightText.Get()) label->SetText(Format(0));
+}
+
+void VetWeighter::OnPointerDown(engine::PointerEventData& data) {
+    TapInteraction::OnPointerDown(data);
+    const glm::vec2 range = Vars().WeightRange;
+    float target = engine::Random::Range(range.x, range.y);
+    steps = 0;
+    Step(StartShare * target, target, ++weighings);
+}
+
+void VetWeighter::Step(float current, float target, int weighing) {
+    if (current >= target) {
+        OnWeighted.Raise();
+        return;
+    }
+    current += engine::Random::Range(MinStep, MaxStep);
+    if (weighing == weighings) ++steps;
+    if (auto* label = _weightText.Get()) label->SetText(Format(current));
+    Handle<VetWeighter> self(this);
+    engine::Tween::DelayedCall(Vars().WeightingIncreasePeriod, [self, current, target, weighing] {
+        if (self) self->Step(current, target, weighing);
+    }).SetTarget(this);
+}
