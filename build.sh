@@ -73,7 +73,9 @@ case "$cmd" in
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     failed=0
+    mkdir -p build-fuzz/logs
     for target in build-fuzz/fuzz_*; do
+      [ -f "$target" ] && [ -x "$target" ] || continue
       name=${target#build-fuzz/fuzz_}
       seeds=tests/fuzz/$name
       corpus=build-fuzz/corpus/$name
@@ -83,14 +85,14 @@ case "$cmd" in
       echo "== fuzz $name for ${seconds}s"
       # New inputs go to the build's corpus; the seeds and earlier findings in the repository are read only.
       if ! ASAN_OPTIONS=$ASAN_OPTIONS:malloc_context_size=4 "$target" -max_total_time="$seconds" -max_len="$max_len" \
-          -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+          -entropic=0 -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
           -dict="$seeds/$name.dict" -artifact_prefix="build-fuzz/findings/$name-" \
-          "$corpus" "$seeds/seeds" $([ -d "$seeds/regressions" ] && echo "$seeds/regressions") 2>build-fuzz/fuzz_$name.log; then
+          "$corpus" "$seeds/seeds" $([ -d "$seeds/regressions" ] && echo "$seeds/regressions") 2>build-fuzz/logs/$name.log; then
         failed=1
-        tail -60 build-fuzz/fuzz_$name.log >&2
+        tail -60 build-fuzz/logs/$name.log >&2
         echo "fuzz $name found a fault; the input is in build-fuzz/findings/ (add it to $seeds/regressions)" >&2
       fi
-      grep -E "^stat::(number_of_executed_units|average_exec_per_sec)|^#[0-9]+.*DONE" build-fuzz/fuzz_$name.log || true
+      grep -E "^stat::(number_of_executed_units|average_exec_per_sec)|^#[0-9]+.*DONE" build-fuzz/logs/$name.log || true
     done
     exit $failed
     ;;

@@ -100,7 +100,9 @@ void MaskValues(std::string& text, const std::vector<std::string>& secrets) {
 std::string MaskMembers(const std::string& text, std::string_view quote) {
     const bool escaped = quote.size() == 2;
     const size_t n = text.size();
-    auto quoteAt = [&](size_t i) { return text.compare(i, quote.size(), quote) == 0; };
+    auto quoteAt = [&](size_t i) {
+        return escaped ? i + 1 < n && text[i] == '\\' && text[i + 1] == '"' : i < n && text[i] == '"';
+    };
     std::string out;
     out.reserve(n);
     size_t i = 0;

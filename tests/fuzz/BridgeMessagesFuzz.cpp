@@ -13,6 +13,7 @@
 #include "bridge/pay/PayManager.h"
 #include "bridge/social/SocialManager.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace Zeph;
@@ -20,18 +21,7 @@ using namespace Zeph;
 namespace {
 
 SimulatedJavaSide* java = nullptr;  // owned by JavaSide
-
-// A fresh engine and Java side with every manager made; redone every few hundred inputs, since
-// answers the Java side still owes pile up between inputs.
-void Rebuild() {
-    SimulatedJavaSide::SetAssetsFolder(GAME_SOURCE_ASSETS);
-    engine::Engine::ResetForTests();
-    auto side = std::make_unique<SimulatedJavaSide>();
-    side->SetHandler("getHostUrl", [](const JavaCall&) -> JavaResult { return std::string(); });  // no network
-    java = side.get();
-    JavaSide::Install(std::move(side));
-    BridgeManagers::EnsureAll();
-}
+constexpr int RebuildEvery = 32;
 
 // Requests whose answers the managers wait for.
 void Arm() {
@@ -41,15 +31,28 @@ void Arm() {
     SocialManager::Instance()->Login(1, [](bool, SocialUserInfo) {});
 }
 
+// A fresh engine and Java side with every manager made and waiting on its requests; redone every
+// few inputs, since answers the Java side still owes pile up between inputs.
+void Rebuild() {
+    SimulatedJavaSide::SetAssetsFolder(GAME_SOURCE_ASSETS);
+    engine::Engine::ResetForTests();
+    engine::Paths::SetPersistentDataPath(fuzz::Folder("bridge").string());  // the managers' saves
+    auto side = std::make_unique<SimulatedJavaSide>();
+    side->SetHandler("getHostUrl", [](const JavaCall&) -> JavaResult { return std::string(); });  // no network
+    java = side.get();
+    JavaSide::Install(std::move(side));
+    BridgeManagers::EnsureAll();
+    Arm();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int inputs = 0;
     fuzz::Quiet();
-    if (inputs++ % 256 == 0) Rebuild();
+    if (inputs++ % RebuildEvery == 0) Rebuild();
     Extend::TimerTask::ResetForTests();
     java->ClearCalls();
-    Arm();
 
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto first = input.find('\n');

@@ -1,17 +1,31 @@
 #pragma once
-// Shared by the fuzz targets: a quiet log whose capture is emptied after each input, and a folder of
-// their own under the system temp folder.
+// Shared by the fuzz targets: a quiet log whose capture is emptied after each input, saves that do
+// not wait for the disk, and a folder of their own in memory (/dev/shm) or else under the system temp folder.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileOps.h"
 
 namespace fuzz {
 
+// Saves without fsync: the fuzzer runs thousands of inputs a second, each may save.
+class NoSyncOps : public engine::FileOps {
+public:
+    bool Sync(int) override { return true; }
+    bool SyncFolder(const std::string&) override { return true; }
+};
+
 inline void Quiet() {
+    static const bool ready = [] {
+        engine::FileOps::SetForTests(std::make_unique<NoSyncOps>());
+        return true;
+    }();
+    (void)ready;
     engine::Log::SetEcho(false);
     engine::Log::Clear();
 }

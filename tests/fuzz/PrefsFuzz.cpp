@@ -9,18 +9,8 @@
 #include "engine/platform/Prefs.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-namespace {
-// Saves without waiting for the disk: the fuzzer runs thousands a second.
-class NoSyncOps : public engine::FileOps {
-public:
-    bool Sync(int) override { return true; }
-    bool SyncFolder(const std::string&) override { return true; }
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        engine::FileOps::SetForTests(std::make_unique<NoSyncOps>());
         engine::Paths::SetPersistentDataPath(fuzz::Folder("prefs").string());
         return true;
     }();
