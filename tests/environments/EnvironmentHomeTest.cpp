@@ -131,3 +131,29 @@ TEST(EnvironmentHome, PlaysFromTheFireToTheSofaWithOnePanel) {
     EXPECT_TRUE(player.Succeeded());
     EXPECT_FALSE(p.h.LogContains("the debug key"));
 }
+
+// A level ended by the debug key while James's dressing is open leaves no stage behind, and a second
+// tap on him during the transition opens no second one.
+TEST(EnvironmentHome, AnOpenDressingGoesWithTheLevel) {
+    EpisodePlay p;
+    ASSERT_TRUE(p.Start(eEnvironments::Home));
+    ASSERT_TRUE(p.PlayToEpisode());
+    auto* home = p.As<EnvironmentHome>();
+    ASSERT_NE(home, nullptr);
+    Autoplayer player(1);
+    ASSERT_TRUE(p.h.AdvanceUntil([&] { return home->_promBoy->IsArmed(); }, 60));
+    int made = 0;
+    auto counted = StageBoyDressing::OnStageBoyDressing.Subscribe([&] { ++made; });
+    engine::Node* james = home->_promBoy->GetNode();
+    PromBoyTapInteraction::OnTapToBoy.Raise(james);
+    PromBoyTapInteraction::OnTapToBoy.Raise(james);  // during the transition
+    ASSERT_TRUE(p.h.AdvanceUntil([&] { return home->BoyDressing() != nullptr; }, 5));
+    PromBoyTapInteraction::OnTapToBoy.Raise(james);  // while it is open
+    p.h.Advance(2);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<StageBoyDressing>(true).size(), 1u);
+    p.h.Key(engine::KeyCode::T);
+    ASSERT_TRUE(p.h.AdvanceUntil([&] { return LevelManager::Instance()->EnvironmentStages.empty(); }, 20));
+    p.h.Advance(1);
+    EXPECT_EQ(engine::SceneManager::FindObjectOfType<StageBoyDressing>(true), nullptr);
+}
