@@ -69,7 +69,10 @@ void AutoplayEnvironment::Reset() {
 bool AutoplayEnvironment::Tick(double now) {
     auto* level = LevelManager::Instance();
     EnvironmentBase* environment = level ? level->ActiveEnvironment() : nullptr;
-    if (!environment || level->ActiveStage != eStages::Environment || level->IsLevelCompleted()) {
+    // The sad home's second visit follows its dressing without a stage of its own.
+    bool secondVisit =
+        level && level->ActiveEnvironmentType == eEnvironments::HomeDepression && level->HomeStageIndex() >= 2;
+    if (!environment || (level->ActiveStage != eStages::Environment && !secondVisit) || level->IsLevelCompleted()) {
         if (current) Reset();
         if (!steps.empty()) steps.clear();
         return false;
