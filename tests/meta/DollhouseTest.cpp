@@ -162,6 +162,11 @@ TEST_F(Dollhouse, EditingOpensRoomsThroughTheirAdsAndDoneAndBackReturnTheViews) 
     EXPECT_FALSE(Shown("DollHouseToDiaryButton"));
     EXPECT_FALSE(Manager()->IsHandCycling());
     EXPECT_FALSE(Room(eRooms::Bedroom)->IsTapAreaOn());
+    // Four items: the six-tab spacing, and the tabs past the items hidden.
+    auto* screen = engine::SceneManager::FindObjectOfType<Screen_Dollhouse>();
+    EXPECT_FLOAT_EQ(screen->_horizontalLayoutGroup->Spacing(), 20.0f);
+    EXPECT_TRUE(Shown("DollHouseItemTab 3"));
+    EXPECT_FALSE(Shown("DollHouseItemTab 4"));
 
     // A chosen variation is saved; a tab tap asks for "activity_fail", a piece tap does not.
     ASSERT_TRUE(harness.Tap("DollHouseItemPurchaseButton"));
@@ -229,6 +234,12 @@ TEST_F(Dollhouse, PurchasesChargeAndUnlockOnceForTheItemChosenAtTheTap) {
         EXPECT_EQ(piece->IsLockedShown(), !c.bought);
         auto* tab = harness.FindIncludingInactive("DollHouseItemTab 0")->GetComponent<DollHouseItemTab>();
         EXPECT_EQ(tab->IsPurchased(), c.bought);
+        // Colours by (selected ? 0 : 2) + (purchased ? 0 : 1): selected and bought is pink, selected and
+        // locked light grey, an unselected locked tab darker grey.
+        engine::Color outer = tab->_outerBackground->GetColor();
+        EXPECT_FLOAT_EQ(outer.g, c.bought ? 0.8f : 0.9f);
+        auto* other = harness.FindIncludingInactive("DollHouseItemTab 1")->GetComponent<DollHouseItemTab>();
+        EXPECT_FLOAT_EQ(other->_outerBackground->GetColor().g, 0.7f);
         if (!c.bought) {
             EXPECT_EQ(harness.PrefString("DollHouseData"), before);
         }
