@@ -42,6 +42,23 @@ void RenderContext::DrawQuad(const Texture* tex, const std::array<glm::vec2, 4>&
     ++quadCount;
 }
 
+void RenderContext::DrawPolygon(const Texture* tex, const std::vector<glm::vec2>& points,
+                                const std::vector<glm::vec2>& uvs, Color color) {
+    if (!renderer || color.a <= 0.0f || points.size() < 3 || uvs.size() != points.size()) return;
+    SDL_Texture* gpu = tex ? tex->GpuTexture(renderer) : nullptr;
+    if (tex && !gpu) return;
+    if (!vertices.empty() && (gpu != batchGpu)) Flush();
+    batchGpu = gpu;
+    int base = static_cast<int>(vertices.size());
+    const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+    for (size_t i = 0; i < points.size(); ++i)
+        vertices.push_back(
+            {points[i].x, static_cast<float>(targetSize.y) - points[i].y, r, g, b, a, uvs[i].x, 1 - uvs[i].y});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)  // a fan: the polygon is convex
+        for (int k : {0, i, i + 1}) indices.push_back(base + k);
+    ++quadCount;
+}
+
 void RenderContext::DrawRect(const Texture* tex, glm::vec4 r, Color color, glm::vec4 uv) {
     DrawQuad(tex, {glm::vec2{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}}, color, uv);
 }

@@ -21,6 +21,9 @@ public:
     // corners: bl, br, tr, tl. uv: uMin, vMin, uMax, vMax with v up (0 = texture bottom). Null texture: solid colour.
     void DrawQuad(const Texture* texOrNull, const std::array<glm::vec2, 4>& screenCorners, Color color,
                   glm::vec4 uv = {0, 0, 1, 1});
+    // A convex polygon (3 or more points in order, either winding) with a texture coordinate per point.
+    void DrawPolygon(const Texture* texOrNull, const std::vector<glm::vec2>& screenPoints,
+                     const std::vector<glm::vec2>& uvs, Color color);
     void DrawRect(const Texture* texOrNull, glm::vec4 xywh, Color color, glm::vec4 uv = {0, 0, 1, 1});
     void PushClipRect(glm::vec4 xywh);  // intersected with the current clip; screen pixels, bottom-left origin
     void PopClipRect();

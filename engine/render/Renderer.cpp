@@ -18,6 +18,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -118,7 +119,79 @@ std::array<glm::vec3, 4> GrownCorners(const SpriteRenderer& sr, float grow) {
     return {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
 }
 
-void DrawSprite(RenderContext& ctx, const Projector& cam, const SpriteRenderer& sr) {
+using ScreenPolygon = std::array<glm::vec2, 4>;  // a mask on screen, counter-clockwise
+
+struct ClipPoint {
+    glm::vec2 at;
+    glm::vec2 uv;
+};
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The part of a convex polygon inside a counter-clockwise convex quad (Sutherland-Hodgman), with its
+// texture coordinates carried along.
+std::vector<ClipPoint> ClipToMask(std::vector<ClipPoint> poly, const ScreenPolygon& mask) {
+    for (size_t e = 0; e < mask.size() && !poly.empty(); ++e) {
+        glm::vec2 a = mask[e], edge = mask[(e + 1) % mask.size()] - a;
+        auto side = [&](glm::vec2 p) { return Cross(edge, p - a); };
+        std::vector<ClipPoint> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const ClipPoint& p = poly[i];
+            const ClipPoint& q = poly[(i + 1) % poly.size()];
+            float sp = side(p.at), sq = side(q.at);
+            if (sp >= 0) out.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                float t = sp / (sp - sq);
+                out.push_back({p.at + (q.at - p.at) * t, p.uv + (q.uv - p.uv) * t});
+            }
+        }
+        poly = std::move(out);
+    }
+    return poly;
+}
+
+// A quad drawn as is, or (masked) once per mask, clipped to it; with no mask nothing shows.
+void DrawQuadMasked(RenderContext& ctx, const Texture* texture, const std::array<glm::vec2, 4>& corners, Color color,
+                    glm::vec4 uv, const std::vector<ScreenPolygon>* masks) {
+    if (!masks) {
+        ctx.DrawQuad(texture, corners, color, uv);
+        return;
+    }
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    for (const ScreenPolygon& mask : *masks) {
+        std::vector<ClipPoint> poly;
+        for (int i = 0; i < 4; ++i) poly.push_back({corners[i], uvs[i]});
+        poly = ClipToMask(std::move(poly), mask);
+        if (poly.size() < 3) continue;
+        std::vector<glm::vec2> points, coords;
+        for (const ClipPoint& p : poly) {
+            points.push_back(p.at);
+            coords.push_back(p.uv);
+        }
+        ctx.DrawPolygon(texture, points, coords, color);
+    }
+}
+
+// The enabled masks the camera sees, on screen.
+std::vector<ScreenPolygon> ScreenMasks(const Camera& cam, const Projector& view) {
+    std::vector<ScreenPolygon> out;
+    for (const SpriteMask* mask : SpriteMask::AllEnabled()) {
+        if (!mask->IsActiveAndEnabled() || !cam.CanSee(mask->GetNode()->Layer())) continue;
+        bool visible = false;
+        ScreenPolygon p = view.Project(mask->WorldCorners(), visible);
+        if (!visible) continue;
+        float area = Cross(p[1] - p[0], p[2] - p[0]) + Cross(p[2] - p[0], p[3] - p[0]);
+        if (std::abs(area) < 1e-6f) continue;  // seen edge-on: covers nothing
+        if (area < 0) std::swap(p[1], p[3]);   // mirrored by its node or the camera
+        out.push_back(p);
+    }
+    return out;
+}
+
+void DrawSprite(RenderContext& ctx, const Projector& cam, const SpriteRenderer& sr,
+                const std::vector<ScreenPolygon>& masks) {
+    const std::vector<ScreenPolygon>* clip =
+        sr.MaskInteraction() == SpriteMaskInteraction::VisibleInsideMask ? &masks : nullptr;
     const Sprite& sprite = *sr.GetSprite();
     glm::vec4 uv = sprite.Uv();
     if (sr.FlipX()) std::swap(uv.x, uv.z);
@@ -132,11 +205,11 @@ void DrawSprite(RenderContext& ctx, const Projector& cam, const SpriteRenderer& 
         if (sr.FlipY()) std::swap(ouv.y, ouv.w);
         Color c = outline->OutlineColor();
         c.a *= sr.GetColor().a;
-        if (visible) ctx.DrawQuad(outline->OutlineTexture().get(), corners, c, ouv);
+        if (visible) DrawQuadMasked(ctx, outline->OutlineTexture().get(), corners, c, ouv, clip);
     }
     bool visible = false;
     auto corners = cam.Project(sr.WorldCorners(), visible);
-    if (visible) ctx.DrawQuad(sprite.GetTexture().get(), corners, sr.GetColor(), uv);
+    if (visible) DrawQuadMasked(ctx, sprite.GetTexture().get(), corners, sr.GetColor(), uv, clip);
 }
 
 void DrawCamera(RenderContext& ctx, const Camera& cam, SDL_Renderer* r) {
@@ -177,9 +250,10 @@ void DrawCamera(RenderContext& ctx, const Camera& cam, SDL_Renderer* r) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
+    const std::vector<ScreenPolygon> masks = ScreenMasks(cam, view);
     for (const DrawItem& item : items) {
         if (item.sprite) {
-            DrawSprite(ctx, view, *item.sprite);
+            DrawSprite(ctx, view, *item.sprite, masks);
         } else {
             const WorldQuad& q = s.quads[static_cast<size_t>(item.quad)];
             bool visible = false;

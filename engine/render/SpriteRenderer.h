@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 
 namespace engine {
 
@@ -34,6 +35,10 @@ public:
     void SetFlipX(bool value) { flipX = value; }
     bool FlipY() const { return flipY; }
     void SetFlipY(bool value) { flipY = value; }
+
+    // Masks: VisibleInsideMask draws only inside the enabled SpriteMasks; may change at any time
+    SpriteMaskInteraction MaskInteraction() const { return maskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction value) { maskInteraction = value; }
 
     // Sorting
     const std::string& SortingLayerName() const { return sortingLayerName; }
@@ -65,6 +70,7 @@ private:
     bool flipY = false;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     uint64_t creationIndex = 0;
     Handle<Outline> outline;
 };
