@@ -30,6 +30,7 @@ struct State {
     std::vector<Handle<Component>> destroyComponents;
     std::vector<Hook> hooks;
     std::vector<std::function<void()>> resetHooks;
+    std::vector<std::function<void()>> shutdownHooks;
     int nextHookId = 1;
     uint64_t nextSequence = 1;
     double fixedAccumulator = 0;
@@ -214,6 +215,7 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::AddResetHook(std::function<void()> fn) { S().resetHooks.push_back(std::move(fn)); }
+void Engine::AddShutdownHook(std::function<void()> fn) { S().shutdownHooks.push_back(std::move(fn)); }
 
 void Engine::RunPhase(EnginePhase phase) {
     auto hooks = S().hooks;  // a hook may add or remove hooks
@@ -298,6 +300,9 @@ void Engine::Shutdown() {
     }
     SceneManager::UnloadAll();
     ProcessDestroys();
+    // Modules free what their torn-down owners left behind (a paused routine waits for a tick that never comes).
+    auto& s = S();
+    for (size_t i = 0; i < s.shutdownHooks.size(); ++i) s.shutdownHooks[i]();
     MainThreadQueue::ResetForTests();  // answers still queued would reach torn-down objects
     MergeAdded();
 }

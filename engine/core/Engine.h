@@ -40,7 +40,8 @@ public:
     // Hooks
     static int AddHook(EnginePhase phase, std::function<void()> fn, int order = 0);  // lower order first
     static void RemoveHook(int id);
-    static void AddResetHook(std::function<void()> fn);  // run by ResetForTests, in order of adding
+    static void AddResetHook(std::function<void()> fn);     // run by ResetForTests, in order of adding
+    static void AddShutdownHook(std::function<void()> fn);  // run by Shutdown once every scene is gone
     static void ResetForTests();  // tears down every scene and module state; keeps registered builders and hooks
     static void Shutdown();       // end of a run: every scene torn down before the process's statics go
 

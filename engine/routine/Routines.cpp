@@ -80,6 +80,7 @@ void RoutineScheduler::EnsureHooks() {
     Engine::AddHook(
         EnginePhase::Render, [] { Pass(RoutineWait::Kind::EndOfFrame); }, 1000);
     Engine::AddResetHook([] { Clear(); });
+    Engine::AddShutdownHook([] { Clear(); });
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {

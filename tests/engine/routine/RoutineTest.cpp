@@ -274,3 +274,21 @@ TEST_F(RoutineTest, ResetFreesEveryRoutine) {
 }
 
 }  // namespace
+
+namespace {
+Routine WaitForever(bool* freed) {
+    Guard guard(freed);
+    co_await WaitForSeconds(1e9);
+}
+}  // namespace
+
+// No frame comes after the end of a run, so a paused routine is freed by the shutdown itself.
+TEST_F(RoutineTest, ShutdownFreesThePausedRoutinesOfTornDownOwners) {
+    bool freed = false;
+    StartRoutine(*host, WaitForever(&freed));
+    Engine::Step();
+    ASSERT_FALSE(freed);
+    Engine::Shutdown();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(0u, RunningRoutineCount());
+}
