@@ -192,6 +192,18 @@ void EnvironmentBase::OnObjectPlacementCompleted_this() {
     ActivateNextButton();
 }
 
+void EnvironmentBase::SetRef() {
+    Node* root = GetNode();
+    InteractionZones.clear();
+    for (auto* zone : root->GetComponentsInChildren<InteractionZone>(true)) InteractionZones.emplace_back(zone);
+    NextButton = root->FindDeep("NextButton");
+    DollTargetPos = root->FindDeep("Doll Target Pos");
+    Node* vcam = root->FindDeep("VCam");
+    VCam = vcam ? vcam->GetComponent<engine::VirtualCamera>() : nullptr;
+    Node* moving = root->FindDeep("VCam Movement");
+    VCamMovement = moving ? moving->GetComponent<engine::VirtualCamera>() : nullptr;
+}
+
 std::vector<std::string> EnvironmentBase::CheckContent() const {
     std::vector<std::string> errors;
     const std::string name = GetNode()->Name();

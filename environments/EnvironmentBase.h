@@ -103,6 +103,10 @@ public:
     // live for the rest of the process. Registering twice changes nothing.
     static void RegisterCaptureEvent(engine::Event<>& captureEvent);
 
+    // Authoring: InteractionZones := every zone below; NextButton, DollTargetPos, VCam and VCamMovement
+    // := the descendants "NextButton", "Doll Target Pos", "VCam" and "VCam Movement" (any depth).
+    virtual void SetRef();
+
     // Content check: groups without a zone, props naming no group or no slot. One line per fault.
     std::vector<std::string> CheckContent() const;
 
