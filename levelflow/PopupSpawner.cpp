@@ -87,3 +87,10 @@ void PopupSpawner::CloseAll() {
             popup->ClosePopup({});
     }
 }
+
+void PopupSpawner::Play(PopupSpawner* spawner, std::function<void()> then, bool hasDelay) {
+    if (spawner)
+        spawner->SpawnPopups(std::move(then), hasDelay, true);
+    else if (then)
+        then();
+}

@@ -25,6 +25,8 @@ public:
     // Commands
     // Plays the bubbles; onCompleteCallback runs when bubble 0 has shrunk at the end. isClose is unused.
     void SpawnPopups(std::function<void()> onCompleteCallback, bool hasDelay = false, bool isClose = true);
+    // Plays `spawner`'s bubbles, or runs `then` at once when the scene has no spawner.
+    static void Play(PopupSpawner* spawner, std::function<void()> then, bool hasDelay = false);
     void SetRef();  // authoring: every PopupController below, inactive ones too, in child order
 
     // Queries

@@ -15,13 +15,6 @@ using engine::Tween;
 
 namespace {
 
-void Play(PopupSpawner* spawner, std::function<void()> then) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), false, true);
-    else if (then)
-        then();
-}
-
 constexpr float BodyResetSeconds = 0.1f;
 
 }  // namespace
@@ -47,7 +40,7 @@ void EnvironmentBirthdayParty::OnDisable() {
 
 void EnvironmentBirthdayParty::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Play(_popupWish.Get(), [] { OnWishPopupDisappear.Raise(); });
+    PopupSpawner::Play(_popupWish.Get(), [] { OnWishPopupDisappear.Raise(); });
 }
 
 void EnvironmentBirthdayParty::OnCandleBlow() {
@@ -66,7 +59,7 @@ void EnvironmentBirthdayParty::FriendsCome() {
     Handle<EnvironmentBirthdayParty> self(this);
     Walk(_amy.Get(), _amyTargetPos.Get(), {});
     Walk(_james.Get(), _jamesTargetPos.Get(), [self] {
-        if (self) Play(self->_popupsBeforePresents.Get(), [] { OnCharactersCome.Raise(); });
+        if (self) PopupSpawner::Play(self->_popupsBeforePresents.Get(), [] { OnCharactersCome.Raise(); });
     });
 }
 
@@ -95,7 +88,7 @@ void EnvironmentBirthdayParty::Walk(Node* figure, Node* target, std::function<vo
 
 void EnvironmentBirthdayParty::OnBothGiftsOpened() {
     Handle<EnvironmentBirthdayParty> self(this);
-    Play(_popupsAfterPresents.Get(), [self] {
+    PopupSpawner::Play(_popupsAfterPresents.Get(), [self] {
         if (self) self->ActivateNextButton();
     });
 }

@@ -7,17 +7,6 @@
 using engine::Handle;
 using engine::Tween;
 
-namespace {
-
-void Play(PopupSpawner* spawner, std::function<void()> then) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), false, true);
-    else if (then)
-        then();
-}
-
-}  // namespace
-
 void EnvironmentRomanticDate::OnEnable() {
     EnvironmentBase::OnEnable();
     Handle<EnvironmentRomanticDate> self(this);
@@ -33,12 +22,12 @@ void EnvironmentRomanticDate::OnDisable() {
 
 void EnvironmentRomanticDate::OnCandleLit() {
     Handle<EnvironmentRomanticDate> self(this);
-    Play(_popupBeforeStar.Get(), [self] {
+    PopupSpawner::Play(_popupBeforeStar.Get(), [self] {
         if (!self) return;
         if (auto* stars = self->_starTrail.Get()) stars->Play();
         Tween::DelayedCall(StarTrailLead, [self] {
             if (self)
-                Play(self->_popupAfterStar.Get(), [self] {
+                PopupSpawner::Play(self->_popupAfterStar.Get(), [self] {
                     if (self) self->AfterStar();
                 });
         }).SetTarget(self.Get());

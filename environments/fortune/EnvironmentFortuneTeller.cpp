@@ -9,17 +9,6 @@
 using engine::Handle;
 using engine::Tween;
 
-namespace {
-
-void Play(PopupSpawner* spawner, std::function<void()> then) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), false, true);
-    else if (then)
-        then();
-}
-
-}  // namespace
-
 void EnvironmentFortuneTeller::OnEnable() {
     EnvironmentBase::OnEnable();
     Handle<EnvironmentFortuneTeller> self(this);
@@ -49,7 +38,7 @@ void EnvironmentFortuneTeller::OnDisable() {
 void EnvironmentFortuneTeller::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
     Handle<EnvironmentFortuneTeller> self(this);
-    Play(_come.Get(), [self] {
+    PopupSpawner::Play(_come.Get(), [self] {
         if (!self) return;
         DollMover* mover = self->_dollMover.Get();
         if (mover && self->_dollTargetPos)
@@ -63,7 +52,7 @@ void EnvironmentFortuneTeller::OnEnvironmentAction() {
 
 void EnvironmentFortuneTeller::Arrived() {
     Handle<EnvironmentFortuneTeller> self(this);
-    Play(_beforeSphere.Get(), [self] {
+    PopupSpawner::Play(_beforeSphere.Get(), [self] {
         if (self && self->_sphereInteraction) self->_sphereInteraction->ActivateInteraction();
     });
 }
@@ -72,7 +61,7 @@ void EnvironmentFortuneTeller::OnSphere() {
     Handle<EnvironmentFortuneTeller> self(this);
     Tween::DelayedCall(_sphereActivationDelay, [self] {
         if (self)
-            Play(self->_afterSphere.Get(), [self] {
+            PopupSpawner::Play(self->_afterSphere.Get(), [self] {
                 if (self) self->ActivateNextButtonAutoDelay();
             });
     }).SetTarget(this);

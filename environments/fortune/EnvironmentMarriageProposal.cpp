@@ -9,21 +9,10 @@ using engine::Handle;
 using engine::Node;
 using engine::Tween;
 
-namespace {
-
-void Play(PopupSpawner* spawner, std::function<void()> then) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), false, true);
-    else if (then)
-        then();
-}
-
-}  // namespace
-
 void EnvironmentMarriageProposal::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
     Handle<EnvironmentMarriageProposal> self(this);
-    Play(_beforeFireworks.Get(), [self] {
+    PopupSpawner::Play(_beforeFireworks.Get(), [self] {
         if (!self) return;
         Tween::DelayedCall(KneelDelay, [self] {
             if (self)
@@ -51,7 +40,7 @@ void EnvironmentMarriageProposal::Kneeled() {
     Handle<EnvironmentMarriageProposal> self(this);
     Tween::DelayedCall(ProposalDelay, [self] {
         if (self)
-            Play(self->_proposal.Get(), [self] {
+            PopupSpawner::Play(self->_proposal.Get(), [self] {
                 if (self) self->Proposed();
             });
     }).SetTarget(this);
@@ -62,7 +51,7 @@ void EnvironmentMarriageProposal::Proposed() {
     Handle<EnvironmentMarriageProposal> self(this);
     Tween::DelayedCall(AnswerDelay, [self] {
         if (self)
-            Play(self->_proposalSecondPhase.Get(), [self] {
+            PopupSpawner::Play(self->_proposalSecondPhase.Get(), [self] {
                 if (self) self->Answered();
             });
     }).SetTarget(this);

@@ -10,17 +10,6 @@
 using engine::Handle;
 using engine::Tween;
 
-namespace {
-
-void Play(PopupSpawner* spawner, std::function<void()> then) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), false, true);
-    else if (then)
-        then();
-}
-
-}  // namespace
-
 void EnvironmentHalloween::OnEnable() {
     EnvironmentBase::OnEnable();
     Handle<EnvironmentHalloween> self(this);
@@ -51,7 +40,7 @@ void EnvironmentHalloween::OnDisable() {
 void EnvironmentHalloween::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
     Handle<EnvironmentHalloween> self(this);
-    Play(_popupCreepy.Get(), [self] {
+    PopupSpawner::Play(_popupCreepy.Get(), [self] {
         if (!self) return;
         if (auto* ghost = self->_environmentHalloweenGhost.Get())
             ghost->Move([self] {
@@ -125,7 +114,7 @@ void EnvironmentHalloween::Grabbed() {
     Handle<EnvironmentHalloween> self(this);
     Tween::DelayedCall(TerrifyingDelay, [self] {
         if (self)
-            Play(self->_popupTerrifying.Get(), [self] {
+            PopupSpawner::Play(self->_popupTerrifying.Get(), [self] {
                 if (!self) return;
                 self->DisableFocusCam();
                 Tween::DelayedCall(NextButtonDelay, [self] {

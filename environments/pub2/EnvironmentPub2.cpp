@@ -9,17 +9,6 @@
 using engine::Handle;
 using engine::Tween;
 
-namespace {
-
-void Play(PopupSpawner* spawner, std::function<void()> then) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), false, true);
-    else if (then)
-        then();
-}
-
-}  // namespace
-
 void EnvironmentPub2::OnEnable() {
     EnvironmentBase::OnEnable();
     Handle<EnvironmentPub2> self(this);
@@ -36,14 +25,14 @@ void EnvironmentPub2::OnDisable() {
 void EnvironmentPub2::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
     Handle<EnvironmentPub2> self(this);
-    Play(_popupSpawner.Get(), [self] {
+    PopupSpawner::Play(_popupSpawner.Get(), [self] {
         if (self && self->_pub2SharonKiss) self->_pub2SharonKiss->Kiss();
     });
 }
 
 void EnvironmentPub2::OnKissed() {
     Handle<EnvironmentPub2> self(this);
-    Play(_popupSpawnerAfterKiss.Get(), [self] {
+    PopupSpawner::Play(_popupSpawnerAfterKiss.Get(), [self] {
         if (self) self->Chase();
     });
     Tween::DelayedCall(RotateBackDelay, [self] {
@@ -59,7 +48,7 @@ void EnvironmentPub2::Chase() {
     Handle<EnvironmentPub2> self(this);
     Tween::DelayedCall(ChaseBubblesAt * walk, [self] {
         if (self)
-            Play(self->_popupSpawnerAfterRun.Get(), [self] {
+            PopupSpawner::Play(self->_popupSpawnerAfterRun.Get(), [self] {
                 if (self) self->ActivateNextButtonAutoDelay();
             });
     }).SetTarget(this);

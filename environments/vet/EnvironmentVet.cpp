@@ -22,13 +22,6 @@ const VetVars& Vars() {
     return config ? config->Environments.Vet : defaults;
 }
 
-void Play(PopupSpawner* spawner, std::function<void()> then, bool hasDelay) {
-    if (spawner)
-        spawner->SpawnPopups(std::move(then), hasDelay, true);
-    else if (then)
-        then();
-}
-
 }  // namespace
 
 void EnvironmentVet::OnEnable() {
@@ -60,7 +53,7 @@ void EnvironmentVet::OnDogMoved() {
     if (auto* cameras = CameraManager::Instance())
         cameras->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
     Handle<EnvironmentVet> self(this);
-    Play(
+    PopupSpawner::Play(
         _popupsBeforeWeight.Get(),
         [self] {
             if (self) self->ToScale();
@@ -96,7 +89,7 @@ void EnvironmentVet::ToScale() {
 void EnvironmentVet::OnWeighted() {
     Bark();
     Handle<EnvironmentVet> self(this);
-    Play(
+    PopupSpawner::Play(
         _popupsAfterWeight.Get(),
         [self] {
             if (!self) return;
@@ -115,7 +108,7 @@ void EnvironmentVet::OnVaccineDone() {
     Tween::DelayedCall(AfterVaccineDelay, [self] {
         if (!self) return;
         self->Bark();
-        Play(
+        PopupSpawner::Play(
             self->_popupsAfterVaccine.Get(),
             [self] {
                 if (self) self->ActivateNextButtonAutoDelay();
