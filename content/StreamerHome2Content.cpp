@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "environments/MultipleTapTutorial.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/streamer/EnvironmentStreamerHome2.h"
 #include "environments/streamer/StreamerComputer.h"
@@ -151,6 +152,13 @@ StreamerGame2* AddGame(Node* parent) {
         AddButton<StreamerExitButton>(result, "Exit Button", "ArrowExitButton", {1.0f, 0, -0.4f}));
     game->_levelCompleteScreen = result;
     result->SetActive(false);
+
+    // The result buttons' hint sits beside the result screen, so hiding the screen leaves it to StopHints.
+    Node* hintNode = Node::Create("Result Hints", view);
+    auto* hints = hintNode->AddComponent<MultipleTapTutorial>();
+    hints->_movingHint = AddSprite(hintNode, "Result Hint Hand", "TutorialHand", 0.8f, ViewOrder + 8)->GetNode();
+    hints->_movingHint->SetActive(false);
+    game->_multipleTapTutorial = hints;
 
     view->SetActive(false);
     return game;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/TweenManager.h"
+#include "environments/MultipleTapTutorial.h"
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
@@ -174,6 +175,7 @@ void StreamerGame2::OnMiniGameOver_this() {
     _nextStep = Tween::DelayedCall(ResultDelay, [self] {
         if (!self) return;
         SetShown(self->_levelCompleteScreen, true);
+        if (auto* hints = self->_multipleTapTutorial.Get()) hints->SetTargetsAndStart(self->_buttons);
         SetLabel(self->_scoreTextV2, "分数 : " + std::to_string(self->_score));
     });
 }
@@ -181,6 +183,7 @@ void StreamerGame2::OnMiniGameOver_this() {
 void StreamerGame2::OnPlayAgainButton() {
     if (_isExited || !_isOver) return;
     _nextStep.Kill();
+    if (auto* hints = _multipleTapTutorial.Get()) hints->StopHints(false);
     ClearArrows();
     if (auto* hand = _tutorialHand.Get()) {
         hand->SetLocalScale(glm::vec3(1));

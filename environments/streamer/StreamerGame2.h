@@ -19,6 +19,7 @@
 
 struct StreamerGame2Vars;
 class StreamerGame2Arrow;
+class MultipleTapTutorial;
 
 class StreamerGame2 final : public engine::Behaviour {
 public:
@@ -49,7 +50,8 @@ public:
     engine::Handle<engine::SpriteRenderer> _backGround;
     engine::Handle<engine::Node> _startScreen;
     engine::Handle<engine::Node> _levelCompleteScreen;
-    std::vector<engine::Handle<engine::Node>> _buttons;  // the result screen's buttons
+    std::vector<engine::Handle<engine::Node>> _buttons;        // the result screen's buttons
+    engine::Handle<MultipleTapTutorial> _multipleTapTutorial;  // travels over _buttons on the result screen
 
     // Commands
     void ActivateAssets();  // level 1's screen, shown

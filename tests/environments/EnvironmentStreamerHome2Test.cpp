@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "environments/MultipleTapTutorial.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/streamer/EnvironmentStreamerHome2.h"
@@ -197,10 +198,18 @@ TEST_F(StreamerHome2, TwoQuickPressesEndTheRunAndPlayAgainStartsOverAfterHalfASe
     EXPECT_EQ(Fired(), 4);
     ASSERT_TRUE(p.h.AdvanceUntil([&] { return game->_levelCompleteScreen->ActiveInHierarchy(); }, 2));
     EXPECT_EQ(Label("Result Score Text"), "分数 : 4");  // the ending arrow counts
+    // The hint hand travels over the result buttons, the exit button first (the second target).
+    MultipleTapTutorial* hints = game->_multipleTapTutorial.Get();
+    ASSERT_NE(hints, nullptr);
+    p.h.Advance(0.6);
+    EXPECT_TRUE(hints->IsVisiting());
+    glm::vec3 exitAt = game->_levelCompleteScreen->FindDeep("Exit Button")->Position();
+    EXPECT_NEAR(hints->_movingHint->Position().x, exitAt.x, 0.01f);
 
     p.TapNode(*game->_levelCompleteScreen->FindDeep("Play Again Button"));
     double againAt = Now();
     p.h.Frames(1);
+    EXPECT_FALSE(hints->IsVisiting());
     EXPECT_FALSE(game->_levelCompleteScreen->ActiveInHierarchy());
     EXPECT_FALSE(game->_startScreen->ActiveSelf());  // not shown again
     EXPECT_EQ(Label("Level Text"), "第1关");
