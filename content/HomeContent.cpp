@@ -7,11 +7,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/DollMover.h"
-#include "environments/PromBoyTapInteraction.h"
-#include "environments/PromDressedBoy.h"
 #include "environments/home/EnvironmentHome.h"
 #include "environments/home/EnvironmentHomeFireplace.h"
 #include "environments/home/HomeGate.h"
+#include "environments/prom/PromBoyTapInteraction.h"
+#include "environments/prom/PromDressedBoy.h"
 #include "stages/selection/DogWof.h"
 
 using engine::Node;

@@ -1,10 +1,10 @@
 #include "environments/home/EnvironmentHome.h"
 
 #include "engine/core/Log.h"
-#include "environments/PromBoyTapInteraction.h"
-#include "environments/PromDressedBoy.h"
 #include "environments/home/EnvironmentHomeFireplace.h"
 #include "environments/home/HomeGate.h"
+#include "environments/prom/PromBoyTapInteraction.h"
+#include "environments/prom/PromDressedBoy.h"
 #include "framework/GameConfig.h"
 #include "levelflow/MiniStepManager.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"

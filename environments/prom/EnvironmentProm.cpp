@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "environments/PromBoyTapInteraction.h"
-#include "environments/PromDressedBoy.h"
-#include "environments/PromSharonTapInteraction.h"
+#include "environments/prom/PromBoyTapInteraction.h"
+#include "environments/prom/PromDressedBoy.h"
+#include "environments/prom/PromSharonTapInteraction.h"
 #include "environments/prom/PromStageBase.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MiniStepManager.h"

@@ -1,7 +1,7 @@
 #include "environments/prom/PromSecondStage.h"
 
 #include "engine/tween/Tween.h"
-#include "environments/PromBoyTapInteraction.h"
+#include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromWalks.h"
 
 using engine::Handle;

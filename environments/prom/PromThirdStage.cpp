@@ -1,8 +1,8 @@
 #include "environments/prom/PromThirdStage.h"
 
 #include "engine/tween/Tween.h"
-#include "environments/PromSharonTapInteraction.h"
 #include "environments/prom/EnvironmentProm.h"
+#include "environments/prom/PromSharonTapInteraction.h"
 #include "environments/prom/PromWalks.h"
 
 using engine::Handle;

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "environments/PromSharonTapInteraction.h"
+#include "environments/prom/PromSharonTapInteraction.h"
 #include "stages/dressing/ExtraGirlClothPiece.h"
 #include "stages/dressing/ExtraGirlDressingBook.h"
 #include "stages/dressing/ExtraGirlDressingNextButton.h"

@@ -1,4 +1,4 @@
-#include "environments/PromBoyTapInteraction.h"
+#include "environments/prom/PromBoyTapInteraction.h"
 
 void PromBoyTapInteraction::OnPointerDown(engine::PointerEventData& data) {
     if (!IsArmed()) return;

@@ -1,4 +1,4 @@
-#include "environments/PromSharonTapInteraction.h"
+#include "environments/prom/PromSharonTapInteraction.h"
 
 void PromSharonTapInteraction::OnPointerDown(engine::PointerEventData& data) {
     if (!IsArmed()) return;

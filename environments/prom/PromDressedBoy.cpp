@@ -1,4 +1,4 @@
-#include "environments/PromDressedBoy.h"
+#include "environments/prom/PromDressedBoy.h"
 
 #include "engine/core/Log.h"
 #include "framework/GameConfig.h"

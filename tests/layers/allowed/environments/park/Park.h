@@ -1,0 +1,3 @@
+#pragma once
+#include "environments/Base.h"
+#include "meta/Diary.h"
