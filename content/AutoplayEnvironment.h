@@ -62,11 +62,11 @@ public:
     bool IsBusy() const { return !steps.empty(); }  // a gesture is still being played
 
     static glm::vec2 ScreenPointOf(const engine::Node& node);
+    static void Say(const std::string& line);  // prints "autoplay: <line>": an episode's own report
 
 private:
     bool GenericStep(EnvironmentBase& environment);
     bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
-    static void Say(const std::string& line);
     int TapsOf(const engine::Node* node) const;
 
     std::deque<std::function<void()>> steps;  // one input step per frame

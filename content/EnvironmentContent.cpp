@@ -2,6 +2,7 @@
 
 #include "content/DateEpisodes.h"
 #include "content/DressingArt.h"
+#include "content/FoamPartyContent.h"
 #include "content/HomeContent.h"
 #include "content/LateEpisodes.h"
 #include "content/ParkContent.h"
@@ -61,6 +62,7 @@ void Register() {
     PromContent::Register();
     DateEpisodes::Register();
     LateEpisodes::Register();
+    FoamPartyContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -132,6 +134,7 @@ std::vector<std::string> Check() {
     for (auto& fault : HomeContent::Check()) faults.push_back("EnvironmentHome: " + fault);
     for (auto& fault : PromContent::Check()) faults.push_back("EnvironmentPromNight: " + fault);
     for (auto& fault : LateEpisodes::Check()) faults.push_back(std::move(fault));
+    for (auto& fault : FoamPartyContent::Check()) faults.push_back("EnvironmentFoamParty: " + fault);
     return faults;
 }
 

@@ -166,21 +166,9 @@ Node* Build(Node* parent) {
     Node* jack =
         EnvironmentKit::AddSprite(scene, "Jack", "DJJack", 2.6f, EnvironmentKit::PropOrder, Prom.Jack)->GetNode();
     third->_jack = jack;
-    Node* slider = Place(jack, "DJ Slider", Prom.Slider - Prom.Jack);
-    EnvironmentKit::AddSprite(slider, "DJ Slider Track", "DJSlider", 2.4f, EnvironmentKit::PropOrder + 1,
-                              {1.1f, 0, 0.05f});
-    Node* knob = EnvironmentKit::AddSprite(slider, "DJ Button Top", "DJKnob", 0.6f, EnvironmentKit::PropOrder + 2,
-                                           {Prom.KnobStart, 0, -0.05f})
-                     ->GetNode();
-    knob->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.9f, 0.3f});
-    auto* controller = knob->AddComponent<PromSpeedController>();
-    controller->_tutorial = EnvironmentKit::AddSprite(knob, "Drag Hint", "TutorialHand", 0.8f,
-                                                      EnvironmentKit::HandOrder, {0.4f, -0.5f, -0.2f})
-                                ->GetNode();
+    Node* knob =
+        AddDjSlider(jack, Prom.Slider - Prom.Jack, Prom.KnobStart, Prom.DragPlane - Prom.Jack, Prom.DragPlaneSize);
     prom->_djbuttonTop = knob;
-    Node* plane = Place(jack, "DJ Drag Plane", Prom.DragPlane - Prom.Jack);
-    plane->SetLayer(DragLayerIndex());
-    plane->AddComponent<engine::BoxCollider>()->SetSize(Prom.DragPlaneSize);
     for (size_t i = 0; i < Prom.LightRates.size(); ++i) {
         Node* node =
             Place(jack, "Party Lights " + std::to_string(i), {-4.0f + 5.0f * static_cast<float>(i), 1.0f, -0.2f});
@@ -204,6 +192,31 @@ Node* Build(Node* parent) {
 
 }  // namespace
 
+Node* AddDjSlider(Node* jack, glm::vec3 sliderAt, float knobStart, glm::vec3 dragPlane, glm::vec3 dragPlaneSize) {
+    Node* slider = Place(jack, "DJ Slider", sliderAt);
+    EnvironmentKit::AddSprite(slider, "DJ Slider Track", "DJSlider", 2.4f, EnvironmentKit::PropOrder + 1,
+                              {1.1f, 0, 0.05f});
+    Node* knob = EnvironmentKit::AddSprite(slider, "DJ Button Top", "DJKnob", 0.6f, EnvironmentKit::PropOrder + 2,
+                                           {knobStart, 0, -0.05f})
+                     ->GetNode();
+    knob->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.9f, 0.3f});
+    auto* controller = knob->AddComponent<PromSpeedController>();
+    controller->_tutorial = EnvironmentKit::AddSprite(knob, "Drag Hint", "TutorialHand", 0.8f,
+                                                      EnvironmentKit::HandOrder, {0.4f, -0.5f, -0.2f})
+                                ->GetNode();
+    Node* plane = Place(jack, "DJ Drag Plane", dragPlane);
+    plane->SetLayer(DragLayerIndex());
+    plane->AddComponent<engine::BoxCollider>()->SetSize(dragPlaneSize);
+    return knob;
+}
+
+glm::vec2 KnobRange(const Node& knob) {
+    const Node* frame = knob.Parent();
+    if (!frame) return {PromSpeedController::MinX, PromSpeedController::MaxX};
+    return {frame->InverseTransformPoint({PromSpeedController::MinX, 0, 0}).x,
+            frame->InverseTransformPoint({PromSpeedController::MaxX, 0, 0}).x};
+}
+
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
     Node* holder = Node::Create("Prom Content Check");
@@ -216,9 +229,8 @@ std::vector<std::string> Check() {
     if (!knob || knob->GetComponentInParent<EnvironmentProm>() != prom) {
         faults.push_back("the DJ knob has no prom above it");
     } else {
-        Node* frame = knob->Parent();
-        float kMin = frame->InverseTransformPoint({PromSpeedController::MinX, 0, 0}).x;
-        float kMax = frame->InverseTransformPoint({PromSpeedController::MaxX, 0, 0}).x;
+        glm::vec2 range = KnobRange(*knob);
+        float kMin = range.x, kMax = range.y;
         if (std::min(kMin, kMax) < 0) faults.push_back("the DJ knob's frame gives k below 0 within 5.9 to 8.1");
         if (prom->_speed <= std::max(kMin, kMax) / 2)
             faults.push_back("the dance's _speed must exceed half the largest k");

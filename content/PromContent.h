@@ -3,12 +3,26 @@
 // James and Sharon dressed from the boy's and girl friend's piece tables, the doll (her place is under
 // her body, so she walks with it), and Jack the DJ with the slider knob under him (so the knob takes
 // no drag before the dance), the drag plane and the party lights. Check() is the load check.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace PromContent {
 
 inline constexpr const char* TemplateName = "EnvironmentPromNight";
+
+// The DJ's slider under `jack` (positions local to him): its frame "DJ Slider" at `slider`, the track,
+// the knob "DJ Button Top" at local x `knobStart` with its PromSpeedController and drag hint, and the
+// drag plane on Game.DragLayer. Returns the knob.
+engine::Node* AddDjSlider(engine::Node* jack, glm::vec3 slider, float knobStart, glm::vec3 dragPlane,
+                          glm::vec3 dragPlaneSize);
+// The knob's k (its frame's local x) at world x 5.9 and 8.1, the ends of the slider.
+glm::vec2 KnobRange(const engine::Node& knob);
 
 std::vector<std::string> Check();
 void Register();

@@ -36,7 +36,7 @@ void EnvironmentProm::SetRef() {
 
 float EnvironmentProm::K() const { return _djbuttonTop ? _djbuttonTop->LocalPosition().x : 0; }
 float EnvironmentProm::xRotMax() const { return _xRotMax + (K() / -6) * 4; }
-float EnvironmentProm::speed() const { return _speed + (K() / -6) * 3; }
+float EnvironmentProm::speed() const { return std::max(MinSpeed, _speed + (K() / -6) * 3); }
 
 void EnvironmentProm::OnEnable() {
     EnvironmentBase::OnEnable();
@@ -153,7 +153,8 @@ void EnvironmentProm::Dance(float dt) {
     if (_isLocked) return;
     _isLocked = true;
     for (size_t i = 0; i < _particleSystems.size() && i < _initialEmissions.size(); ++i)
-        if (auto* system = _particleSystems[i].Get()) system->rateOverTime = _initialEmissions[i] * (k / 5 + 0.25f);
+        if (auto* system = _particleSystems[i].Get())
+            system->rateOverTime = _initialEmissions[i] * std::max(0.0f, k / 5 + 0.25f);
     _speedAmplifier = k + 1;
     Handle<EnvironmentProm> self(this);
     unlock = engine::Tween::DelayedCall(ParticleThrottle, [self] {

@@ -22,6 +22,7 @@ public:
     static inline engine::Event<> OnMinistepScreen;  // the step counter shows
 
     static constexpr float ParticleThrottle = 0.15f;  // seconds between two emission updates
+    static constexpr float MinSpeed = 0.05f;          // the bounce divides by the speed: it never reaches 0
 
     // Template data
     std::vector<engine::Handle<PromStageBase>> _stages;

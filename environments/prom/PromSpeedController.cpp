@@ -6,7 +6,7 @@
 #include "engine/core/PointerEventData.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "environments/prom/EnvironmentProm.h"
+#include "environments/EnvironmentBase.h"
 #include "framework/GameConfig.h"
 
 void PromSpeedController::OnPointerDrag(engine::PointerEventData& data) { DragTo(data.position); }
@@ -29,7 +29,7 @@ void PromSpeedController::DragTo(glm::vec2 screen) {
         engine::Handle<PromSpeedController> self(this);
         ask = engine::Tween::DelayedCall(AskDelay, [self] {
             if (!self) return;
-            if (auto* prom = self->GetComponentInParent<EnvironmentProm>()) prom->ActivateNextButton();
+            if (auto* environment = self->GetComponentInParent<EnvironmentBase>()) environment->ActivateNextButton();
         });
         if (auto* hint = _tutorial.Get()) hint->SetActive(false);
     }

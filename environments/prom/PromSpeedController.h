@@ -1,7 +1,8 @@
 #pragma once
 // The DJ's slider knob: while the player drags it, a ray from the main camera through the finger is
 // cast against Game.DragLayer; the knob follows the hit's world x, kept to 5.9 to 8.1. The first time
-// the total drag exceeds 0.5 the hint hides and, 1 s later, the prom's next button shows (once).
+// the total drag exceeds 0.5 the hint hides and, 1 s later, the next button of the environment above
+// the knob shows (once): the prom's, or the foam party's, whose own script never asks for it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"

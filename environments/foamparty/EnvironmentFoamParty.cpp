@@ -1,0 +1,153 @@
+#include "environments/foamparty/EnvironmentFoamParty.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "environments/foamparty/FoamPartyFoamMachine.h"
+#include "framework/GameConfig.h"
+#include "levelflow/LevelManager.h"
+
+using engine::Handle;
+using engine::Node;
+using engine::Tween;
+
+namespace {
+
+float MoveTowards(float from, float to, float step) {
+    if (std::abs(to - from) <= step) return to;
+    return from + (to > from ? step : -step);
+}
+
+float DollMoveSeconds() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Game.DollMoveTween.Duration : DefaultTween{}.Duration;
+}
+
+}  // namespace
+
+void EnvironmentFoamParty::SetRef() {
+    EnvironmentBase::SetRef();
+    _initialEmissions.clear();
+    for (auto& system : _particleSystems) _initialEmissions.push_back(system ? system->rateOverTime : 0);
+}
+
+float EnvironmentFoamParty::K() const { return _jackTop ? _jackTop->LocalPosition().x : 0; }
+float EnvironmentFoamParty::xRotMax() const { return _xRotMax * K() / 6; }
+float EnvironmentFoamParty::speed() const {
+    return std::max(MinSpeed, _startOffset + _speed * (K() + 2 * _startOffset) / 6);
+}
+float EnvironmentFoamParty::RestHeight() const { return _initialPoses.empty() ? 0 : _initialPoses.front(); }
+float EnvironmentFoamParty::BounceTop() const { return _startYOffset + _maxY * K() / 6; }
+
+void EnvironmentFoamParty::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentFoamParty> self(this);
+    foamPlayed = FoamPartyFoamMachine::OnFoamPlayed.Subscribe([self] {
+        if (self) self->OnFoamPlayed();
+    });
+}
+
+void EnvironmentFoamParty::OnDisable() {
+    foamPlayed = {};
+    for (auto& tween : pending) tween.Kill();
+    pending.clear();
+    unlock.Kill();
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentFoamParty::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Handle<EnvironmentFoamParty> self(this);
+    PopupSpawner::Play(_beforeBoyPopups.Get(), [self] {
+        if (self) self->OnAfterBeforeBoyPopups();
+    });
+}
+
+void EnvironmentFoamParty::OnAfterBeforeBoyPopups() {
+    if (DollMover* boy = _boyMover.Get(); boy && _boyTargetPos)
+        boy->MoveCharacterToTargetPos(_boyTargetPos.Get(), nullptr);
+    else
+        engine::Log::Error("[EnvironmentFoamParty] the boy or his target is missing: he stays");
+    Handle<EnvironmentFoamParty> self(this);
+    pending.push_back(Tween::DelayedCall(DollMoveSeconds() * WalkWaitFactor, [self] {
+                          if (self) self->AfterBoyMoved();
+                      }).SetTarget(this));
+}
+
+void EnvironmentFoamParty::AfterBoyMoved() {
+    Handle<EnvironmentFoamParty> self(this);
+    PopupSpawner::Play(_afterBoyPopups.Get(), [self] {
+        if (self) self->OnAfterBoyPopupsDone();
+    });
+}
+
+void EnvironmentFoamParty::OnAfterBoyPopupsDone() {
+    if (auto* machine = _foamInteraction.Get())
+        machine->ActivateInteraction();
+    else
+        engine::Log::Error("[EnvironmentFoamParty] no foam machine: the party cannot go on");
+}
+
+void EnvironmentFoamParty::OnFoamPlayed() {
+    if (_isJackActive) return;  // one foam per party
+    PopupSpawner::Play(_afterFoamPopups.Get(), {});
+    auto restOf = [](const Node* node) { return node ? node->LocalPosition().y : 0.0f; };
+    auto* level = LevelManager::Instance();
+    _initialPoses.push_back(restOf(_boyCharacter.Get()));
+    _initialPoses.push_back(restOf(_amy.Get()));
+    _initialPoses.push_back(restOf(level ? level->ActiveDollBase() : nullptr));
+    _isJackActive = true;
+    Handle<EnvironmentFoamParty> self(this);
+    pending.push_back(Tween::DelayedCall(JackDelay, [self] {
+                          if (self && self->_jack) self->_jack->SetActive(true);
+                      }).SetTarget(this));
+}
+
+void EnvironmentFoamParty::Update() {
+    if (_isJackActive) Dance(engine::Time::deltaTime);
+}
+
+void EnvironmentFoamParty::Dance(float dt) {
+    const float k = K();
+    const float step = dt * speed();
+    xRot = MoveTowards(xRot, _isIncreasing ? xRotMax() : -xRotMax(), step);
+    // The low end sits a little below the rest height whatever its sign, so the turn at the rest is reached.
+    const float rest = RestHeight();
+    yPos = MoveTowards(yPos, _isIncreasingYPos ? BounceTop() : rest - RestDip * std::abs(rest), step);
+    if (Node* boy = _boyCharacter.Get()) {
+        boy->SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, xRot))));
+        glm::vec3 p = boy->LocalPosition();
+        boy->SetLocalPosition({p.x, yPos * 0.6f, p.z});
+    }
+    if (Node* amy = _amy.Get()) {
+        amy->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 0, xRot))));
+        glm::vec3 p = amy->LocalPosition();
+        amy->SetLocalPosition({p.x, yPos * 0.5f, p.z});
+    }
+    if (auto* level = LevelManager::Instance())
+        if (Node* doll = level->ActiveDollBase()) {
+            doll->SetRotation(glm::quat(glm::radians(glm::vec3(0, xRot, 0))));
+            glm::vec3 p = doll->LocalPosition();
+            doll->SetLocalPosition({p.x, p.y, yPos});
+        }
+    if (_isIncreasing && xRot > xRotMax() * 0.95f)
+        _isIncreasing = false;
+    else if (!_isIncreasing && xRot < xRotMax() * -0.95f)
+        _isIncreasing = true;
+    if (_isIncreasingYPos && yPos >= BounceTop())
+        _isIncreasingYPos = false;
+    else if (!_isIncreasingYPos && yPos <= rest)
+        _isIncreasingYPos = true;
+    if (_isLocked) return;
+    _isLocked = true;
+    const float multiplier = std::max(0.0f, k / 5 + 0.25f);
+    for (size_t i = 0; i < _particleSystems.size() && i < _initialEmissions.size(); ++i)
+        if (auto* system = _particleSystems[i].Get()) system->rateOverTime = _initialEmissions[i] * multiplier;
+    Handle<EnvironmentFoamParty> self(this);
+    unlock = Tween::DelayedCall(ParticleThrottle, [self] {
+                 if (self) self->_isLocked = false;
+             }).SetTarget(this);
+}
