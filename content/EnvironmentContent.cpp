@@ -4,6 +4,7 @@
 #include "content/DressingArt.h"
 #include "content/FoamPartyContent.h"
 #include "content/HomeContent.h"
+#include "content/KissContent.h"
 #include "content/LateEpisodes.h"
 #include "content/ParkContent.h"
 #include "content/PhotoContent.h"
@@ -63,6 +64,7 @@ void Register() {
     DateEpisodes::Register();
     LateEpisodes::Register();
     FoamPartyContent::Register();
+    KissContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -135,6 +137,7 @@ std::vector<std::string> Check() {
     for (auto& fault : PromContent::Check()) faults.push_back("EnvironmentPromNight: " + fault);
     for (auto& fault : LateEpisodes::Check()) faults.push_back(std::move(fault));
     for (auto& fault : FoamPartyContent::Check()) faults.push_back("EnvironmentFoamParty: " + fault);
+    for (auto& fault : KissContent::Check()) faults.push_back("EnvironmentKissRobert: " + fault);
     return faults;
 }
 

@@ -1,0 +1,85 @@
+#include "environments/kiss/EnvironmentKissRobert.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
+#include "environments/TapInteraction.h"
+#include "environments/kiss/TapToKissRobert.h"
+#include "environments/phone/PubPhone.h"
+#include "framework/GameConfig.h"
+
+using engine::Handle;
+using engine::Tween;
+
+namespace {
+
+float DelayAfterKiss() {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Environments.KissRobert.DelayAfterKiss : KissRobertVars{}.DelayAfterKiss;
+}
+
+}  // namespace
+
+void EnvironmentKissRobert::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentKissRobert> self(this);
+    listeners.push_back(PubPhone::OnMessageSend.Subscribe([self] {
+        if (self) self->OnMessageSend();
+    }));
+    listeners.push_back(TapToKissRobert::OnKissed.Subscribe([self] {
+        if (self) self->OnKissed();
+    }));
+}
+
+void EnvironmentKissRobert::OnDisable() {
+    listeners.clear();
+    for (auto& tween : pending) tween.Kill();
+    pending.clear();
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentKissRobert::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Handle<EnvironmentKissRobert> self(this);
+    PopupSpawner::Play(_beforeStarsPopups.Get(), [self] {
+        if (self) self->OnBeforeStarsPopupsDone();
+    });
+}
+
+void EnvironmentKissRobert::OnBeforeStarsPopupsDone() {
+    Handle<EnvironmentKissRobert> self(this);
+    pending.push_back(engine::Sequence::Create()
+                          .AppendInterval(StarTrailDelay)
+                          .AppendCallback([self] {
+                              if (self && self->_starTrail) self->_starTrail->Play();
+                          })
+                          .AppendInterval(AfterStarsDelay)
+                          .AppendCallback([self] {
+                              if (!self) return;
+                              PopupSpawner::Play(self->_afterStarsPopups.Get(), [self] {
+                                  if (self) self->OnAfterStarPopupsDone();
+                              });
+                          })
+                          .SetTarget(this));
+}
+
+void EnvironmentKissRobert::OnAfterStarPopupsDone() {
+    if (auto* meter = _tapToKissRobert.Get())
+        meter->ActivateTapToKiss();
+    else
+        engine::Log::Error("[EnvironmentKissRobert] no kiss meter: the episode cannot go on");
+}
+
+void EnvironmentKissRobert::OnKissed() {
+    Handle<EnvironmentKissRobert> self(this);
+    pending.push_back(Tween::DelayedCall(DelayAfterKiss(), [self] {
+                          if (!self) return;
+                          if (auto* notification = self->_pubPhoneNotification.Get()) {
+                              notification->ActivateInteraction();
+                              return;
+                          }
+                          engine::Log::Error("[EnvironmentKissRobert] no phone notification: the next button now");
+                          self->ActivateNextButtonAutoDelay();
+                      }).SetTarget(this));
+}
+
+void EnvironmentKissRobert::OnMessageSend() { ActivateNextButtonAutoDelay(); }
