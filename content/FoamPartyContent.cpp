@@ -27,14 +27,14 @@ struct Table {
     std::vector<Bubble> AfterBoy{{"嗨！我来啦！"}, {"快打开泡沫机吧！"}};
     std::vector<Bubble> AfterFoam{{"哇，好多泡沫！"}, {"DJ，来点音乐！", true}};
     glm::vec3 BubblesPos{1.5f, 4.4f, -1.2f};
-    glm::vec3 Doll{1.2f, -2.2f, -0.5f};
+    glm::vec3 Doll{0.4f, -2.2f, -0.5f};
     glm::vec3 Boy{-3.5f, -2.4f, -0.5f};
-    glm::vec3 BoyTarget{3.2f, -2.4f, -0.5f};
-    glm::vec3 Amy{5.4f, -2.6f, -0.6f};
-    glm::vec3 Machine{-1.2f, 0.6f, -0.4f};
+    glm::vec3 BoyTarget{3.8f, -2.4f, -0.5f};
+    glm::vec3 Amy{6.4f, -2.6f, -0.6f};
+    glm::vec3 Machine{0.6f, 2.4f, -0.4f};
     float MachineSize = 1.8f;
     std::vector<glm::vec3> Sprays{{-0.4f, 0.8f, -0.1f}, {0.4f, 0.8f, -0.1f}};
-    std::vector<glm::vec3> FoamPictures{{-2.0f, -4.6f, -0.7f}, {2.0f, -4.8f, -0.7f}, {6.0f, -4.6f, -0.7f}};
+    std::vector<glm::vec3> FoamPictures{{0.0f, -5.6f, -0.7f}, {3.5f, -5.8f, -0.7f}, {7.0f, -5.6f, -0.7f}};
     glm::vec3 Jack{6.5f, 3.0f, -0.3f};
     glm::vec3 Slider{5.9f, 1.4f, -0.5f};  // the knob's frame: local x 0 at world x 5.9
     float KnobStart = 1.1f;
@@ -104,7 +104,7 @@ Node* Build(Node* parent) {
         machine->_foams.emplace_back(
             AddEffect(machine->GetNode(), "Foam Spray " + std::to_string(i), "FoamBubble", Party.Sprays[i], 30, false));
     for (size_t i = 0; i < Party.FoamPictures.size(); ++i) {
-        auto* foam = EnvironmentKit::AddSprite(root, "Foam " + std::to_string(i), "Foam", 4.5f,
+        auto* foam = EnvironmentKit::AddSprite(root, "Foam " + std::to_string(i), "Foam", 3.4f,
                                                EnvironmentKit::PropOrder + 3, Party.FoamPictures[i]);
         foam->SetColor({1, 1, 1, 0});
         machine->_foamSprites.emplace_back(foam);

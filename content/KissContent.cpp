@@ -23,16 +23,16 @@ struct Table {
     std::vector<Bubble> BeforeStars{{"今晚的星星真美。"}, {"罗伯特，你看！"}};
     std::vector<Bubble> AfterStars{{"是流星！快许愿！"}, {"我的愿望已经实现了……", true}};
     glm::vec3 Doll{-1.8f, -1.2f, -0.5f};
-    glm::vec3 DollKiss{-0.7f, -1.2f, -0.5f};
+    glm::vec3 DollKiss{-0.9f, -1.2f, -0.5f};
     float DollKissDegrees = 10;
-    glm::vec3 Robert{1.8f, -1.2f, -0.5f};
-    glm::vec3 RobertKiss{0.7f, -1.2f, -0.5f};
+    glm::vec3 Robert{2.4f, -1.2f, -0.5f};
+    glm::vec3 RobertKiss{1.2f, -1.2f, -0.5f};
     float RobertKissDegrees = 350;  // he leans towards her: -10 degrees
     glm::vec3 Bench{0, -3.4f, -0.2f};
     glm::vec3 StarTrail{-3, 4.5f, -0.3f};
-    glm::vec3 Meter{0, 5.4f, -1.4f};
+    glm::vec3 Meter{0, 4.0f, -1.4f};
     int Blocks = 6;
-    float BlockSpacing = 0.6f;
+    float BlockSpacing = 0.45f;
     glm::vec3 Hearts{0, 0.6f, -0.8f};
     std::vector<float> SparkleRates{16, 10};
     glm::vec3 Notification{0, 3.6f, -2};
@@ -85,14 +85,14 @@ Node* Build(Node* parent) {
 
     // The meter, hidden until it starts; its blocks show one by one.
     Node* base =
-        EnvironmentKit::AddSprite(root, "Kiss Meter", "KissMeter", 4.2f, EnvironmentKit::BubbleOrder, Kiss.Meter)
+        EnvironmentKit::AddSprite(root, "Kiss Meter", "KissMeter", 3.0f, EnvironmentKit::BubbleOrder, Kiss.Meter)
             ->GetNode();
     meter->_base = base;
     const float first = -Kiss.BlockSpacing * static_cast<float>(Kiss.Blocks - 1) / 2;
     for (int i = 0; i < Kiss.Blocks; ++i) {
-        Node* block = EnvironmentKit::AddSprite(base, "Kiss Block " + std::to_string(i), "KissBlock", 0.5f,
+        Node* block = EnvironmentKit::AddSprite(base, "Kiss Block " + std::to_string(i), "KissBlock", 0.4f,
                                                 EnvironmentKit::BubbleOrder + 1,
-                                                {first + Kiss.BlockSpacing * static_cast<float>(i), 0, -0.05f})
+                                                {first + Kiss.BlockSpacing * static_cast<float>(i), -0.7f, -0.05f})
                           ->GetNode();
         block->SetActive(false);
         meter->_progressBlocks.emplace_back(block);

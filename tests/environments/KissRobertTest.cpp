@@ -81,13 +81,15 @@ TEST(KissRobert, PressesFillTheMeterOneMoreKissesAndThePhoneEndsTheLevel) {
     EXPECT_TRUE(meter->_isDone);
     EXPECT_FALSE(meter->IsListening());
     p.h.Advance(0.45);
-    EXPECT_TRUE(meter->_base->ActiveSelf());
-    p.h.Advance(0.15);  // the meter shrinks away from 0.5 s
+    EXPECT_FLOAT_EQ(meter->_base->LocalScale().x, 1);
+    p.h.Advance(0.1);
+    EXPECT_NE(meter->_base->LocalScale().x, 1) << "the meter shrinks away from 0.5 s";
     ASSERT_TRUE(p.h.AdvanceUntil([&] { return kissedAt >= 0; }, 2));
     EXPECT_NEAR(kissedAt - pressedAt, 1.25, 0.04);
     EXPECT_TRUE(meter->_isActive);
     ASSERT_TRUE(p.h.AdvanceUntil([&] { return !meter->_isActive; }, 2));
     EXPECT_NEAR(Now() - pressedAt, 1.75, 0.04);
+    EXPECT_FALSE(meter->_base->ActiveSelf()) << "the meter has gone";
     for (int i = 0; i < 3; ++i) p.h.TapAt(Centre());
     EXPECT_EQ(meter->_index, n) << "presses after the kiss do nothing";
 
