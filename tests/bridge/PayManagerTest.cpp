@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "BridgeFixture.h"
-#include "DeadPort.h"
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayManager.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/DeadPort.h"
 #include "tests/support/OrderServer.h"
 
 using namespace Zeph;
@@ -88,7 +88,8 @@ TEST_F(PayTest, PaidOrderIsConfirmedBySignedQueryThenReported) {
 }
 
 TEST_F(PayTest, ServerDownGivesFiveQueriesThenNetError) {
-    PointOrderHostAt("http://127.0.0.1:" + std::to_string(DeadPort()));
+    const DeadPort deadPort;  // refuses every query of the test
+    PointOrderHostAt(deadPort.Url());
     PayManager::Instance()->OrderPay(7, "gems", Record());
     ASSERT_TRUE(StepUntilResult());
     EXPECT_EQ(results[0].status, PayStatus::PayNetError);

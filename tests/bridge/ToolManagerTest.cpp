@@ -1,12 +1,14 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "BridgeFixture.h"
-#include "DeadPort.h"
 #include "bridge/tool/ToolManager.h"
 #include "engine/platform/Http.h"
+#include "tests/support/DeadPort.h"
+#include "tests/support/LoopbackListener.h"
 
 using namespace Zeph;
 
@@ -44,15 +46,10 @@ public:
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        listener.emplace(server);
     }
-    ~LoopbackServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    ~LoopbackServer() { listener.reset(); }  // before the state its handlers use
+    std::string Url(const std::string& path) const { return listener->Url(path); }
     std::string ContentType() {
         std::lock_guard<std::mutex> lock(mutex);
         return contentType;
@@ -64,8 +61,7 @@ public:
 
 private:
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    std::optional<LoopbackListener> listener;
     std::mutex mutex;
     std::string contentType, body;
 };
@@ -122,10 +118,10 @@ TEST_F(BridgeTest, HttpErrorsGoToOnError) {
         EXPECT_FALSE(out.success) << c.path;
         EXPECT_EQ(out.error, c.expectedError) << c.path;
     }
-    const int deadPort = DeadPort();
+    const DeadPort deadPort;
     Outcome down;
     tool->HttpRequest(
-        "http://127.0.0.1:" + std::to_string(deadPort) + "/x", "x", [&](const std::string& b) { down.success = b; },
+        deadPort.Url("/x"), "x", [&](const std::string& b) { down.success = b; },
         [&](const std::string& e) { down.error = e; });
     ASSERT_TRUE(StepUntil([&] { return down.Done(); }));
     EXPECT_FALSE(down.error->empty());

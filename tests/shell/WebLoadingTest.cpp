@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "shell/GameCtrl.h"
 #include "shell/GameTest.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/LoopbackListener.h"
 
 using Kesh::GameCtrl;
 
@@ -37,23 +39,17 @@ public:
             }
             res.set_header("Date", "Mon, 01 Jan 2024 00:00:00 GMT");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        listener.emplace(server);
     }
-    ~LoopbackServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    ~LoopbackServer() { listener.reset(); }  // before the state its handlers use
+    std::string Url(const std::string& path) const { return listener->Url(path); }
 
     std::atomic<int> timeHits{0};
     std::atomic<int> failuresLeft{0};
 
 private:
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    std::optional<LoopbackListener> listener;
 };
 
 // Steps frames until done() or a generous real-time limit: the answers come from a real socket.

@@ -11,11 +11,13 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "bridge/zephdll/Utils.h"
+#include "tests/support/LoopbackListener.h"
 
 class OrderServer {
 public:
@@ -43,22 +45,19 @@ public:
             if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             res.set_content(body, "application/json");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        listener.emplace(server);
     }
     ~OrderServer() { Stop(); }
 
     void Stop() {
-        server.stop();
-        if (thread.joinable()) thread.join();
+        if (listener) listener->Stop();
     }
     void SetTrade(const std::string& tradeId, Trade trade) {
         std::lock_guard<std::mutex> lock(mutex);
         trades[tradeId] = trade;
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-    int Port() const { return port; }
+    std::string Url() const { return listener->Url(); }
+    int Port() const { return listener->Port(); }
     int Queries() const { return queries; }
     const std::string& AppKey() const { return appKey; }
 
@@ -94,8 +93,7 @@ private:
     }
 
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    std::optional<LoopbackListener> listener;
     std::atomic<int> queries{0};
     std::string appKey, appId;
     std::mutex mutex;

@@ -44,13 +44,30 @@ protected:
 
 TEST_F(RaycastTest, HitOrderAndLayerMasks) {
     // Along +z from the origin: a front box on layer 1, a sphere on layer 2, a back box on layer 0,
-    // a trigger on layer 3 between them, and a box off to the side that the ray never meets.
-    Box("front", {0, 0, 2}, glm::vec3(1), 1);
-    Sphere("middle", {0, 0, 5}, 0.5f, 2);
-    Box("back", {0, 0, 9}, {2, 2, 2}, 0);
-    Box("trigger", {0, 0, 7}, glm::vec3(1), 3)->SetIsTrigger(true);
-    Box("aside", {3, 0, 5});
-    Box("badLayer", {0, 0, 3}, glm::vec3(0.5f), 40);  // a layer outside 0..31 is in no mask
+    // a trigger on layer 3 between them, and a box off to the side that the ray never meets. The scene is
+    // built nearest first and again farthest first, so the order of the hits cannot come from creation.
+    struct Shape {
+        const char* name;
+        glm::vec3 pos;
+        float size;  // the box's edge or the sphere's radius
+        int layer;
+        bool sphere = false;
+        bool trigger = false;
+    };
+    const std::vector<Shape> nearestFirst = {
+        {"front", {0, 0, 2}, 1, 1},
+        {"badLayer", {0, 0, 3}, 0.5f, 40},  // a layer outside 0..31 is in no mask
+        {"middle", {0, 0, 5}, 0.5f, 2, true},
+        {"aside", {3, 0, 5}, 1, 0},
+        {"trigger", {0, 0, 7}, 1, 3, false, true},
+        {"back", {0, 0, 9}, 2, 0},
+    };
+    auto create = [&](const Shape& shape) {
+        if (shape.sphere)
+            Sphere(shape.name, shape.pos, shape.size, shape.layer);
+        else
+            Box(shape.name, shape.pos, glm::vec3(shape.size), shape.layer)->SetIsTrigger(shape.trigger);
+    };
 
     Ray forward{{0, 0, 0}, {0, 0, 1}};
     struct Case {
@@ -95,15 +112,23 @@ TEST_F(RaycastTest, HitOrderAndLayerMasks) {
          Use,
          {"middle", "aside"}},
     };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto all = Physics::RaycastAll(c.ray, c.maxDistance, c.mask, c.triggers);
-        EXPECT_EQ(Names(all), c.expected);
-        RaycastHit hit;
-        bool any = Physics::Raycast(c.ray, hit, c.maxDistance, c.mask, c.triggers);
-        ASSERT_EQ(any, !c.expected.empty());
-        if (any) {
-            EXPECT_EQ(hit.node->Name(), c.expected.front());
+    for (bool farthestFirst : {false, true}) {
+        SCOPED_TRACE(farthestFirst ? "created farthest first" : "created nearest first");
+        Engine::ResetForTests();
+        if (farthestFirst)
+            for (auto it = nearestFirst.rbegin(); it != nearestFirst.rend(); ++it) create(*it);
+        else
+            for (const auto& shape : nearestFirst) create(shape);
+        for (auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            auto all = Physics::RaycastAll(c.ray, c.maxDistance, c.mask, c.triggers);
+            EXPECT_EQ(Names(all), c.expected);
+            RaycastHit hit;
+            bool any = Physics::Raycast(c.ray, hit, c.maxDistance, c.mask, c.triggers);
+            ASSERT_EQ(any, !c.expected.empty());
+            if (any) {
+                EXPECT_EQ(hit.node->Name(), c.expected.front());
+            }
         }
     }
 }

@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +8,8 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/Http.h"
+#include "tests/support/DeadPort.h"
+#include "tests/support/LoopbackListener.h"
 
 using namespace std::chrono_literals;
 using engine::Http;
@@ -64,14 +62,7 @@ protected:
                 return true;
             });
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        listener = std::thread([this] { server.listen_after_bind(); });
-        // stop() only reaches a server that is already listening; one stopped earlier would then listen
-        // for ever and TearDown's join would hang (a test that sends nothing gets there quickly).
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-        ASSERT_TRUE(server.is_running());
+        listener.emplace(server);
     }
 
     void TearDown() override {
@@ -81,12 +72,11 @@ protected:
         }
         stallCv.notify_all();
         Http::ResetForTests();
-        server.stop();
-        if (listener.joinable()) listener.join();
+        listener.reset();
         MainThreadQueue::ResetForTests();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return listener->Url(path); }
 
     // Sends through the async path and drains the main-thread queue until the answer comes (at most 10 s).
     HttpResponse Await(HttpRequest request) {
@@ -108,26 +98,12 @@ protected:
     }
 
     httplib::Server server;
-    std::thread listener;
-    int port = 0;
+    std::optional<LoopbackListener> listener;
     std::string lastClientHeader, lastBody, lastContentType;
     std::mutex stallMutex;
     std::condition_variable stallCv;
     bool released = false;
 };
-
-// A loopback port with nothing listening on it.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 }  // namespace
 
@@ -197,7 +173,8 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyToHttpOrHttps) {
 }
 
 TEST_F(HttpTest, ConnectionRefusedGivesAnErrorResult) {
-    const HttpResponse r = Await(HttpRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"));
+    const DeadPort deadPort;
+    const HttpResponse r = Await(HttpRequest::Get(deadPort.Url("/")));
     EXPECT_TRUE(r.IsNetworkError());
     EXPECT_NE(r.Error, "");
     EXPECT_FALSE(r.Ok());

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Step { Open, Write, Sync, Rename, SyncFolder };
+enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
 
 // The real operations, except that one step fails (a write fails halfway, as a full disk would).
 class FailingOps : public FileOps {
@@ -30,6 +30,10 @@ public:
         return false;
     }
     bool Sync(int fd) override { return step != Step::Sync && FileOps::Sync(fd); }
+    bool Close(int fd) override {
+        const bool closed = FileOps::Close(fd);  // the descriptor is released either way, as close(2) does
+        return step != Step::Close && closed;
+    }
     bool Rename(const std::string& a, const std::string& b) override {
         return step != Step::Rename && FileOps::Rename(a, b);
     }
@@ -115,6 +119,7 @@ TEST_F(PrefsTest, AFailedSaveAtAnyStepKeepsTheOldOrTheNewFileWhole) {
         {Step::Open, "failed at open", 1},
         {Step::Write, "failed at write", 1},
         {Step::Sync, "failed at fsync", 1},
+        {Step::Close, "failed at close", 1},  // a close error can be a delayed write error
         {Step::Rename, "failed at rename", 1},
         {Step::SyncFolder, "failed at folder fsync", 2},
     };

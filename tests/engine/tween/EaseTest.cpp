@@ -51,7 +51,36 @@ const EaseCase Cases[] = {
     {Ease::InOutBounce, "InOutBounce", 0.5f},
 };
 
+// Every InOut form meets 0.5 at the middle whatever its halves do, so the quarters pin their shapes: the
+// In form at double speed and half height, then the Out form mirrored (values from the closed forms).
+struct QuarterCase {
+    Ease ease;
+    const char* name;
+    float quarter;       // at t = 0.25
+    float threeQuarter;  // at t = 0.75
+};
+const QuarterCase InOutQuarters[] = {
+    {Ease::InOutSine, "InOutSine", 0.1464466f, 0.8535534f},
+    {Ease::InOutQuad, "InOutQuad", 0.125f, 0.875f},
+    {Ease::InOutCubic, "InOutCubic", 0.0625f, 0.9375f},
+    {Ease::InOutQuart, "InOutQuart", 0.03125f, 0.96875f},
+    {Ease::InOutQuint, "InOutQuint", 0.015625f, 0.984375f},
+    {Ease::InOutExpo, "InOutExpo", 0.015625f, 0.984375f},
+    {Ease::InOutCirc, "InOutCirc", 0.0669873f, 0.9330127f},
+    {Ease::InOutBack, "InOutBack", -0.0996818f, 1.0996818f},       // overshoot 1.70158 x 1.525
+    {Ease::InOutElastic, "InOutElastic", 0.0119694f, 0.9880306f},  // period 0.45
+    {Ease::InOutBounce, "InOutBounce", 0.1171875f, 0.8828125f},
+};
+
 }  // namespace
+
+TEST(EaseTest, InOutEasesHaveTheirShapeAtTheQuarters) {
+    for (const auto& c : InOutQuarters) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(Easing::Evaluate(c.ease, 0.25f), c.quarter, 1e-5f);
+        EXPECT_NEAR(Easing::Evaluate(c.ease, 0.75f), c.threeQuarter, 1e-5f);
+    }
+}
 
 TEST(EaseTest, EveryEaseHasItsEndsMidpointNameAndNoJumps) {
     ASSERT_EQ(std::size(Cases), static_cast<size_t>(Easing::Count));

@@ -6,6 +6,7 @@
 #include "shell/services/ShellSettings.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/services/LoopbackServer.h"
+#include "tests/support/DeadPort.h"
 
 using Kesh::Location;
 
@@ -63,10 +64,11 @@ TEST_F(LocationTest, InvalidJsonOrNoAnswerLeavesTheLastRecordAndNeverLogsTheKey)
     EXPECT_EQ(Location::info->address, "earlier");
 
     engine::Log::Clear();
-    UseHost("http://127.0.0.1:1");  // nothing listens there
+    const DeadPort deadPort;
+    UseHost(deadPort.Url());
     Location::GetLocationInfo();
     ASSERT_TRUE(Answered());
     EXPECT_EQ(Location::info->address, "earlier");
-    EXPECT_TRUE(engine::Log::Contains("request failed from url : http://127.0.0.1:1/location/ip"));
+    EXPECT_TRUE(engine::Log::Contains("request failed from url : " + deadPort.Url("/location/ip")));
     EXPECT_TRUE(NoLineHoldsTheKey());
 }

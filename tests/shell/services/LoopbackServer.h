@@ -7,8 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "tests/support/LoopbackListener.h"
 
 class LoopbackServer {
 public:
@@ -22,16 +25,11 @@ public:
             lastQuery = req.params;
             res.set_content(locationReply, "application/json");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        listener.emplace(server);
     }
-    ~LoopbackServer() {
-        server.stop();
-        if (thread.joinable()) thread.join();
-    }
+    ~LoopbackServer() { listener.reset(); }  // before the state its handlers use
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return listener->Url(path); }
     void SetFileMode(FileMode mode, size_t cut = 0) {
         std::lock_guard lock(mutex);
         fileMode = mode;
@@ -88,8 +86,7 @@ private:
     }
 
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    std::optional<LoopbackListener> listener;
     std::mutex mutex;
     FileMode fileMode = FileMode::Whole;
     size_t cutAfter = 0;
