@@ -78,7 +78,7 @@ TEST_F(BridgeTest, AJavaExceptionInsideAnAnswerHandlerDoesNotEscapeDelivery) {
 TEST_F(BridgeTest, TheSimulatedSideKeepsABoundedRecordAndItsAssetsInItsFolder) {
     auto& bridge = AndroidBridge::Instance();
     for (int i = 0; i < 5000; ++i) bridge.CallFun("setDebug", {i});
-    ASSERT_EQ(java->Calls().size(), SimulatedJavaSide::MaxRecordedCalls);
+    ASSERT_EQ(java->Calls().size(), 4096u);
     EXPECT_EQ(java->Calls().back().ArgText(0), "4999");  // the newest are kept
 
     auto read = [&](const std::string& name) { return bridge.CallFun<std::string>("getAssetsFileData", {name}); };

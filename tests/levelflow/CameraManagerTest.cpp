@@ -120,7 +120,8 @@ TEST_F(Cameras, MemoryCameraBuildsTheLevelAtNineTenthsOfTheBlend) {
     double start = engine::Time::unscaledTime;
     cameras->SetMemoryCamera(memory);
     EXPECT_EQ(VirtualCamera::Live(), cameras->GetCamera(Cam::MemoryCamera));
-    double at = CameraManager::LevelBuildBlendShare * cameras->DefaultBlendTime();
+    ASSERT_GT(cameras->DefaultBlendTime(), 0.5f) << "a blend long enough to tell the share";
+    double at = 0.9 * cameras->DefaultBlendTime();
     ASSERT_TRUE(harness.AdvanceUntil([&] { return builds > 0; }, 5));
     EXPECT_NEAR(engine::Time::unscaledTime - start, at, 2.0 / 60);
     EXPECT_TRUE(cameras->_blendBrain->IsBlending());  // the last tenth of the blend still runs

@@ -302,7 +302,7 @@ TEST_F(LevelFlow, LeavingTheDogDressingCarriesTheDog) {
     Recorder rec;
     harness.Key(engine::KeyCode::T);
     EXPECT_EQ(rec.Only({"dog move", "activated"}), (std::vector<std::string>{"dog move", "activated Environment"}));
-    EXPECT_FLOAT_EQ(Level()->ActiveDogBase()->Position().x, LevelManager::DogCarryStartX);
+    EXPECT_FLOAT_EQ(Level()->ActiveDogBase()->Position().x, -5.0f);
     EXPECT_EQ(CameraManager::Instance()->CameraTarget(), Level()->ActiveDogBase());
 }
 

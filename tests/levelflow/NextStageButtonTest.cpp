@@ -71,7 +71,7 @@ TEST_F(NextButtonTest, OpensWhenTheStageIsReadyAndDimsWhileInputIsLocked) {
 
     level->LockInput();
     harness.Advance(0.3);
-    EXPECT_FLOAT_EQ(Alpha(), NextStageButton::DimmedAlpha);
+    EXPECT_FLOAT_EQ(Alpha(), 0.45f);
     level->UnlockInput();
     harness.Advance(0.3);
     EXPECT_FLOAT_EQ(Alpha(), 1);

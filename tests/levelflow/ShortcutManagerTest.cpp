@@ -115,13 +115,12 @@ TEST_F(ShortcutTest, ThePickerListsEveryEnvironmentAndWaitsWhileTheDiaryIsLocked
 }
 
 TEST_F(ShortcutTest, APooledEffectGoesHomeAtOnceOrWithTheLevelsPoolReturn) {
-    for (auto [name, delay] :
-         {std::pair<const char*, float>{"QuickPuff", AutoPoolReturn::ReturnAtOnce}, {"SlowPuff", 0}})
+    for (auto [name, delay] : {std::pair<const char*, float>{"QuickPuff", -1}, {"SlowPuff", 0}})  // -1: at once
         engine::Templates::Register(name, [name, delay](engine::Node* parent) {
             engine::Node* node = engine::Node::Create(name, parent);
             auto* back = node->AddComponent<AutoPoolReturn>();
             back->_delay = delay;
-            back->_poolType = delay == AutoPoolReturn::ReturnAtOnce ? ePoolType::StarPof : ePoolType::BackType;
+            back->_poolType = delay == -1 ? ePoolType::StarPof : ePoolType::BackType;
             return node;
         });
     auto* pool = TulvoSDK::PoolManager::Instance();

@@ -37,7 +37,7 @@ TEST_F(StarTest, AStageChangeWhilePlayingPaysTenOnArrival) {
     EXPECT_EQ(Coins(), before);  // still in the air
     EXPECT_TRUE(slot->ActiveSelf());
     harness.Advance(0.2);
-    EXPECT_EQ(Coins(), before + StarController::StageChangeReward);
+    EXPECT_EQ(Coins(), before + 10);
     EXPECT_EQ(stars->FlightsInAir(), 0);
     EXPECT_FALSE(slot->ActiveSelf());
 }

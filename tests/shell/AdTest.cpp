@@ -232,7 +232,7 @@ TEST_F(AdTest, AnSdkThatNeverAnswersFreesTheFacadeAndALateAnswerPaysOnce) {
     AD::OpenVideo(
         "skin_mfzs", [&] { ++first; }, {}, {}, [&] { ++completed; });
     EXPECT_TRUE(engine::Audio::Paused());
-    engine::Engine::Advance(AD::AnswerTimeoutSeconds - 1);
+    engine::Engine::Advance(120 - 1);  // the facade gives up after 120 s
     AD::OpenPlaque("level_win");
     EXPECT_TRUE(engine::Log::Contains("RQ---视频广告正在播放中"));
     engine::Engine::Advance(2);
@@ -252,7 +252,7 @@ TEST_F(AdTest, AnSdkThatNeverAnswersFreesTheFacadeAndALateAnswerPaysOnce) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(completed, 0);  // the cancelled request's routine stopped
-    engine::Engine::Advance(AD::AnswerTimeoutSeconds + 1);
+    engine::Engine::Advance(120 + 1);
     EXPECT_FALSE(AD::showingPlaque());
 }
 

@@ -43,15 +43,12 @@ TEST_F(DogDressing, OutsideTheParkTheBookOpensHalfASecondAfterActivationWithoutA
     ASSERT_NE(stage, nullptr);
     Node* book = stage->_wardrobeBook.Get();
     glm::vec3 closed = book->LocalPosition();
-    h.Advance(StageDogDressing::BookOpenDelay - 0.05);
+    h.Advance(0.5 - 0.05);
     EXPECT_EQ(book->LocalPosition(), closed);
     ASSERT_TRUE(play.WaitForBook());
-    EXPECT_NEAR(
-        Now() - start,
-        StageDogDressing::BookOpenDelay + StageDogDressing::BookSlideSeconds + StageDogDressing::PageTurnSeconds,
-        3.0 / 60);
+    EXPECT_NEAR(Now() - start, 0.5 + 0.3 + 0.8, 3.0 / 60);  // the delay, the slide in, the page turn
     EXPECT_FALSE(stage->_popupController->GetNode()->ActiveSelf());
-    EXPECT_FLOAT_EQ(book->LocalPosition().x, StageDogDressing::BookSlideX);
+    EXPECT_FLOAT_EQ(book->LocalPosition().x, 2.0f);
     EXPECT_FALSE(stage->_covers->ActiveSelf());
     EXPECT_TRUE(stage->_rotatedPage->ActiveSelf());
     EXPECT_TRUE(stage->_nextButton->ActiveSelf());

@@ -44,7 +44,7 @@ TEST_F(DogSelection, DogsRefuseTapsUntilHalfASecondAfterTheBubbleHasClosed) {
     double closed = Now();
     EXPECT_FALSE(TapDog(1)) << "a tap right after the bubble closed";
     ASSERT_TRUE(h.AdvanceUntil([&] { return play.Selection()->IsArmed(); }, 2));
-    EXPECT_NEAR(Now() - closed, StageDogSelection::ArmDelay, 3.0 / 60);
+    EXPECT_NEAR(Now() - closed, 0.5, 3.0 / 60);
     EXPECT_EQ(engine::Prefs::GetInt("SelectedDog", -5), -1) << "nothing saved by the refused taps";
     EXPECT_TRUE(TapDog(1));
 }
@@ -65,12 +65,12 @@ TEST_F(DogSelection, TheTapSavesTheChoiceAndTheHoldBarksAndCompletesTwoSecondsLa
     heldAt = Now();
     barksAtHold = wof->BarkCount();
     // Three bubbles, three barks together, 0.15 s after the bark.
-    h.Advance(DogWof::SoundDelay - 2.0 / 60);
+    h.Advance(0.15 - 2.0 / 60);
     EXPECT_EQ(h.SoundCount("SFX_DogBark") - soundsBefore, 0);
     h.Advance(3.0 / 60);
     EXPECT_EQ(h.SoundCount("SFX_DogBark") - soundsBefore, 3);
     ASSERT_TRUE(h.AdvanceUntil([&] { return changedAt >= 0; }, 4));
-    EXPECT_NEAR(changedAt - heldAt, DogSelectItem::CompleteDelay, 3.0 / 60);
+    EXPECT_NEAR(changedAt - heldAt, 2.0, 3.0 / 60);
     EXPECT_EQ(barksAtHold, 1);
     EXPECT_EQ(LevelManager::Instance()->ActiveStage, eStages::Environment);
 }
@@ -83,7 +83,7 @@ TEST_F(DogSelection, DogsNotChosenReturnAfterAQuarterPastOneSecond) {
     glm::vec3 presented = other->LocalPosition();
     ASSERT_GT(glm::length(presented - home), 0.1f) << "the fixture's dogs stand forward of their places";
     ASSERT_TRUE(TapDog(1));
-    h.Advance(StageDogSelection::ReturnDelay - 0.1);
+    h.Advance(1.25 - 0.1);
     EXPECT_EQ(other->LocalPosition(), presented) << "not at once";
     h.Advance(1.0);
     EXPECT_LT(glm::length(other->LocalPosition() - home), 1e-3f);

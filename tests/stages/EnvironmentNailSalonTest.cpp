@@ -65,7 +65,7 @@ protected:
         auto* tool = Deep(name)->GetComponent<Tool>();
         harness.Press(At(name));
         ASSERT_TRUE(Wait([&] { return tool->IsDragging; })) << name << " was never held";
-        glm::vec2 hand = At("Customer Hand") - glm::vec2(0, HandDraggableObject::FingerOffsetPixels);
+        glm::vec2 hand = At("Customer Hand") - glm::vec2(0, 250);  // the tool floats 250 pixels above the finger
         harness.MoveTo(hand);
         ASSERT_TRUE(Wait([&] { return tool->IsUsed(); }, 8)) << name << " never finished";
         harness.Release(hand);

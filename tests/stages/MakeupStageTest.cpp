@@ -72,8 +72,7 @@ TEST_F(MakeupStage, PlaysFromTheZoomThroughPaintingTurningAndWiping) {
     auto* sponge = Find("Sponge")->GetComponent<FoundationController>();
     EXPECT_FALSE(sponge->Enabled());
     harness.Advance(1);
-    EXPECT_NEAR(sponge->_selfImage->GetColor().a, FoundationController::UsedAlpha,
-                0.01);  // the used sponge stays faded
+    EXPECT_NEAR(sponge->_selfImage->GetColor().a, 0.3f, 0.01);  // the used sponge stays faded
 
     // A swatch loads the brush; the face takes its colour at the configured alpha and counts a product.
     MakeupBrushObject* brush = eyeshadow->_eyeshadowBrushController.Get();
@@ -184,7 +183,7 @@ TEST_F(MakeupStage, ALensPieceDrawsAboveTheFaceAndSnapsOntoTheEye) {
     int ownOrder = piece->SpriteImage->SortingOrder();
     ASSERT_TRUE(Until([&] { return piece->SelfCollider->Enabled(); }));
     ASSERT_TRUE(Fetch(piece->GetNode(), [&] { return piece->IsDragged; }));
-    EXPECT_EQ(piece->SpriteImage->SortingOrder(), MakeupDraggableObject::CarriedSortingOrder);
+    EXPECT_EQ(piece->SpriteImage->SortingOrder(), 150);  // above the face while carried
     ASSERT_TRUE(CarryTo(Face()->GetNode(), [&] { return piece->IsPlaced; }));
     ASSERT_TRUE(Until([&] { return !Level()->IsHandBusy && !piece->ImageTransform->ActiveSelf(); }));
     EXPECT_EQ(piece->SpriteImage->SortingOrder(), ownOrder);
@@ -222,7 +221,7 @@ TEST_F(MakeupStage, ADelayedPageHintIsReplacedNotStacked) {
     CleanFreckles();
     Node* hint = Stage()->_pageHint.Get();
     StageMakeup::OnProductApplied.Raise();
-    harness.Advance(StageMakeup::PageHintDelay - 0.5);
+    harness.Advance(2.5 - 0.5);
     StageMakeup::OnProductApplied.Raise();
     harness.Advance(0.75);
     EXPECT_FALSE(hint->ActiveSelf());  // the first wait was dropped with the second product

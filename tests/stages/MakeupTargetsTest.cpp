@@ -90,11 +90,11 @@ TEST_F(MakeupTargetsTest, ASecondLensWithinASecondOfTheLastIsIgnored) {
     b->InitColors(1);
     Place(lensA, Substage::Lens);
     EXPECT_EQ(Face()->_lensTarget->GetSprite()->Name(), a->Data().LensOnEyeImage);
-    harness.Advance(MakeupTargets::LensLockSeconds / 2);
+    harness.Advance(0.5);
     Place(lensB, Substage::Lens);
     EXPECT_EQ(Face()->_lensTarget->GetSprite()->Name(), a->Data().LensOnEyeImage);
     EXPECT_EQ(Face()->PlacedLens.Get(), lensA);
-    harness.Advance(MakeupTargets::LensLockSeconds);
+    harness.Advance(1);  // the lock lasts 1 s from the first lens
     Place(lensB, Substage::Lens);
     EXPECT_EQ(Face()->_lensTarget->GetSprite()->Name(), b->Data().LensOnEyeImage);
     EXPECT_EQ(Face()->PlacedLens.Get(), lensB);

@@ -111,7 +111,7 @@ TEST_F(NailSalonBookTest, ForwardTurnFollowsItsTimeline) {
     EXPECT_TRUE(book->IsRotating());
 
     // D + 0.15 s: the next turn may start.
-    harness.Advance(NailSalonBook::ReleaseDelay - 2 * Frame);
+    harness.Advance(0.15 - 2 * Frame);
     EXPECT_TRUE(book->IsRotating());
     harness.Advance(3 * Frame);
     EXPECT_FALSE(book->IsRotating());

@@ -37,8 +37,8 @@ TEST_F(CameraBrainTest, DefaultBlendEasesInOutOverTwoSeconds) {
     EXPECT_TRUE(brain->IsBlending());
     EXPECT_EQ(brain->ActiveVirtualCamera(), b);
     EXPECT_NEAR(CameraX(), 0, 1e-3);
-    Engine::Advance(0.5);  // a quarter: eased, so well behind a linear 2.5
-    EXPECT_NEAR(CameraX(), 10 * CameraBrain::Evaluate(CameraBlendStyle::EaseInOut, 0.25f), 0.05);
+    Engine::Advance(0.5);  // a quarter: eased as 3t² - 2t³, so well behind a linear 2.5
+    EXPECT_NEAR(CameraX(), 1.5625f, 0.05);
     EXPECT_LT(CameraX(), 2.5f);
     Engine::Advance(0.5);  // the middle
     EXPECT_NEAR(CameraX(), 5, 0.05);

@@ -14,8 +14,8 @@ TEST_F(RenderTest, PlaceholderArtIsStablePerNameAndCached) {
     ASSERT_TRUE(a && a->GetTexture());
     EXPECT_TRUE(a->IsPlaceholder());
     EXPECT_EQ(Sprite::Get("Hair_Long_03"), a);
-    EXPECT_EQ(a->GetTexture()->Width(), Sprite::PlaceholderSize);
-    EXPECT_NEAR(a->Size().x, Sprite::PlaceholderSize / 100.0f, 1e-6);
+    EXPECT_EQ(a->GetTexture()->Width(), 128);
+    EXPECT_NEAR(a->Size().x, 1.28f, 1e-6);  // 100 pixels a unit
     auto pixels = a->GetTexture()->Pixels();
     Sprite::ClearCache();
     EXPECT_EQ(Sprite::Get("Hair_Long_03")->GetTexture()->Pixels(), pixels);  // same art after a rebuild
