@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"
@@ -52,6 +53,10 @@ void AutoplayEnvironment::Register(eEnvironments environment, Factory factory) {
 void AutoplayEnvironment::Say(const std::string& line) { engine::Log::Info("autoplay: " + line); }
 
 glm::vec2 AutoplayEnvironment::ScreenPointOf(const Node& node) {
+    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
+        auto r = rect->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
     auto* cam = engine::Camera::Main();
     if (!cam) return {0, 0};
     glm::vec3 s = cam->WorldToScreenPoint(node.Position());
@@ -205,7 +210,7 @@ void AutoplayEnvironment::Tap(Node* node) {
     steps.push_back([at] { Input::InjectPointerUp(at); });
 }
 
-void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames) {
+void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames, int holdFrames) {
     if (!node) return;
     Say("drag " + node->Name());
     glm::vec2 from = ScreenPointOf(*node);
@@ -216,6 +221,7 @@ void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames) {
         glm::vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
         steps.push_back([at] { Input::InjectPointerMove(at); });
     }
+    for (int i = 0; i < holdFrames; ++i) steps.push_back([] {});
     steps.push_back([to] { Input::InjectPointerUp(to); });
 }
 

@@ -56,13 +56,15 @@ public:
 
     // Moves, for the episodes' own Tick; each prints its line and takes the next frames' input.
     void Tap(engine::Node* node);
-    void Drag(engine::Node* node, glm::vec2 toScreen, int frames = 12);
+    // Presses on `node`, moves to toScreen over `frames` frames, keeps holding there `holdFrames` more
+    // frames (a joystick held over), then releases.
+    void Drag(engine::Node* node, glm::vec2 toScreen, int frames = 12, int holdFrames = 0);
     void Swipe(AutoplaySwipe direction, int frames = 8);
     void Press(const std::string& what);            // a press at the screen's centre, released next frame
     bool IsBusy() const { return !steps.empty(); }  // a gesture is still being played
 
-    static glm::vec2 ScreenPointOf(const engine::Node& node);
-    static void Say(const std::string& line);  // prints "autoplay: <line>": an episode's own report
+    static glm::vec2 ScreenPointOf(const engine::Node& node);  // a UI node's rectangle centre, else its world position
+    static void Say(const std::string& line);                  // prints "autoplay: <line>": an episode's own report
 
 private:
     bool GenericStep(EnvironmentBase& environment);

@@ -16,6 +16,7 @@
 #include "content/StreamerHome2Content.h"
 #include "content/StreamerHomeContent.h"
 #include "content/SummerContent.h"
+#include "content/SurfContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -65,6 +66,7 @@ void Register() {
     LateEpisodes::Register();
     FoamPartyContent::Register();
     KissContent::Register();
+    SurfContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -138,6 +140,7 @@ std::vector<std::string> Check() {
     for (auto& fault : LateEpisodes::Check()) faults.push_back(std::move(fault));
     for (auto& fault : FoamPartyContent::Check()) faults.push_back("EnvironmentFoamParty: " + fault);
     for (auto& fault : KissContent::Check()) faults.push_back("EnvironmentKissRobert: " + fault);
+    for (auto& fault : SurfContent::Check()) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -35,6 +35,11 @@ void PlayerPrefManager::OnEnable() {
         KeepCorrupt("RobertClothes", text);
         RobertClothesList = {};
     }
+    DollBeachClothList = {};
+    if (auto text = DollBeachClothes(); !text.empty() && !DollBeachClothList.Parse(text)) {
+        KeepCorrupt("DollBeachClothes", text);
+        DollBeachClothList = {};
+    }
     ClothDataListMidLevel = ClothDataList;
     LoadDollHouseData();
 }

@@ -68,6 +68,15 @@ bool BoyClothListClass::Parse(const std::string& text) {
 
 std::string DollWornClothesClass::ToJson() const { return engine::Json::Dump(ordered{{"ClothIDs", ClothIDs}}); }
 
+bool DollWornClothesClass::Parse(const std::string& text) {
+    auto j = ParseObject(text);
+    if (!j) return false;
+    ClothIDs.clear();
+    for (const auto& e : ReadArray(*j, "ClothIDs"))
+        if (e.is_string()) ClothIDs.push_back(e.get<std::string>());
+    return true;
+}
+
 std::string RoomsDictionary::ToJson() const {
     ordered keys = ordered::array(), values = ordered::array();
     for (const auto& [room, data] : *this) {

@@ -35,6 +35,7 @@ struct BoyClothListClass {
 struct DollWornClothesClass {
     std::vector<std::string> ClothIDs;  // names of the worn beach pieces
     std::string ToJson() const;
+    bool Parse(const std::string& text);
 };
 
 // "DollHouseData"

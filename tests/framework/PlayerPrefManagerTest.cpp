@@ -156,6 +156,7 @@ TEST_F(PlayerPrefManagerTest, RecordsAreWrittenInTheirExactShapes) {
 TEST_F(PlayerPrefManagerTest, ABadSaveIsReadSafelyAndACorruptOneIsKeptAside) {
     Prefs::SetString("ClothStates", "{not json");
     Prefs::SetString("BoyClothes", R"({"ClothIDs":[1,"x",3]})");
+    Prefs::SetString("DollBeachClothes", R"({"ClothIDs":["Top_1",7,"Shoe_0"]})");
     // Two keys but one room record, and that room holds fewer items than the dollhouse has.
     Prefs::SetString(
         "DollHouseData",
@@ -166,6 +167,7 @@ TEST_F(PlayerPrefManagerTest, ABadSaveIsReadSafelyAndACorruptOneIsKeptAside) {
     EXPECT_EQ(Prefs::GetString("ClothStates.corrupt", ""), "{not json");
     EXPECT_TRUE(prefs->ClothDataList->ClothDatas.empty());
     EXPECT_EQ(prefs->BoyClothesList.ClothIDs, (std::vector<int>{1, 3}));
+    EXPECT_EQ(prefs->DollBeachClothList.ClothIDs, (std::vector<std::string>{"Top_1", "Shoe_0"}));
 
     ASSERT_EQ(prefs->RoomsDict.size(), 4u);  // missing rooms from the default
     const auto& living = prefs->RoomsDict.at(eRooms::LivingRoom);
@@ -180,6 +182,13 @@ TEST_F(PlayerPrefManagerTest, ABadSaveIsReadSafelyAndACorruptOneIsKeptAside) {
     prefs->LoadDollHouseData();
     EXPECT_EQ(Prefs::GetString("DollHouseData.corrupt", ""), "[]");
     EXPECT_EQ(prefs->RoomsDict.size(), 4u);
+}
+
+TEST_F(PlayerPrefManagerTest, ACorruptBeachOutfitIsKeptAsideAndReadAsNone) {
+    Prefs::SetString("DollBeachClothes", "[\"Top_1\"");
+    auto m = BuildManagers();
+    EXPECT_EQ(Prefs::GetString("DollBeachClothes.corrupt", ""), "[\"Top_1\"");
+    EXPECT_TRUE(m.playerPrefManager->DollBeachClothList.ClothIDs.empty());
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "environments/surf/SurferTween.h"
+
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Ease.h"
+#include "environments/EnvironmentBase.h"
+
+void SurferTween::OnEnable() {
+    engine::Handle<SurferTween> self(this);
+    actions = EnvironmentBase::OnEnvironmentActions.Subscribe([self] {
+        if (self) self->Bob();
+    });
+}
+
+void SurferTween::OnDisable() {
+    actions = {};
+    bob.Kill();
+}
+
+void SurferTween::Bob() {
+    bob.Kill();
+    engine::Node* node = GetNode();
+    bob = engine::Tween::LocalMoveAxisTo(engine::Handle<engine::Node>(node), engine::Axis::Y,
+                                         node->LocalPosition().y + Rise, HalfSeconds)
+              .SetEase(engine::Ease::InOutSine)
+              .SetLoops(-1, engine::LoopType::Yoyo)
+              .SetId(node->Name())
+              .SetTarget(this);
+}
