@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/Routines.h"
-#include "environments/PromBoyTapInteraction.h"
-#include "environments/PromDressedBoy.h"
+#include "environments/prom/PromBoyTapInteraction.h"
+#include "environments/prom/PromDressedBoy.h"
 #include "environments/surf/SurfboardSelectable.h"
 #include "environments/surf/SurfboardZone.h"
 #include "framework/GameConfig.h"

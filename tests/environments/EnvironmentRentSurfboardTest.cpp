@@ -14,7 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "environments/MultipleTapTutorial.h"
-#include "environments/PromBoyTapInteraction.h"
+#include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/surf/EnvironmentRentSurfboard.h"
 #include "environments/surf/SurfboardSelectable.h"
 #include "environments/surf/SurfboardZone.h"
