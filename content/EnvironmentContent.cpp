@@ -4,6 +4,7 @@
 #include "content/DressingArt.h"
 #include "content/FoamPartyContent.h"
 #include "content/HomeContent.h"
+#include "content/IceCreamContent.h"
 #include "content/KissContent.h"
 #include "content/LateEpisodes.h"
 #include "content/ParkContent.h"
@@ -67,6 +68,7 @@ void Register() {
     FoamPartyContent::Register();
     KissContent::Register();
     SurfContent::Register();
+    IceCreamContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -141,6 +143,7 @@ std::vector<std::string> Check() {
     for (auto& fault : FoamPartyContent::Check()) faults.push_back("EnvironmentFoamParty: " + fault);
     for (auto& fault : KissContent::Check()) faults.push_back("EnvironmentKissRobert: " + fault);
     for (auto& fault : SurfContent::Check()) faults.push_back(std::move(fault));
+    for (auto& fault : IceCreamContent::Check()) faults.push_back(std::move(fault));
     return faults;
 }
 

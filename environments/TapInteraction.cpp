@@ -72,6 +72,11 @@ void TapInteraction::PopUp() {
         .SetTarget(GetNode());
 }
 
+void TapInteraction::CancelReOpen() {
+    reopen.Kill();
+    HasSecondTap = false;
+}
+
 void TapInteraction::OnPointerDown(engine::PointerEventData&) {
     if (auto* haptics = HapticManager::Instance()) haptics->PlayHaptic(eHaptics::InteractionTap);
     if (IsClosingManual) return;

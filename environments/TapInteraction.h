@@ -47,7 +47,8 @@ public:
     void DeactivateInteraction();        // collider off, hint hand hidden
     void ActivateCollider();
     void DeactivateCollider();
-    void PopUp();  // Game.Interactables: up to ScaleUpTween.Strength, hold StayDuration, back to 1
+    void PopUp();         // Game.Interactables: up to ScaleUpTween.Strength, hold StayDuration, back to 1
+    void CancelReOpen();  // a pending HasSecondTap re-arm is dropped, and the second tap with it
 
 protected:
     void OnEnable() override;

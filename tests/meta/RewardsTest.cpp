@@ -32,10 +32,15 @@ protected:
         TulvoSDK::GameManagerBase::Instance()->StartGame();
         level->ActiveEnvironmentType = environment;
         level->Init();
+        bool started = false;
+        auto episode = EnvironmentBase::OnEnvironmentActions.Subscribe([&] { started = true; });
         for (int i = 0; i < 100 && level->ActiveStage != eStages::Environment; ++i) {
             if (!level->IsInputLocked && !level->IsHandBusy) harness.Key(engine::KeyCode::T);
             harness.Advance(0.2);
         }
+        // The episode's own ending is not what these tests are about: it is cut short.
+        ASSERT_TRUE(harness.AdvanceUntil([&] { return started; }, 20));
+        level->ActiveEnvironment()->ActivateNextButton();
         ASSERT_TRUE(harness.AdvanceUntil(
             [&] {
                 auto* button = NextButton();

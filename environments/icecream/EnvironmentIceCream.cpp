@@ -1,0 +1,110 @@
+#include "environments/icecream/EnvironmentIceCream.h"
+
+#include "environments/MultipleTapTutorial.h"
+#include "environments/icecream/IceCreamBucket.h"
+#include "environments/icecream/IceCreamIngredient.h"
+#include "environments/icecream/IceCreamSpatula.h"
+#include "levelflow/BraloExtensions.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Handle;
+using engine::Tween;
+
+void EnvironmentIceCream::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentIceCream> self(this);
+    listeners.push_back(IceCreamIngredient::OnIngredientAdded.Subscribe([self] {
+        if (self) self->OnIngredientAdded();
+    }));
+    listeners.push_back(IceCreamBucket::OnIceCreamAdded.Subscribe([self] {
+        if (self) self->OnIceCreamAdded();
+    }));
+    listeners.push_back(IceCreamBucket::OnIceCreamBucketSelected.Subscribe([self](IceCreamBucket* bucket) {
+        if (self) self->OnIceCreamBucketSelected(bucket);
+    }));
+}
+
+void EnvironmentIceCream::OnDisable() {
+    listeners.clear();
+    toppingHint.Kill();
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentIceCream::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Handle<EnvironmentIceCream> self(this);
+    PopupSpawner::Play(_beforeEmilyPopups.Get(), [self] {
+        if (self) self->ActivateEmilyIceBucket();
+    });
+}
+
+void EnvironmentIceCream::ActivateEmilyIceBucket() {
+    if (auto* cup = _emilyBucket.Get()) cup->ActivateInteraction();
+}
+
+void EnvironmentIceCream::OnIceCreamBucketSelected(IceCreamBucket* bucket) {
+    ActiveBucket = bucket;
+    if (auto* spatula = IceCreamSpatula.Get()) spatula->ActivateInteraction();
+}
+
+void EnvironmentIceCream::OnIceCreamAdded() {
+    Handle<EnvironmentIceCream> self(this);
+    Tween::DelayedCall(ToppingsDelay, [self] {
+        if (!self) return;
+        for (auto& topping : self->_ingredients)
+            if (topping) topping->ActivateInteraction();
+        self->toppingHint = Tween::DelayedCall(HintDelay, [self] {
+                                if (self) self->StartToppingHint();
+                            }).SetTarget(self.Get());
+    }).SetTarget(this);
+}
+
+void EnvironmentIceCream::StartToppingHint() {
+    if (_addedIngredientAmount >= ToppingCount) return;  // the toppings are done already
+    if (auto* hint = _ingredientHint.Get()) BraloExtensions::ScaleUp(hint);
+    std::vector<Handle<engine::Node>> targets;
+    for (auto& topping : _ingredients)
+        if (topping) targets.emplace_back(topping->GetNode());
+    if (auto* tutorial = _multipleTapTutorial.Get()) tutorial->SetTargetsAndStart(std::move(targets));
+}
+
+void EnvironmentIceCream::OnIngredientAdded() {
+    ++_addedIngredientAmount;
+    Handle<EnvironmentIceCream> self(this);
+    if (_addedIngredientAmount == ToppingCount) {
+        EndToppings();
+        Tween::DelayedCall(CandyStickDelay, [self] {
+            if (self && self->_candyStick) self->_candyStick->ActivateInteraction();
+        }).SetTarget(this);
+    } else if (_addedIngredientAmount == ToppingCount + 1) {
+        Tween::DelayedCall(CupBackDelay, [self] {
+            if (!self) return;
+            self->SetTargetBucket();
+            if (auto* cup = self->ActiveBucket.Get()) cup->MoveToInitialPos();
+        }).SetTarget(this);
+    }
+}
+
+void EnvironmentIceCream::EndToppings() {
+    toppingHint.Kill();
+    for (auto& topping : _ingredients) {
+        if (!topping) continue;
+        topping->CancelReOpen();  // a two-tap topping must not come back as a fourth
+        topping->DeactivateInteraction();
+    }
+    if (auto* hint = _ingredientHint.Get(); hint && hint->ActiveSelf()) BraloExtensions::ScaleDown(hint);
+    if (auto* tutorial = _multipleTapTutorial.Get()) tutorial->StopHints(false);
+}
+
+void EnvironmentIceCream::SetTargetBucket() {
+    Handle<EnvironmentIceCream> self(this);
+    Tween::DelayedCall(LastBubblesDelay, [self] {
+        if (!self) return;
+        PopupSpawner::Play(self->_emilyPopups.Get(), [self] {
+            if (!self) return;
+            self->_addedIngredientAmount = 0;
+            if (auto* cup = self->ActiveBucket.Get()) cup->SetEnabled(false);
+            self->ActivateNextButtonAutoDelay();
+        });
+    }).SetTarget(this);
+}
