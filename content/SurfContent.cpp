@@ -35,13 +35,13 @@ struct RentalTable {
     std::vector<Bubble> Arrive{{"天气真好，去冲浪吧！"}, {"先去租一块冲浪板。"}};
     std::vector<Bubble> BoyDressed{{"换上沙滩装真帅！"}, {"挑一块你喜欢的冲浪板吧！"}};
     glm::vec3 BubblesPos{-1.4f, 4.4f, -1.2f};
-    glm::vec3 Doll{-1.0f, -2.2f, -0.5f};
-    glm::vec3 Boy{-7.0f, -2.6f, -0.5f};
-    glm::vec3 BoyCenter{-3.2f, -2.6f, -0.5f};
-    glm::vec3 Rack{3.4f, -0.6f, 0};
-    std::vector<glm::vec3> Boards{{-1.2f, 0, -0.2f}, {0, 0, -0.2f}, {1.2f, 0, -0.2f}};  // in the rack
-    glm::vec3 BoardTarget{1.2f, -4.4f, -0.6f};
-    float BoardSize = 1.1f;
+    glm::vec3 Doll{0.4f, -2.2f, -0.5f};
+    glm::vec3 Boy{-8.0f, -3.2f, -0.7f};
+    glm::vec3 BoyCenter{-3.6f, -3.2f, -0.7f};
+    glm::vec3 Rack{2.8f, 2.6f, 0};
+    std::vector<glm::vec3> Boards{{-1.0f, 0, -0.2f}, {0, 0, -0.2f}, {1.0f, 0, -0.2f}};  // in the rack
+    glm::vec3 BoardTarget{3.4f, -3.4f, -0.6f};
+    float BoardSize = 0.9f;
     glm::vec3 NextButton{0, -7.4f, -1};
 };
 const RentalTable Rental;
@@ -49,10 +49,11 @@ const RentalTable Rental;
 struct SurfingTable {
     std::vector<Bubble> Ride{{"海浪来啦！"}, {"用摇杆控制冲浪板吧！"}};
     glm::vec3 BubblesPos{-1.6f, 4.4f, -1.2f};
-    glm::vec3 Rider{0, -2.4f, -0.4f};
-    glm::vec3 WaveFrom{-0.4f, -4.8f, 0.2f};
-    glm::vec3 WaveTo{0.4f, -4.6f, 0.2f};
+    glm::vec3 Rider{0, -0.8f, -0.4f};
+    glm::vec3 WaveFrom{-0.4f, -4.6f, 0.2f};
+    glm::vec3 WaveTo{0.4f, -4.4f, 0.2f};
     float WaveSeconds = 2;
+    glm::vec3 BoardStretch{4, 1.2f, 1};
     glm::vec3 NextButton{0, -7.4f, -1};
 };
 const SurfingTable Surfing;
@@ -97,7 +98,7 @@ void AddBoy(EnvironmentRentSurfboard& rental, Node* scene) {
 
 // The rack: no tap area of its own (its boards take the taps), the boards, their target and the hint.
 void AddRack(EnvironmentRentSurfboard& rental, Node* scene) {
-    Node* node = EnvironmentKit::AddSprite(scene, "Surfboard Rack", "SurfboardRack", 4.4f,
+    Node* node = EnvironmentKit::AddSprite(scene, "Surfboard Rack", "SurfboardRack", 3.4f,
                                            EnvironmentKit::PropOrder - 5, Rental.Rack)
                      ->GetNode();
     auto* rack = node->AddComponent<SurfboardZone>();
@@ -161,6 +162,7 @@ Node* BuildSurfing(Node* parent) {
     Node* wave =
         EnvironmentKit::AddSprite(root, "Wave", "SurfWave", 10, EnvironmentKit::BackdropOrder + 2, Surfing.WaveFrom)
             ->GetNode();
+    wave->SetLocalScale({1, 0.3f, 1});
     auto* waves = wave->AddComponent<engine::Animator>();
     waves->SetController(WaveController());
     waves->SetEnabled(false);
@@ -171,9 +173,10 @@ Node* BuildSurfing(Node* parent) {
     surfing->_doll = rider;
     Node* body = Node::Create("Surfer Body", rider);
     body->AddComponent<SurferTween>();
-    auto* board =
-        EnvironmentKit::AddSprite(body, "Surfboard", "Surfboard_0", 2.6f, EnvironmentKit::PropOrder, {0, -1.6f, 0.1f});
-    board->GetNode()->SetLocalScale({1, 0.4f, 1});
+    // Every board picture is sized once, as the rental's; the ride's board is that picture stretched.
+    auto* board = EnvironmentKit::AddSprite(body, "Surfboard", "Surfboard_0", Rental.BoardSize,
+                                            EnvironmentKit::PropOrder + 20, {0, -2.7f, -0.3f});
+    board->GetNode()->SetLocalScale(Surfing.BoardStretch);
     board->GetNode()->AddComponent<SurfboardSkinChanger>()->_spriteRenderer = board;
     surfing->DollTargetPos->SetParent(body, false);
     surfing->DollTargetPos->SetLocalPosition(glm::vec3(0));
