@@ -133,31 +133,35 @@ Node* Build(Node* parent) {
 
 }  // namespace
 
-std::vector<std::string> Check() {
+std::vector<std::string> CheckParty(const EnvironmentFoamParty& party) {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Foam Party Content Check");
-    holder->SetActive(false);
-    auto* party = Build(holder)->GetComponent<EnvironmentFoamParty>();
-    Node* knob = party->_jackTop.Get();
+    Node* knob = party._jackTop.Get();
     if (!knob || !knob->GetComponent<PromSpeedController>()) {
         faults.push_back("the DJ knob carries no DJ slider, so the party would never end");
     } else {
         glm::vec2 range = PromContent::KnobRange(*knob);
         if (std::min(range.x, range.y) < 0) faults.push_back("the DJ knob's frame gives k below 0 within 5.9 to 8.1");
-        if (!party->_jack || !knob->IsChildOf(party->_jack.Get())) faults.push_back("the DJ knob must be under Jack");
-        if (knob->GetComponentInParent<EnvironmentBase>() != party)
+        if (!party._jack || !knob->IsChildOf(party._jack.Get())) faults.push_back("the DJ knob must be under Jack");
+        if (knob->GetComponentInParent<EnvironmentBase>() != &party)
             faults.push_back("the DJ knob has no party above it");
     }
-    if (party->_initialEmissions.size() != party->_particleSystems.size())
+    if (party._initialEmissions.size() != party._particleSystems.size())
         faults.push_back("one emission entry per party light is needed");
-    auto* machine = party->_foamInteraction.Get();
+    auto* machine = party._foamInteraction.Get();
     if (!machine || !machine->IsConnected || machine->HasSecondTap)
         faults.push_back("the foam machine must be a connected tap without a second tap");
-    if (!party->_boyCharacter || !party->_boyMover || !party->_boyTargetPos)
+    if (!party._boyCharacter || !party._boyMover || !party._boyTargetPos)
         faults.push_back("the boy, his dance node or his target is missing");
-    else if (party->_startYOffset <= party->_boyCharacter->LocalPosition().y)
+    else if (party._startYOffset <= party._boyCharacter->LocalPosition().y)
         faults.push_back("_startYOffset must lie above the boy's rest height");
-    if (!party->_amy) faults.push_back("Amy is missing");
+    if (!party._amy) faults.push_back("Amy is missing");
+    return faults;
+}
+
+std::vector<std::string> Check() {
+    Node* holder = Node::Create("Foam Party Content Check");
+    holder->SetActive(false);
+    std::vector<std::string> faults = CheckParty(*Build(holder)->GetComponent<EnvironmentFoamParty>());
     engine::Engine::DestroyImmediate(holder);
     return faults;
 }

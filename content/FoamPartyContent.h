@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+class EnvironmentFoamParty;
+
 namespace FoamPartyContent {
 
 inline constexpr const char* TemplateName = "EnvironmentFoamParty";
 
-std::vector<std::string> Check();
+std::vector<std::string> Check();                                        // the template, built unplayed
+std::vector<std::string> CheckParty(const EnvironmentFoamParty& party);  // one line per fault
 void Register();
 
 }  // namespace FoamPartyContent

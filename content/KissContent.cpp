@@ -114,12 +114,9 @@ Node* Build(Node* parent) {
 
 }  // namespace
 
-std::vector<std::string> Check() {
+std::vector<std::string> CheckKiss(const EnvironmentKissRobert& kiss) {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Kiss Content Check");
-    holder->SetActive(false);
-    auto* kiss = Build(holder)->GetComponent<EnvironmentKissRobert>();
-    auto* meter = kiss->_tapToKissRobert.Get();
+    auto* meter = kiss._tapToKissRobert.Get();
     if (!meter) {
         faults.push_back("no kiss meter");
     } else {
@@ -135,11 +132,18 @@ std::vector<std::string> Check() {
             faults.push_back("each kissing marker must share its character's parent");
         if (!meter->_base) faults.push_back("the kiss meter has no base");
     }
-    auto* notification = kiss->_pubPhoneNotification.Get();
+    auto* notification = kiss._pubPhoneNotification.Get();
     if (!notification || !notification->IsConnected) faults.push_back("the phone's notification must be connected");
-    if (!kiss->GetNode()->GetComponentInChildren<PubPhone>(true)) faults.push_back("no phone for the message");
-    if (!kiss->DollTargetPos || !meter || !kiss->DollTargetPos->IsChildOf(meter->_doll.Get()))
+    if (!kiss.GetNode()->GetComponentInChildren<PubPhone>(true)) faults.push_back("no phone for the message");
+    if (!kiss.DollTargetPos || !meter || !kiss.DollTargetPos->IsChildOf(meter->_doll.Get()))
         faults.push_back("the doll's place is not under her seat");
+    return faults;
+}
+
+std::vector<std::string> Check() {
+    Node* holder = Node::Create("Kiss Content Check");
+    holder->SetActive(false);
+    std::vector<std::string> faults = CheckKiss(*Build(holder)->GetComponent<EnvironmentKissRobert>());
     engine::Engine::DestroyImmediate(holder);
     return faults;
 }

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+class EnvironmentKissRobert;
+
 namespace KissContent {
 
 inline constexpr const char* TemplateName = "EnvironmentKissRobert";
 
-std::vector<std::string> Check();
+std::vector<std::string> Check();                                       // the template, built unplayed
+std::vector<std::string> CheckKiss(const EnvironmentKissRobert& kiss);  // one line per fault
 void Register();
 
 }  // namespace KissContent
