@@ -20,9 +20,9 @@
 #include "framework/GameConfig.h"
 #include "framework/MenuManagerBase.h"
 #include "levelflow/LevelManager.h"
-#include "shell/GameConfigs.h"
-#include "shell/GameCtrl.h"
-#include "shell/ToolsPopUp.h"
+#include "shell/config/GameConfigs.h"
+#include "shell/game/GameCtrl.h"
+#include "shell/testtools/ToolsPopUp.h"
 
 using engine::Log;
 using engine::SceneManager;

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/LoadingScene.h"
+#include "shell/game/LoadingScene.h"
 
 namespace {
 engine::RectTransform* Place(engine::Node* node, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,

@@ -13,7 +13,7 @@
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
-#include "shell/GameTest.h"
+#include "shell/config/GameTest.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 
 using engine::Handle;

@@ -7,8 +7,8 @@
 #include "engine/platform/Clock.h"
 #include "framework/GameConfig.h"
 #include "framework/PlayerPrefManager.h"
-#include "shell/GameTJ.h"
-#include "shell/MyGameTj.h"
+#include "shell/stats/GameTJ.h"
+#include "shell/stats/MyGameTj.h"
 
 namespace TulvoSDK {
 

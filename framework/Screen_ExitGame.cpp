@@ -2,7 +2,7 @@
 
 #include "bridge/tool/ToolManager.h"
 #include "framework/ScreenButtons.h"
-#include "shell/GameCtrl.h"
+#include "shell/game/GameCtrl.h"
 
 using engine::Handle;
 

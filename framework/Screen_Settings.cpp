@@ -4,8 +4,8 @@
 #include "bridge/pay/PayManager.h"
 #include "engine/core/Log.h"
 #include "framework/ScreenButtons.h"
-#include "shell/GameTest.h"
-#include "shell/Platform.h"
+#include "shell/config/GameTest.h"
+#include "shell/game/Platform.h"
 
 using engine::Handle;
 using engine::Log;

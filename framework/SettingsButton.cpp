@@ -2,7 +2,7 @@
 
 #include "framework/MenuManagerBase.h"
 #include "framework/ScreenButtons.h"
-#include "shell/GameTest.h"
+#include "shell/config/GameTest.h"
 #include "shell/hongbao/HongbaoCtrl.h"
 
 void SettingsButton::OnEnable() {

@@ -40,12 +40,12 @@
 #include "levelflow/TapInputTutorial.h"
 #include "levelflow/TransitionController.h"
 #include "levelflow/TutorialManager.h"
-#include "shell/AdAnchors.h"
-#include "shell/MultiTap5Button.h"
-#include "shell/ToolsPopUp.h"
+#include "shell/ad/AdAnchors.h"
 #include "shell/adscripts/MyPanelSetAdsStatus.h"
 #include "shell/hongbaoui/ButtonTixian.h"
-#include "shell/yingxiaobao.h"
+#include "shell/testtools/MultiTap5Button.h"
+#include "shell/testtools/ToolsPopUp.h"
+#include "shell/testtools/yingxiaobao.h"
 
 using engine::Node;
 using engine::RectTransform;

@@ -17,8 +17,8 @@
 #include "levelflow/StageBase.h"
 #include "meta/EnvironmentCapturer.h"
 #include "meta/EnvironmentSaver.h"
-#include "shell/GameTest.h"
-#include "shell/MyGameTj.h"
+#include "shell/config/GameTest.h"
+#include "shell/stats/MyGameTj.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 

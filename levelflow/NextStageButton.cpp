@@ -12,8 +12,8 @@
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StarController.h"
-#include "shell/AD.h"
-#include "shell/GameTest.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
 
 using engine::Handle;
 using engine::Log;

@@ -7,7 +7,7 @@
 #include "levelflow/LevelManager.h"
 #include "meta/DiaryController.h"
 #include "meta/dollhouse/DollhouseManager.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -9,9 +9,9 @@
 #include "framework/PlayerPrefManager.h"
 #include "meta/dollhouse/DollhouseManager.h"
 #include "meta/dollhouse/DollhouseUnlockable.h"
-#include "shell/AD.h"
-#include "shell/GameTest.h"
-#include "shell/MyGameTj.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
+#include "shell/stats/MyGameTj.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/GameConfig.h"
 #include "meta/dollhouse/DollhouseUnlockable.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 using engine::Handle;
 using engine::Tween;

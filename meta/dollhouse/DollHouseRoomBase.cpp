@@ -9,7 +9,7 @@
 #include "meta/dollhouse/DollHouseRoomLockPanel.h"
 #include "meta/dollhouse/DollhouseManager.h"
 #include "meta/dollhouse/DollhouseUnlockable.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 using engine::Handle;
 

@@ -2,7 +2,7 @@
 
 #include "framework/GameConfig.h"
 #include "levelflow/LevelManager.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 using engine::Handle;
 

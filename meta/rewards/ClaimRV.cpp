@@ -7,7 +7,7 @@
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
 #include "levelflow/StarController.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 using engine::Handle;
 using engine::Log;

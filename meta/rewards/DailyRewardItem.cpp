@@ -3,9 +3,9 @@
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/StarController.h"
 #include "meta/rewards/Screen_DailyReward.h"
-#include "shell/AD.h"
-#include "shell/GameTest.h"
-#include "shell/MyGameTj.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
+#include "shell/stats/MyGameTj.h"
 
 using engine::Handle;
 using RewardType = DailyRewardsEditor::eRewardType;

@@ -10,9 +10,9 @@
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
-#include "shell/AD.h"
-#include "shell/GameTest.h"
-#include "shell/MyGameTj.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
+#include "shell/stats/MyGameTj.h"
 
 using engine::Handle;
 using engine::Log;

@@ -1,8 +1,8 @@
 #include "shell/adscripts/AuditSwitches.h"
 
-#include "shell/AD.h"
-#include "shell/GameTest.h"
-#include "shell/MyGameTj.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
+#include "shell/stats/MyGameTj.h"
 
 using Kesh::AD;
 using Kesh::GameTest;

@@ -1,7 +1,7 @@
 #include "shell/adscripts/CloseLoadMsgStatus.h"
 
 #include "engine/core/Log.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 void CloseLoadMsgStatus::OnEnable() {
     showingH = Kesh::AD::isShowingH;

@@ -1,8 +1,8 @@
 #include "shell/adscripts/HutuiScripts.h"
 
 #include "engine/core/Log.h"
-#include "shell/AD.h"
-#include "shell/GameTest.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
 
 void HuTuiManager::Start() { Kesh::GameTest::MySetActive(hutuiGo.Get(), Kesh::GameTest::OpenHutui); }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "shell/GameTest.h"
-#include "shell/Platform.h"
+#include "shell/config/GameTest.h"
+#include "shell/game/Platform.h"
 
 namespace Assets::Scripts::MyScripts {
 

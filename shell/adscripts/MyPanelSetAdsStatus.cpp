@@ -1,7 +1,7 @@
 #include "shell/adscripts/MyPanelSetAdsStatus.h"
 
 #include "engine/core/Log.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 
 using Kesh::AD;
 

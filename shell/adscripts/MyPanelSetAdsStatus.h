@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "shell/RoutineRunner.h"
+#include "shell/tasks/RoutineRunner.h"
 
 class MyPanelSetAdsStatus final : public engine::Behaviour {
 public:

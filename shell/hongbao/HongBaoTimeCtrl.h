@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "shell/RoutineRunner.h"
 #include "shell/hongbao/TimeData.h"
+#include "shell/tasks/RoutineRunner.h"
 
 namespace Kesh::HongbaoStarter {
 

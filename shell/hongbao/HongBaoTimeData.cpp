@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Prefs.h"
-#include "shell/GameData.h"
+#include "shell/game/GameData.h"
 
 namespace Kesh::HongbaoStarter {
 

@@ -2,7 +2,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "engine/core/Log.h"
-#include "shell/GameCtrl.h"
+#include "shell/game/GameCtrl.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 #include "shell/hongbao/HongBaoTimeData.h"
 #include "shell/hongbao/HongbaoData.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "shell/GameParamCache.h"
+#include "shell/config/GameParamCache.h"
 
 namespace Kesh::HongbaoStarter {
 

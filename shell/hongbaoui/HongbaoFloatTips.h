@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "shell/RoutineRunner.h"
+#include "shell/tasks/RoutineRunner.h"
 
 namespace Kesh::HongbaoStarter {
 

@@ -1,7 +1,7 @@
 #include "shell/kit/MyTipManager.h"
 
 #include "engine/core/Log.h"
-#include "shell/GameTest.h"
+#include "shell/config/GameTest.h"
 
 namespace Kesh {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "shell/RoutineRunner.h"
-#include "shell/SingletonBehaviour.h"
+#include "shell/kit/SingletonBehaviour.h"
+#include "shell/tasks/RoutineRunner.h"
 
 namespace Kesh {
 

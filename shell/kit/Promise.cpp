@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/GameTimer.h"
+#include "shell/tasks/GameTimer.h"
 
 namespace Kesh {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Renderer.h"
-#include "shell/GameData.h"
+#include "shell/game/GameData.h"
 
 namespace Kesh {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/RoutineRunner.h"
-#include "shell/SingletonBehaviour.h"
+#include "shell/kit/SingletonBehaviour.h"
+#include "shell/tasks/RoutineRunner.h"
 
 namespace Kesh {
 

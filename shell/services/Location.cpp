@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Json.h"
-#include "shell/GameCtrl.h"
+#include "shell/game/GameCtrl.h"
 #include "shell/services/ShellSettings.h"
 
 namespace Kesh {

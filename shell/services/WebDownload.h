@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/RoutineRunner.h"
-#include "shell/SingletonBehaviour.h"
+#include "shell/kit/SingletonBehaviour.h"
+#include "shell/tasks/RoutineRunner.h"
 
 namespace Kesh {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/CredentialStore.h"
-#include "shell/GameData.h"
-#include "shell/GameTest.h"
+#include "shell/config/GameTest.h"
+#include "shell/game/GameData.h"
 #include "shell/services/ShellSettings.h"
 
 namespace Kesh {

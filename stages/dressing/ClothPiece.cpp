@@ -21,7 +21,7 @@
 #include "levelflow/HapticManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/SoundManager.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/WardrobeBookController.h"

@@ -1,7 +1,7 @@
 #include "stages/dressing/DressingBookController.h"
 
 #include "levelflow/LevelManager.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/dressing/StageBoyDressing.h"

@@ -12,7 +12,7 @@
 #include "levelflow/LevelManager.h"
 #include "levelflow/SoundManager.h"
 #include "levelflow/TutorialManager.h"
-#include "shell/AD.h"
+#include "shell/ad/AD.h"
 #include "stages/dressing/EnvironmentStageSignal.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/Wardrobe.h"

@@ -7,7 +7,7 @@
 #include "bridge/android/SimulatedJavaSide.h"
 #include "bridge/core/GameConfigXml.h"
 #include "framework/GameConfig.h"
-#include "shell/GameConfigs.h"
+#include "shell/config/GameConfigs.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -14,9 +14,9 @@
 #include "framework/Screen_Settings.h"
 #include "framework/Screen_Start.h"
 #include "levelflow/LevelManager.h"
-#include "shell/AD.h"
-#include "shell/GameCtrl.h"
-#include "shell/GameTest.h"
+#include "shell/ad/AD.h"
+#include "shell/config/GameTest.h"
+#include "shell/game/GameCtrl.h"
 #include "tests/levelflow/LevelFlowTestScene.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "shell/ShellReset.h"
+#include "shell/game/ShellReset.h"
 
 class ShellTest : public ::testing::Test {
 protected:

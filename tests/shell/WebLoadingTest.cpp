@@ -13,8 +13,8 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "shell/GameCtrl.h"
-#include "shell/GameTest.h"
+#include "shell/config/GameTest.h"
+#include "shell/game/GameCtrl.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
 

@@ -5,7 +5,7 @@
 
 #include "content/HongbaoContent.h"
 #include "engine/platform/Clock.h"
-#include "shell/GameCtrl.h"
+#include "shell/game/GameCtrl.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 #include "shell/hongbao/HongbaoCtrl.h"
 #include "shell/hongbao/HongbaoData.h"

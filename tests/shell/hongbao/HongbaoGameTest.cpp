@@ -9,7 +9,7 @@
 #include "content/MainScene.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Clock.h"
-#include "shell/GameCtrl.h"
+#include "shell/game/GameCtrl.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 #include "shell/hongbao/HongbaoData.h"
 #include "shell/hongbaoui/HongbaoUIs.h"

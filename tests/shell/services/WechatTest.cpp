@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Prefs.h"
-#include "shell/GameTest.h"
+#include "shell/config/GameTest.h"
 #include "shell/services/Wechat.h"
 #include "tests/shell/ShellFixture.h"
 

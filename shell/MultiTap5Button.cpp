@@ -1,9 +1,0 @@
-#include "shell/MultiTap5Button.h"
-
-#include "bridge/AndroidBridge.h"
-#include "engine/core/Log.h"
-
-void MultiTap5Button::OnTapsReached() {
-    engine::Log::Error("===调用营销包");
-    Zeph::AndroidBridge::Instance().CallActivityFun("screenDebugDialog");
-}

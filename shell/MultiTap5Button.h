@@ -1,8 +1,0 @@
-#pragma once
-// Eight quick taps (by default) open the SDK's screen debug dialog.
-#include "shell/MultiTapButton.h"
-
-class MultiTap5Button final : public MultiTapButton {
-protected:
-    void OnTapsReached() override;  // the activity's "screenDebugDialog"
-};

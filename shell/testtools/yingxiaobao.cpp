@@ -1,0 +1,9 @@
+#include "shell/testtools/yingxiaobao.h"
+
+#include "bridge/core/CoreManager.h"
+#include "engine/core/Log.h"
+
+void yingxiaobao::OnTapsReached() {
+    engine::Log::Error("===调用营销包");
+    if (auto* core = Zeph::CoreManager::Instance()) core->ShowYXDebugDialog();
+}

@@ -1,9 +1,0 @@
-#include "shell/yingxiaobao.h"
-
-#include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
-
-void yingxiaobao::OnTapsReached() {
-    engine::Log::Error("===调用营销包");
-    if (auto* core = Zeph::CoreManager::Instance()) core->ShowYXDebugDialog();
-}
