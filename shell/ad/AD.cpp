@@ -9,7 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "shell/ad/AdAnchors.h"
+#include "shell/ad/AdHutui.h"
+#include "shell/ad/AdLoadMsgH.h"
+#include "shell/ad/AdLoadMsgL.h"
+#include "shell/ad/AdScreenRect.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/ShellReset.h"
 

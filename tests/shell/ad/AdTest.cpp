@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ad/AD.h"
-#include "shell/ad/AdAnchors.h"
+#include "shell/ad/AdLoadMsgL.h"
 #include "shell/config/GameTest.h"
 #include "tests/shell/ShellFixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ad/AdAnchors.h"
+#include "shell/ad/AdScreenRect.h"
 
 #include "bridge/ad/ADManager.h"
 #include "bridge/extend/NativeParam.h"
@@ -21,21 +21,10 @@ std::optional<Zeph::AdRect> ScreenRectOf(const engine::Behaviour& anchor) {
     return out;
 }
 
-void AdHutui::OpenHutuiRect() {
-    if (auto rect = ScreenRectOf(*this)) Kesh::AD::OpenHutuiRect(*rect);
-}
-
-void AdLoadMsgH::OpenLoadMsgRect() {
-    if (auto rect = ScreenRectOf(*this)) {
-        rectTrans = *rect;
-        Kesh::AD::OpenLoadMsgRect(rectTrans);
-    }
-}
-
-void AdLoadMsgL::OpenLoadMsgRect() {
-    if (auto rect = ScreenRectOf(*this)) {
-        rectTrans = *rect;
-        Kesh::AD::OpenLoadMsgRect(rectTrans);
+void OpenLoadMsgOver(const engine::Behaviour& anchor, Zeph::AdRect& opened) {
+    if (auto rect = ScreenRectOf(anchor)) {
+        opened = *rect;
+        Kesh::AD::OpenLoadMsgRect(opened);
     }
 }
 

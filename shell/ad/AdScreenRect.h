@@ -1,6 +1,6 @@
 #pragma once
 // The rectangles that native ad slots open over: each anchor is the rectangle of its own UI node.
-// The ad facade finds them in the loaded scenes.
+// The ad facade finds the anchors in the loaded scenes.
 #include <optional>
 
 #include "bridge/ad/ADParam.h"
@@ -13,22 +13,8 @@ namespace Assets::Scripts::MyScripts {
 // none without a rect transform.
 std::optional<Zeph::AdRect> ScreenRectOf(const engine::Behaviour& anchor);
 
-class AdHutui final : public engine::Behaviour {  // the cross-promotion slot
-public:
-    void OpenHutuiRect();
-    void HideHutui() {}
-};
-
-class AdLoadMsgH final : public engine::Behaviour {  // the load message, high
-public:
-    void OpenLoadMsgRect();
-    Zeph::AdRect rectTrans;  // the rectangle last opened over
-};
-
-class AdLoadMsgL final : public engine::Behaviour {  // the load message, low
-public:
-    void OpenLoadMsgRect();
-    Zeph::AdRect rectTrans;
-};
+// Opens the load message over the anchor and keeps the rectangle in `opened`; nothing without a
+// rect transform.
+void OpenLoadMsgOver(const engine::Behaviour& anchor, Zeph::AdRect& opened);
 
 }  // namespace Assets::Scripts::MyScripts
