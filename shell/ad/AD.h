@@ -140,6 +140,7 @@ private:
     static void onOpenVideoCallback(const std::shared_ptr<VideoRequest>& request, Zeph::ADResult result,
                                     const Zeph::ADParam* record);
     static TaskRoutine coWaitVideoComplete(std::shared_ptr<VideoRequest> request);
+    static void StartVideoWindow();  // no interstitial for VideoWindowSeconds from now
     static TaskRoutine SetVideoCompleter();
     static void RunSubscriptionCheck(const Subscription& info);
     static void RaiseHandlers(const std::vector<NameHandler>& list, const std::string& adName, const char* label);
