@@ -3,13 +3,13 @@
 // configuration, pages, redeem codes, surveys, points orders, the account system, permissions, push,
 // update information and the bridge's log. It exists from start-up: its countdown ticks the task
 // list (TimerTask) once per second of scaled game time. Answers arrive as messages (BridgeMessages).
-#include <deque>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bridge/core/CoreAnswers.h"
 #include "bridge/core/CoreBase.h"
 #include "bridge/core/CoreRecords.h"
 #include "bridge/core/PushRecords.h"
@@ -270,9 +270,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Enqueue(std::map<std::string, std::deque<ResultCallback>>& queues, const std::string& key,
-                 ResultCallback callback);
-    void QuestionAnswer(std::map<std::string, std::deque<ResultCallback>>& queues, const std::string& result);
+    void QuestionAnswer(AnswerQueues<SurveyAnswer, ResultCallback>& queues, const std::string& result);
 
     float timer = 1;
     BoolCallback getGameConfigCallFun;
@@ -289,11 +287,11 @@ private:
     BoolCallback _surveyCallback;
     ResultCallback _accountLevelCallBack;
     AccountInfoCallback _accountInfoCallBack;
-    std::map<std::string, std::deque<TextCallback>> dicFunc;
-    std::map<std::string, std::deque<ResultCallback>> dicQuestionFunc;
-    std::map<std::string, std::deque<ResultCallback>> dicSurveyFunc;
-    std::map<std::string, std::deque<ResultCallback>> reportUserDataCallback;
-    std::map<std::string, PushCallback> _pushCallBack;
+    AnswerQueues<CallBackType, TextCallback> orderAnswers;  // the product and order queries
+    AnswerQueues<SurveyAnswer, ResultCallback> questionAnswers;
+    AnswerQueues<SurveyAnswer, ResultCallback> surveyAnswers;
+    AnswerQueues<AccountAnswer, ResultCallback> accountAnswers;
+    std::map<std::string, PushCallback> _pushCallBack;  // under WireKey(PushAnswer)
     Order order;
     bool hasOrder = false;
 };
