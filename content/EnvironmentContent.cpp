@@ -1,5 +1,6 @@
 #include "content/EnvironmentContent.h"
 
+#include "content/AmusementParkContent.h"
 #include "content/DateEpisodes.h"
 #include "content/DressingArt.h"
 #include "content/FoamPartyContent.h"
@@ -69,6 +70,7 @@ void Register() {
     KissContent::Register();
     SurfContent::Register();
     IceCreamContent::Register();
+    AmusementParkContent::Register();
 }
 
 void AddToMainScene(Node* root) {
@@ -144,6 +146,7 @@ std::vector<std::string> Check() {
     for (auto& fault : KissContent::Check()) faults.push_back("EnvironmentKissRobert: " + fault);
     for (auto& fault : SurfContent::Check()) faults.push_back(std::move(fault));
     for (auto& fault : IceCreamContent::Check()) faults.push_back(std::move(fault));
+    for (auto& fault : AmusementParkContent::Check()) faults.push_back("EnvironmentAmusementPark: " + fault);
     return faults;
 }
 

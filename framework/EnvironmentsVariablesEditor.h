@@ -145,7 +145,7 @@ struct StreamerGame2Vars {
 };
 
 struct AmusementParkVars {
-    int BombProb = 20;
+    int BombProb = 2;  // chances out of 10
     float GameDuration = 20;
     std::vector<int> PointList;
     template <class R>

@@ -1,0 +1,24 @@
+#include "environments/amusementpark/AmusementParkCarouselStage.h"
+
+#include "environments/amusementpark/EnvironmentAmusementPark.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Handle;
+
+void AmusementParkCarouselStage::Activate() {
+    for (auto& horse : _horses)
+        if (auto* mover = horse.Get()) mover->StartAnimation();
+    Handle<AmusementParkCarouselStage> self(this);
+    bubbles.Kill();
+    bubbles = engine::Tween::DelayedCall(BubblesDelay, [self] {
+                  if (!self) return;
+                  PopupSpawner::Play(self->_popupSpawner.Get(), [self] {
+                      if (self) self->OnPopupsDone();
+                  });
+              }).SetTarget(this);
+}
+
+void AmusementParkCarouselStage::OnPopupsDone() {
+    done = true;
+    EnvironmentAmusementPark::OnMinistageCompleted.Raise();
+}

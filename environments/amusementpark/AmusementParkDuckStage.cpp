@@ -1,0 +1,117 @@
+#include "environments/amusementpark/AmusementParkDuckStage.h"
+
+#include <cmath>
+
+#include "environments/amusementpark/AmusementParkDuck.h"
+#include "environments/amusementpark/AmusementParkDuckStarter.h"
+#include "environments/amusementpark/EnvironmentAmusementPark.h"
+#include "framework/GameConfig.h"
+#include "framework/Scaler.h"
+#include "levelflow/BraloExtensions.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Handle;
+using engine::Tween;
+
+namespace {
+
+float GameDuration() {
+    const auto* config = TulvoSDK::GameConfig::Instance();
+    return config ? config->Environments.AmusementPark.GameDuration : 20.0f;
+}
+
+}  // namespace
+
+std::string AmusementParkDuckStage::FormatTimer(float seconds) {
+    long whole = std::lround(seconds);
+    return std::to_string(whole == 0 ? 0 : whole);
+}
+
+void AmusementParkDuckStage::OnEnable() {
+    Handle<AmusementParkDuckStage> self(this);
+    arm = Tween::DelayedCall(ArmStarterDelay, [self] {
+              if (!self) return;
+              if (auto* starter = self->_amusementParkDuckStarter.Get()) starter->ActivateInteraction();
+          }).SetTarget(this);
+    _timer = GameDuration();
+    ShowTimer();
+    started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe([self] {
+        if (self) self->OnDuckGameStarted();
+    });
+    shot = AmusementParkDuck::OnDuckShoot.Subscribe([self](int points) {
+        if (self) self->OnDuckShoot(points);
+    });
+}
+
+void AmusementParkDuckStage::OnDisable() {
+    started = {};
+    shot = {};
+    arm.Kill();
+}
+
+void AmusementParkDuckStage::ShowTimer() {
+    if (auto* label = _timerText.Get()) label->SetText(FormatTimer(_timer));
+}
+
+void AmusementParkDuckStage::StartScaler(const Handle<engine::Text>& label) {
+    if (auto* text = label.Get())
+        if (auto* scaler = text->GetNode()->GetComponent<TulvoSDK::Scaler>()) scaler->StartAnimation();
+}
+
+void AmusementParkDuckStage::OnDuckGameStarted() {
+    if (playing || timeOver) return;
+    playing = true;
+    StartScaler(_timerText);
+    Handle<AmusementParkDuckStage> self(this);
+    countdown = Tween::Float(_timer, 0, GameDuration(),
+                             [self](float value) {
+                                 if (!self) return;
+                                 self->_timer = value;
+                                 self->ShowTimer();
+                             })
+                    .SetTarget(this)
+                    .OnComplete([self] {
+                        if (self) self->OnTimerEnd();
+                    });
+}
+
+void AmusementParkDuckStage::OnDuckShoot(int points) {
+    if (timeOver) return;
+    ++shots;
+    _score += points;
+    if (auto* label = _scoreText.Get()) label->SetText(std::to_string(_score));
+}
+
+void AmusementParkDuckStage::OnTimerEnd() {
+    playing = false;
+    timeOver = true;
+    StartScaler(_scoreText);
+    BraloExtensions::ScaleDown(_hint.Get());
+    Handle<AmusementParkDuckStage> self(this);
+    bubbles = Tween::DelayedCall(BubblesDelay, [self] {
+                  if (!self) return;
+                  PopupSpawner::Play(self->_popupSpawner.Get(), [self] {
+                      if (self) self->SpawnBear();
+                  });
+              }).SetTarget(this);
+    OnTimeOver.Raise();
+}
+
+void AmusementParkDuckStage::SpawnBear() {
+    engine::Node* bearNode = _bear.Get();
+    if (!bearNode || !_bearTopPos || !_bearDownPos) {
+        EnvironmentAmusementPark::OnMinistageCompleted.Raise();
+        return;
+    }
+    Handle<AmusementParkDuckStage> self(this);
+    bear = engine::Sequence::Create()
+               .Append(Tween::MoveTo(_bear, _bearTopPos->Position(), BearUpSeconds).SetEase(engine::Ease::OutSine))
+               .AppendCallback([self] {
+                   if (!self) return;
+                   if (auto* sprite = self->_bearSprite.Get())
+                       sprite->SetMaskInteraction(engine::SpriteMaskInteraction::None);
+               })
+               .Append(Tween::MoveTo(_bear, _bearDownPos->Position(), BearDownSeconds).SetEase(engine::Ease::InSine))
+               .SetTarget(this)
+               .OnComplete([] { EnvironmentAmusementPark::OnMinistageCompleted.Raise(); });
+}

@@ -1,0 +1,31 @@
+#include "environments/amusementpark/AmusementParkDuckStarter.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+
+using engine::Handle;
+using engine::Node;
+
+void AmusementParkDuckStarter::OnPointerDown(engine::PointerEventData& data) {
+    if (!IsArmed() || tapped) return;
+    tapped = true;
+    TapInteraction::OnPointerDown(data);
+    Handle<AmusementParkDuckStarter> self(this);
+    auto start = [self] {
+        if (self) self->StartDuckGame();
+    };
+    Node* target = _targetDuck.Get();
+    Node* tipped = target && target->ChildCount() > 0 ? target->Child(0) : nullptr;
+    if (!tipped) {
+        start();
+        return;
+    }
+    engine::Tween::LocalRotateTo(tipped, glm::vec3(0, 0, -90), TipSeconds).SetTarget(this).OnComplete(start);
+}
+
+void AmusementParkDuckStarter::StartDuckGame() {
+    started = true;
+    OnDuckGameStarted.Raise();
+    for (auto& duck : _ducks) engine::Engine::Destroy(duck);
+    _ducks.clear();
+}

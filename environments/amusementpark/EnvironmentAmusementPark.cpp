@@ -1,0 +1,81 @@
+#include "environments/amusementpark/EnvironmentAmusementPark.h"
+
+#include "engine/core/Log.h"
+#include "environments/amusementpark/AmusementParkCarouselStage.h"
+#include "levelflow/CameraManager.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/MiniStepManager.h"
+#include "levelflow/TransitionController.h"
+
+using engine::Handle;
+using engine::Node;
+
+void EnvironmentAmusementPark::OnEnable() {
+    EnvironmentBase::OnEnable();
+    Handle<EnvironmentAmusementPark> self(this);
+    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe([self] {
+        if (self) self->OnMinistepPanelDisappeared();
+    }));
+    // The panel after a ride lives in the level's UI.
+    listeners.push_back(OnMinistageCompleted.Subscribe([] {
+        if (auto* panel = MiniStepManager::Instance()) panel->OnStageCompleted();
+    }));
+}
+
+void EnvironmentAmusementPark::OnDisable() {
+    listeners.clear();
+    EnvironmentBase::OnDisable();
+}
+
+void EnvironmentAmusementPark::OnDollMovedToEnvironment(bool isSecond) {
+    EnvironmentBase::OnDollMovedToEnvironment(isSecond);
+    if (auto* level = LevelManager::Instance())
+        if (Node* doll = level->ActiveDollBase(); doll && _horseGirl) doll->SetParent(_horseGirl.Get(), true);
+}
+
+void EnvironmentAmusementPark::OnEnvironmentAction() {
+    EnvironmentBase::OnEnvironmentAction();
+    Node* first = _subEnvironments.empty() ? nullptr : _subEnvironments.front().Get();
+    auto* carousel = first ? first->GetComponent<AmusementParkCarouselStage>() : nullptr;
+    if (!carousel) {
+        engine::Log::Error("[EnvironmentAmusementPark] sub-stage 0 has no carousel: the park waits");
+        return;
+    }
+    carousel->Activate();
+}
+
+void EnvironmentAmusementPark::OnMinistepPanelDisappeared() {
+    // A panel of another step, a second panel during a running swap, or one after the last sub-stage
+    // would switch a sub-stage that does not exist.
+    if (handingOver || _activeStageIndex + 1 >= StageCount()) return;
+    handingOver = true;
+    FocusToZone(GetNode());
+    Handle<EnvironmentAmusementPark> self(this);
+    auto half = [self] {
+        if (self) self->OnHalfTransition();
+    };
+    auto full = [self] {
+        if (self) self->OnFullTransition();
+    };
+    if (auto* transition = TransitionController::Instance()) {
+        transition->Transition(half, full);
+        return;
+    }
+    engine::Log::Warning("[EnvironmentAmusementPark] no transition controller: the sub-stage changes without a fade");
+    half();
+    full();
+}
+
+void EnvironmentAmusementPark::OnHalfTransition() {
+    handingOver = false;
+    DisableFocusCam();
+    if (auto* cameras = CameraManager::Instance())
+        cameras->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
+    if (_activeStageIndex + 1 >= StageCount()) return;
+    if (Node* old = _subEnvironments[static_cast<size_t>(_activeStageIndex)].Get()) old->SetActive(false);
+    ++_activeStageIndex;
+    if (Node* next = _subEnvironments[static_cast<size_t>(_activeStageIndex)].Get())
+        next->SetActive(true);
+    else
+        engine::Log::Error("[EnvironmentAmusementPark] sub-stage " + std::to_string(_activeStageIndex) + " is missing");
+}
