@@ -4,7 +4,8 @@
 // its code default, so a broken asset never crashes a reader; the caller decides what the errors mean.
 //
 // A record takes part with a member `template <class R> void Fields(R& r)` that calls
-// `r("Name", Name)` for each required field and `r.Optional("Name", Name)` for fields with a code default.
+// `r("Name", Name)` for each required field and `r.Optional("Name", Name)` for fields with a code default;
+// the walk over the fields is the bridge's FieldWalk, the readers of the values are here.
 #include <concepts>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -13,44 +14,24 @@
 #include <string>
 #include <vector>
 
+#include "bridge/extend/FieldWalk.h"
 #include "engine/tween/Ease.h"
 #include "framework/EnumNames.h"
 #include "framework/SerializedDictionary.h"
 
-class ConfigReader {
+class ConfigReader : public Zeph::FieldWalk<ConfigReader> {
 public:
     ConfigReader(const nlohmann::json& node, std::string path, std::vector<std::string>& errors)
-        : node(node), path(std::move(path)), errors(errors) {}
+        : FieldWalk(node, std::move(path)), errors(errors) {}
 
-    template <class T>
-    void operator()(const char* name, T& out) {
-        Field(name, out, true);
-    }
-    template <class T>
-    void Optional(const char* name, T& out) {
-        Field(name, out, false);
-    }
-
-    const std::string& Path() const { return path; }
     void Fail(const std::string& fieldPath, const std::string& what) { errors.push_back(fieldPath + ": " + what); }
+    void Missing(const std::string& fieldPath) { Fail(fieldPath, "missing"); }
 
     // Values
     template <class T>
     void Read(const nlohmann::json& value, const std::string& at, T& out);
 
 private:
-    template <class T>
-    void Field(const char* name, T& out, bool required) {
-        std::string at = path.empty() ? name : path + "." + name;
-        if (!node.is_object() || !node.contains(name)) {
-            if (required) Fail(at, "missing");
-            return;
-        }
-        Read(node.at(name), at, out);
-    }
-
-    const nlohmann::json& node;
-    std::string path;
     std::vector<std::string>& errors;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// Records and codes of the core manager. Records read from JSON by field name: a missing field or one
-// of the wrong type keeps its default; FromJson gives the default record for blank or malformed text.
+// Records and codes of the core manager. Records read from JSON by field name over their Fields walk,
+// leniently (bridge/extend/JsonRecord.h): a missing field or one of the wrong type keeps its default;
+// FromJson gives the default record for blank or malformed text, ToString keeps the order of Fields.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "bridge/extend/JsonRecord.h"
 
 namespace Zeph {
 
@@ -60,17 +63,41 @@ struct UpdateInfo {
 
     static UpdateInfo FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("server", server);
+        w.Optional("progressType", progressType);
+        w.Optional("flag", flag);
+        w.Optional("downurl", downurl);
+        w.Optional("domain", domain);
+        w.Optional("resultCode", resultCode);
+        w.Optional("notifyIcon", notifyIcon);
+        w.Optional("version", version);
+        w.Optional("tips", tips);
+    }
 };
 
 struct SafeArea {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // screen pixels from the top-left corner
     static SafeArea FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("left", left);
+        w.Optional("top", top);
+        w.Optional("right", right);
+        w.Optional("bottom", bottom);
+    }
 };
 
 struct PermissionItem {
     std::string permission;
     std::int32_t grantResult = -1;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("permission", permission);
+        w.Optional("grantResult", grantResult);
+    }
 };
 
 struct Permission {
@@ -79,26 +106,57 @@ struct Permission {
     std::vector<PermissionItem> list;
     static Permission FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("requestCode", requestCode);
+        w.Optional("status", status);
+        w.Optional("list", list);
+    }
 };
 
 struct OrdertListItem {
     std::string kbOrderId, orderId, productId;
     std::int32_t quantity = 0;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("kbOrderId", kbOrderId);
+        w.Optional("orderId", orderId);
+        w.Optional("productId", productId);
+        w.Optional("quantity", quantity);
+    }
 };
 
 struct Order {
     std::vector<OrdertListItem> ordertList;
     static Order FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("ordertList", ordertList);
+    }
 };
 
 struct ReportInfo {
     std::string msg, ret;
     static ReportInfo FromJson(std::string_view text);
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("msg", msg);
+        w.Optional("ret", ret);
+    }
 };
 
 struct Location {
     std::string city, country_code, country_name, latitude, longitude, province;  // numbers kept as text
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("city", LooseText{city});
+        w.Optional("country_code", LooseText{country_code});
+        w.Optional("country_name", LooseText{country_name});
+        w.Optional("latitude", LooseText{latitude});
+        w.Optional("longitude", LooseText{longitude});
+        w.Optional("province", LooseText{province});
+    }
 };
 
 struct LocationInfo {
@@ -106,12 +164,26 @@ struct LocationInfo {
     Location location;
     static LocationInfo FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("ip", LooseText{ip});
+        w.Optional("location", location);
+    }
 };
 
 struct GameSystemShareInfo {
     std::string sharePos, shareLoginId, imageUrl, title, imageUrlId, shareGiftInfo;
     static GameSystemShareInfo FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("sharePos", LooseText{sharePos});
+        w.Optional("shareLoginId", LooseText{shareLoginId});
+        w.Optional("imageUrl", LooseText{imageUrl});
+        w.Optional("title", LooseText{title});
+        w.Optional("imageUrlId", LooseText{imageUrlId});
+        w.Optional("shareGiftInfo", LooseText{shareGiftInfo});
+    }
 };
 
 struct PrivacyConfig {
@@ -121,6 +193,13 @@ struct PrivacyConfig {
     bool isShowHeader = true;
     static PrivacyConfig FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("company", company);
+        w.Optional("title", title);
+        w.Optional("headerBgColor", headerBgColor);
+        w.Optional("isShowHeader", isShowHeader);
+    }
 };
 
 // The remote game parameters as one record (not the shell's TulvoSDK::GameConfig).
@@ -128,6 +207,14 @@ struct GameConfig {
     std::string mirel_ad_flag, config, cash, late_config, level_config;
     static GameConfig FromJson(std::string_view text);
     std::string ToString() const;
+    template <class W>
+    void Fields(W& w) {
+        w.Optional("mirel_ad_flag", LooseText{mirel_ad_flag});
+        w.Optional("config", LooseText{config});
+        w.Optional("cash", LooseText{cash});
+        w.Optional("late_config", LooseText{late_config});
+        w.Optional("level_config", LooseText{level_config});
+    }
 };
 
 }  // namespace Zeph

@@ -409,6 +409,25 @@ TEST_F(BridgeTest, ConfigurationRecordsKeepDefaultsAndOrder) {
               R"({"sharePos":"p","shareLoginId":"","imageUrl":"","title":"x","imageUrlId":"","shareGiftInfo":""})");
 }
 
+TEST_F(BridgeTest, ListRecordsKeepOnlyObjectsAndWriteTheirKeysInOrder) {
+    Permission p = Permission::FromJson(
+        R"({"status":0,"requestCode":4294967296,"list":[{"grantResult":0,"permission":"cam"},5,{"permission":7}]})");
+    EXPECT_EQ(p.requestCode, 0);  // does not fit 32 bits: the default stays
+    EXPECT_EQ(p.status, 0);
+    ASSERT_EQ(p.list.size(), 2u);
+    EXPECT_EQ(p.list[0].permission, "cam");
+    EXPECT_EQ(p.list[0].grantResult, 0);
+    EXPECT_EQ(p.list[1].permission, "");
+    EXPECT_EQ(p.list[1].grantResult, -1);
+    EXPECT_EQ(
+        p.ToString(),
+        R"({"requestCode":0,"status":0,"list":[{"permission":"cam","grantResult":0},{"permission":"","grantResult":-1}]})");
+    EXPECT_TRUE(Order::FromJson(R"({"ordertList":{"orderId":"x"}})").ordertList.empty());
+    EXPECT_EQ(
+        LocationInfo::FromJson(R"({"location":{"province":null,"city":1}})").ToString(),
+        R"({"ip":"","location":{"city":"1","country_code":"","country_name":"","latitude":"","longitude":"","province":""}})");
+}
+
 TEST_F(BridgeTest, SafeAreaCheckMeasuresTheRectangleAgainstTheSdkArea) {
     auto* canvas = bridgetest::MakeCanvas();
     auto* core = CoreManager::Instance();
