@@ -1,7 +1,7 @@
-#include "BridgeFixture.h"
 #include "bridge/AndroidBridge.h"
 #include "bridge/BridgeMessages.h"
 #include "bridge/core/CoreManager.h"
+#include "tests/bridge/BridgeFixture.h"
 
 using namespace Zeph;
 

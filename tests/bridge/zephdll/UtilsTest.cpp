@@ -1,10 +1,10 @@
-#include "bridge/zephdll/Utils.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <set>
+
+#include "bridge/zephdll/Utils.h"
 
 using ZephDll::Bytes;
 using ZephDll::Dictionary;
@@ -14,7 +14,8 @@ namespace {
 
 std::string FromHex(std::string_view hex) {
     std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -52,8 +53,13 @@ TEST(ZephUtilsDigest, Md5MatchesRfc1321Vectors) {
 
 TEST(ZephUtilsBase64, EncodesRfc4648VectorsAndDecodesThemBack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [in, want] : cases) {
         EXPECT_EQ(Utils::Base64Encode(in), want) << in;
@@ -78,16 +84,18 @@ TEST(ZephUtilsBase64, DecodeRefusesMalformedText) {
 }
 
 TEST(ZephUtilsSign, HmacSha256OverSortedFieldsWithoutSignAndEmptyValues) {
-    // openssl: printf 'appid=app1&nonceStr=abc&timestamp=1700000000&transactionId=T123' | openssl dgst -sha256 -hmac secretKey
-    const Dictionary fields{{"transactionId", "T123"}, {"appid", "app1"},     {"sign", "stale"},
-                            {"nonceStr", "abc"},       {"empty", ""},         {"timestamp", "1700000000"}};
+    // openssl: printf 'appid=app1&nonceStr=abc&timestamp=1700000000&transactionId=T123' | openssl dgst -sha256 -hmac
+    // secretKey
+    const Dictionary fields{{"transactionId", "T123"}, {"appid", "app1"}, {"sign", "stale"},
+                            {"nonceStr", "abc"},       {"empty", ""},     {"timestamp", "1700000000"}};
     EXPECT_EQ(Utils::GenSign("secretKey", fields), "7cd7a6d36d61213af783a5621faf8cbf1685332f39a3439bd7e9f847ae3c5f36");
 
     // Raw UTF-8 values, not URL-encoded: printf 'a=1&b=中文' | openssl dgst -sha256 -hmac key
     EXPECT_EQ(Utils::GenSign("key", {{"b", "中文"}, {"a", "1"}}),
               "1211392969a36b39b63c4205b8762fc799d43d82c2205f42e261214582a6c252");
     // A repeated name signs its later value only.
-    EXPECT_EQ(Utils::GenSign("key", {{"a", "0"}, {"b", "中文"}, {"a", "1"}}), Utils::GenSign("key", {{"a", "1"}, {"b", "中文"}}));
+    EXPECT_EQ(Utils::GenSign("key", {{"a", "0"}, {"b", "中文"}, {"a", "1"}}),
+              Utils::GenSign("key", {{"a", "1"}, {"b", "中文"}}));
 }
 
 TEST(ZephUtilsSign, KeyAndValuesChangeTheSignatureAndAnEmptyKeyIsRefused) {
@@ -131,14 +139,15 @@ TEST(ZephUtilsAes, MatchesNistCbcVectorsPlusPaddingBlock) {
               "7649abac8119b246cee98e9b12e9197d8964e0b149c10b7b682e6e39aaeb731c");
     EXPECT_EQ(ToHex(Utils::AesEncrypt(NistBlock, NistKey256, NistIv)),
               "f58c4c04d6e5f1ba779eabfb5f7bfbd6485a5c81519cf378fa36d42b8547edc0");
-    EXPECT_EQ(Utils::AesDecrypt(Utils::AesEncrypt(NistBlock, NistKey128, NistIv), NistKey128, NistIv), AsBytes(NistBlock));
+    EXPECT_EQ(Utils::AesDecrypt(Utils::AesEncrypt(NistBlock, NistKey128, NistIv), NistKey128, NistIv),
+              AsBytes(NistBlock));
 }
 
 TEST(ZephUtilsAes, RoundTripsEveryKeySizeAndLength) {
     const std::string iv = "0123456789abcdef";
     for (const std::string key : {"k123456789012345", "k12345678901234567890123", "k1234567890123456789012345678901"}) {
         for (const std::string& plain : {std::string(), std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
-                                        std::string("订单 order&sign=1"), std::string("\0\1\2", 3)}) {
+                                         std::string("订单 order&sign=1"), std::string("\0\1\2", 3)}) {
             const Bytes cipher = Utils::AesEncrypt(plain, key, iv);
             EXPECT_EQ(cipher.size(), (plain.size() / 16 + 1) * 16);
             EXPECT_EQ(Utils::AesDecrypt(cipher, key, iv), AsBytes(plain)) << key.size() << " " << plain;
@@ -152,7 +161,7 @@ TEST(ZephUtilsAes, RefusesBadLengthsAndCorruptCipherText) {
     const std::string iv = "0123456789abcdef";
     struct Case {
         std::string key, iv;
-    } bad[] = {{"", iv}, {"short", iv}, {std::string(17, 'k'), iv}, {std::string(33, 'k'), iv},
+    } bad[] = {{"", iv},  {"short", iv},  {std::string(17, 'k'), iv}, {std::string(33, 'k'), iv},
                {key, ""}, {key, "short"}, {key, std::string(17, 'i')}};
     for (const auto& c : bad) {
         EXPECT_TRUE(Utils::AesEncrypt("data", c.key, c.iv).empty()) << c.key.size() << "/" << c.iv.size();
@@ -189,7 +198,8 @@ TEST(ZephUtilsStream, RoundTripsAndRefusesForeignOrDamagedFrames) {
     EXPECT_NE(Utils::LastError(), "");
 
     for (size_t cut : {size_t{0}, size_t{3}, size_t{10}, frame.size() - 1}) {
-        EXPECT_EQ(Utils::StreamResponeString("login", Bytes(frame.begin(), frame.begin() + static_cast<long>(cut))), "");
+        EXPECT_EQ(Utils::StreamResponeString("login", Bytes(frame.begin(), frame.begin() + static_cast<long>(cut))),
+                  "");
         EXPECT_NE(Utils::LastError(), "") << cut;
     }
     EXPECT_TRUE(Utils::StreamRequestByte("v", std::string(256, 't')).empty());

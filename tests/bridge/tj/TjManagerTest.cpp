@@ -1,6 +1,6 @@
-#include "BridgeFixture.h"
 #include "bridge/pay/PayParam.h"
 #include "bridge/tj/TjManager.h"
+#include "tests/bridge/BridgeFixture.h"
 
 using namespace Zeph;
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <thread>
 
-#include "BridgeFixture.h"
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayManager.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/Canvas.h"
+#include "tests/bridge/BridgeFixture.h"
 #include "tests/support/DeadPort.h"
 #include "tests/support/OrderServer.h"
 

@@ -1,10 +1,10 @@
-#include "BridgeFixture.h"
-#include "CanvasFixture.h"
 #include "bridge/BridgeMessages.h"
 #include "bridge/ad/ADManager.h"
 #include "bridge/extend/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Screen.h"
+#include "tests/bridge/BridgeFixture.h"
+#include "tests/bridge/CanvasFixture.h"
 
 using namespace Zeph;
 

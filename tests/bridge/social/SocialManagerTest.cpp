@@ -1,6 +1,6 @@
-#include "BridgeFixture.h"
 #include "bridge/BridgeMessages.h"
 #include "bridge/social/SocialManager.h"
+#include "tests/bridge/BridgeFixture.h"
 
 using namespace Zeph;
 

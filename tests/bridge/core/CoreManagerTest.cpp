@@ -1,7 +1,7 @@
-#include "BridgeFixture.h"
-#include "CanvasFixture.h"
 #include "bridge/BridgeMessages.h"
 #include "bridge/core/CoreManager.h"
+#include "tests/bridge/BridgeFixture.h"
+#include "tests/bridge/CanvasFixture.h"
 
 using namespace Zeph;
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <thread>
 
-#include "BridgeFixture.h"
 #include "bridge/tool/ToolManager.h"
 #include "engine/platform/Http.h"
+#include "tests/bridge/BridgeFixture.h"
 #include "tests/support/DeadPort.h"
 #include "tests/support/LoopbackListener.h"
 

@@ -1,4 +1,3 @@
-#include "BridgeFixture.h"
 #include "bridge/ad/ADManager.h"
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/Singleton.h"
@@ -6,6 +5,7 @@
 #include "bridge/extend/TimerTask.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "tests/bridge/BridgeFixture.h"
 
 using namespace Zeph;
 using Zeph::Extend::TimerTask;
