@@ -1,9 +1,11 @@
 #pragma once
-// Ad codes and the SDK's ad result record, read from JSON by field name (a missing field or one of
-// the wrong type keeps its default; blank or malformed text gives the default record).
+// Ad codes and the SDK's ad result record, read from JSON over its Fields walk (a missing field or one
+// of the wrong type keeps its default; blank or malformed text gives the default record).
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "bridge/extend/JsonRecord.h"
 
 namespace Zeph {
 
@@ -16,6 +18,12 @@ struct Error {
     const std::string& GetErrMsg() const { return errMsg; }
     const std::string& GetErrCode() const { return err_code.empty() ? errCode : err_code; }
     std::string ToString() const;
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("errMsg", errMsg);
+        walk.Optional("errCode", errCode);
+        walk.Optional("err_code", err_code);
+    }
 };
 
 struct ADParam {
@@ -44,12 +52,38 @@ struct ADParam {
     bool GetIsPlayAgain() const { return isPlayAgain == 0; }
     ADRewardStatus GetRewardStatus() const;  // 1..4 as they are, else NoReward
     std::string ToString() const;
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("palatformName", palatformName);
+        walk.Optional("msg", msg);
+        walk.Optional("adName", adName);
+        walk.Optional("adPos", adPos);
+        walk.Optional("adType", adType);
+        walk.Optional("adSourceType", adSourceType);
+        walk.Optional("adResult", adResult);
+        walk.Optional("code", code);
+        walk.Optional("ecpm", ecpm);
+        walk.Optional("isPlayAgain", isPlayAgain);
+        walk.Optional("rewardStatus", rewardStatus);
+        walk.Optional("tradeId", tradeId);
+        walk.Optional("sid", sid);
+        walk.Optional("openType", openType);
+        walk.Optional("status", status);
+        walk.Optional("error", error);
+    }
 };
 
 // A native ad's rectangle in screen pixels.
 struct AdRect {
     int w = 0, h = 0, x = 0, y = 0;
     std::string ToJson() const;  // {"w":..,"h":..,"x":..,"y":..} without spaces
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("w", w);
+        walk.Optional("h", h);
+        walk.Optional("x", x);
+        walk.Optional("y", y);
+    }
 };
 
 }  // namespace Zeph

@@ -64,16 +64,16 @@ struct UpdateInfo {
     static UpdateInfo FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("server", server);
-        w.Optional("progressType", progressType);
-        w.Optional("flag", flag);
-        w.Optional("downurl", downurl);
-        w.Optional("domain", domain);
-        w.Optional("resultCode", resultCode);
-        w.Optional("notifyIcon", notifyIcon);
-        w.Optional("version", version);
-        w.Optional("tips", tips);
+    void Fields(W& walk) {
+        walk.Optional("server", server);
+        walk.Optional("progressType", progressType);
+        walk.Optional("flag", flag);
+        walk.Optional("downurl", downurl);
+        walk.Optional("domain", domain);
+        walk.Optional("resultCode", resultCode);
+        walk.Optional("notifyIcon", notifyIcon);
+        walk.Optional("version", version);
+        walk.Optional("tips", tips);
     }
 };
 
@@ -82,11 +82,11 @@ struct SafeArea {
     static SafeArea FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("left", left);
-        w.Optional("top", top);
-        w.Optional("right", right);
-        w.Optional("bottom", bottom);
+    void Fields(W& walk) {
+        walk.Optional("left", left);
+        walk.Optional("top", top);
+        walk.Optional("right", right);
+        walk.Optional("bottom", bottom);
     }
 };
 
@@ -94,9 +94,9 @@ struct PermissionItem {
     std::string permission;
     std::int32_t grantResult = -1;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("permission", permission);
-        w.Optional("grantResult", grantResult);
+    void Fields(W& walk) {
+        walk.Optional("permission", permission);
+        walk.Optional("grantResult", grantResult);
     }
 };
 
@@ -107,10 +107,10 @@ struct Permission {
     static Permission FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("requestCode", requestCode);
-        w.Optional("status", status);
-        w.Optional("list", list);
+    void Fields(W& walk) {
+        walk.Optional("requestCode", requestCode);
+        walk.Optional("status", status);
+        walk.Optional("list", list);
     }
 };
 
@@ -118,11 +118,11 @@ struct OrdertListItem {
     std::string kbOrderId, orderId, productId;
     std::int32_t quantity = 0;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("kbOrderId", kbOrderId);
-        w.Optional("orderId", orderId);
-        w.Optional("productId", productId);
-        w.Optional("quantity", quantity);
+    void Fields(W& walk) {
+        walk.Optional("kbOrderId", kbOrderId);
+        walk.Optional("orderId", orderId);
+        walk.Optional("productId", productId);
+        walk.Optional("quantity", quantity);
     }
 };
 
@@ -131,8 +131,8 @@ struct Order {
     static Order FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("ordertList", ordertList);
+    void Fields(W& walk) {
+        walk.Optional("ordertList", ordertList);
     }
 };
 
@@ -140,22 +140,22 @@ struct ReportInfo {
     std::string msg, ret;
     static ReportInfo FromJson(std::string_view text);
     template <class W>
-    void Fields(W& w) {
-        w.Optional("msg", msg);
-        w.Optional("ret", ret);
+    void Fields(W& walk) {
+        walk.Optional("msg", msg);
+        walk.Optional("ret", ret);
     }
 };
 
 struct Location {
     std::string city, country_code, country_name, latitude, longitude, province;  // numbers kept as text
     template <class W>
-    void Fields(W& w) {
-        w.Optional("city", LooseText{city});
-        w.Optional("country_code", LooseText{country_code});
-        w.Optional("country_name", LooseText{country_name});
-        w.Optional("latitude", LooseText{latitude});
-        w.Optional("longitude", LooseText{longitude});
-        w.Optional("province", LooseText{province});
+    void Fields(W& walk) {
+        walk.Optional("city", LooseText{city});
+        walk.Optional("country_code", LooseText{country_code});
+        walk.Optional("country_name", LooseText{country_name});
+        walk.Optional("latitude", LooseText{latitude});
+        walk.Optional("longitude", LooseText{longitude});
+        walk.Optional("province", LooseText{province});
     }
 };
 
@@ -165,9 +165,9 @@ struct LocationInfo {
     static LocationInfo FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("ip", LooseText{ip});
-        w.Optional("location", location);
+    void Fields(W& walk) {
+        walk.Optional("ip", LooseText{ip});
+        walk.Optional("location", location);
     }
 };
 
@@ -176,13 +176,13 @@ struct GameSystemShareInfo {
     static GameSystemShareInfo FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("sharePos", LooseText{sharePos});
-        w.Optional("shareLoginId", LooseText{shareLoginId});
-        w.Optional("imageUrl", LooseText{imageUrl});
-        w.Optional("title", LooseText{title});
-        w.Optional("imageUrlId", LooseText{imageUrlId});
-        w.Optional("shareGiftInfo", LooseText{shareGiftInfo});
+    void Fields(W& walk) {
+        walk.Optional("sharePos", LooseText{sharePos});
+        walk.Optional("shareLoginId", LooseText{shareLoginId});
+        walk.Optional("imageUrl", LooseText{imageUrl});
+        walk.Optional("title", LooseText{title});
+        walk.Optional("imageUrlId", LooseText{imageUrlId});
+        walk.Optional("shareGiftInfo", LooseText{shareGiftInfo});
     }
 };
 
@@ -194,11 +194,11 @@ struct PrivacyConfig {
     static PrivacyConfig FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("company", company);
-        w.Optional("title", title);
-        w.Optional("headerBgColor", headerBgColor);
-        w.Optional("isShowHeader", isShowHeader);
+    void Fields(W& walk) {
+        walk.Optional("company", company);
+        walk.Optional("title", title);
+        walk.Optional("headerBgColor", headerBgColor);
+        walk.Optional("isShowHeader", isShowHeader);
     }
 };
 
@@ -208,12 +208,12 @@ struct GameConfig {
     static GameConfig FromJson(std::string_view text);
     std::string ToString() const;
     template <class W>
-    void Fields(W& w) {
-        w.Optional("mirel_ad_flag", LooseText{mirel_ad_flag});
-        w.Optional("config", LooseText{config});
-        w.Optional("cash", LooseText{cash});
-        w.Optional("late_config", LooseText{late_config});
-        w.Optional("level_config", LooseText{level_config});
+    void Fields(W& walk) {
+        walk.Optional("mirel_ad_flag", LooseText{mirel_ad_flag});
+        walk.Optional("config", LooseText{config});
+        walk.Optional("cash", LooseText{cash});
+        walk.Optional("late_config", LooseText{late_config});
+        walk.Optional("level_config", LooseText{level_config});
     }
 };
 

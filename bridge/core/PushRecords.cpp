@@ -10,49 +10,12 @@ using R = BridgeText;
 
 namespace {
 
-// Values of promotion lists and ids arrive as text or as numbers; both are kept as text.
+// The configuration's own values arrive as text or as numbers; both are kept as text.
 template <class Json>
 void ReadText(const Json& j, const char* name, std::string& out) {
     auto it = j.find(name);
     if (it == j.end() || it->is_null()) return;
     out = it->is_string() ? it->template get<std::string>() : it->dump();
-}
-
-template <class Json>
-PushListItem ReadItem(const Json& e) {
-    PushListItem i;
-    ReadText(e, "gameIntroduce", i.gameIntroduce);
-    ReadText(e, "pushAppID", i.pushAppID);
-    ReadText(e, "extraData", i.extraData);
-    ReadText(e, "openPath", i.openPath);
-    ReadText(e, "icon", i.icon);
-    ReadText(e, "gameStar", i.gameStar);
-    ReadText(e, "plist", i.plist);
-    ReadText(e, "gameName", i.gameName);
-    ReadText(e, "param", i.param);
-    ReadText(e, "pushImage", i.pushImage);
-    ReadText(e, "extra", i.extra);
-    ReadText(e, "id", i.id);
-    ReadText(e, "open", i.open);
-    ReadText(e, "placement", i.placement);
-    return i;
-}
-
-ordered_json WriteItem(const PushListItem& i) {
-    return ordered_json{{"gameIntroduce", i.gameIntroduce},
-                        {"pushAppID", i.pushAppID},
-                        {"extraData", i.extraData},
-                        {"openPath", i.openPath},
-                        {"icon", i.icon},
-                        {"gameStar", i.gameStar},
-                        {"plist", i.plist},
-                        {"gameName", i.gameName},
-                        {"param", i.param},
-                        {"pushImage", i.pushImage},
-                        {"extra", i.extra},
-                        {"id", i.id},
-                        {"open", i.open},
-                        {"placement", i.placement}};
 }
 
 }  // namespace
@@ -63,10 +26,7 @@ PushBody PushBody::FromJson(std::string_view text) {
     const auto j = ordered_json::parse(text, nullptr, false);  // ordered: extra keeps the sender's order
     if (j.is_discarded() || !j.is_object()) return b;
     if (auto it = j.find("msg"); it != j.end() && it->is_object()) {
-        ReadText(*it, "title", b.msg.title);
-        ReadText(*it, "subtitle", b.msg.subtitle);
-        ReadText(*it, "body", b.msg.body);
-        ReadText(*it, "img", b.msg.img);
+        ReadFields(*it, b.msg);
     }
     if (auto it = j.find("extra"); it != j.end() && it->is_object())
         for (auto& [k, v] : it->items())
@@ -77,19 +37,12 @@ PushBody PushBody::FromJson(std::string_view text) {
 std::string PushBody::ToString() const {
     ordered_json extraJson = ordered_json::object();
     for (const auto& [k, v] : extra) extraJson[k] = v;
-    return ordered_json{
-        {"msg", {{"title", msg.title}, {"subtitle", msg.subtitle}, {"body", msg.body}, {"img", msg.img}}},
-        {"extra", extraJson}}
-        .dump();
+    return ordered_json{{"msg", RecordWriter::Write(msg)}, {"extra", extraJson}}.dump();
 }
 
-PushPolicy PushPolicy::FromJson(std::string_view text) {
-    PushPolicy p;
-    if (auto j = R::ParseObject(text)) ReadText(*j, "start_time", p.start_time);
-    return p;
-}
+PushPolicy PushPolicy::FromJson(std::string_view text) { return ReadRecord<PushPolicy>(text); }
 
-std::string PushPolicy::ToString() const { return engine::Json::Dump(ordered_json{{"start_time", start_time}}); }
+std::string PushPolicy::ToString() const { return engine::Json::Dump(RecordWriter::Write(*this)); }
 
 const std::vector<PushListItem>* PushConfig::List(std::string_view name) const {
     for (const auto& [n, items] : lists)
@@ -111,7 +64,11 @@ PushConfig PushConfig::FromJson(std::string_view text) {
         if (!value.is_array()) continue;
         std::vector<PushListItem> items;
         for (const auto& e : value)
-            if (e.is_object()) items.push_back(ReadItem(e));
+            if (e.is_object()) {
+                PushListItem item;
+                ReadFields(e, item);
+                items.push_back(std::move(item));
+            }
         c.lists.emplace_back(name, std::move(items));
     }
     return c;
@@ -122,7 +79,7 @@ std::string PushConfig::ToString() const {
     j["gameConfig"] = ordered_json::parse(gameConfig.ToString());
     for (const auto& [name, items] : lists) {
         ordered_json list = ordered_json::array();
-        for (const auto& i : items) list.push_back(WriteItem(i));
+        for (const auto& i : items) list.push_back(RecordWriter::Write(i));
         j[name] = list;
     }
     j["projectStatus"] = projectStatus;

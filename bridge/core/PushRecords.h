@@ -1,7 +1,7 @@
 #pragma once
 // Records of local push (a subscription's body and policy) and of the publisher's push
-// configuration (cross-promotion lists). Read from JSON by field name: a missing member or one of the
-// wrong type keeps its default; blank or malformed text gives the default record.
+// configuration (cross-promotion lists). Read from JSON by field name over their Fields walk: a missing
+// member or one of the wrong type keeps its default; blank or malformed text gives the default record.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +13,13 @@ namespace Zeph {
 
 struct Msg {
     std::string title, subtitle, body, img;
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("title", LooseText{title});
+        walk.Optional("subtitle", LooseText{subtitle});
+        walk.Optional("body", LooseText{body});
+        walk.Optional("img", LooseText{img});
+    }
 };
 
 struct PushBody {
@@ -24,6 +31,10 @@ struct PushBody {
 
 struct PushPolicy {
     std::string start_time;
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("start_time", LooseText{start_time});
+    }
     static PushPolicy FromJson(std::string_view text);
     std::string ToString() const;
 };
@@ -31,6 +42,23 @@ struct PushPolicy {
 struct PushListItem {
     std::string gameIntroduce, pushAppID, extraData, openPath, icon, gameStar, plist, gameName, param, pushImage, extra,
         id, open, placement;
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("gameIntroduce", LooseText{gameIntroduce});
+        walk.Optional("pushAppID", LooseText{pushAppID});
+        walk.Optional("extraData", LooseText{extraData});
+        walk.Optional("openPath", LooseText{openPath});
+        walk.Optional("icon", LooseText{icon});
+        walk.Optional("gameStar", LooseText{gameStar});
+        walk.Optional("plist", LooseText{plist});
+        walk.Optional("gameName", LooseText{gameName});
+        walk.Optional("param", LooseText{param});
+        walk.Optional("pushImage", LooseText{pushImage});
+        walk.Optional("extra", LooseText{extra});
+        walk.Optional("id", LooseText{id});
+        walk.Optional("open", LooseText{open});
+        walk.Optional("placement", LooseText{placement});
+    }
 };
 
 // The game config ("gameConfig") and the promotion lists, each under its own JSON member name; every

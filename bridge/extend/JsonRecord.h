@@ -30,24 +30,27 @@ struct LooseText {
     std::string& text;
 };
 
-class LenientReader : public FieldWalk<LenientReader> {
+// Json is nlohmann::json or nlohmann::ordered_json (nested JSON kept as text keeps the sender's order).
+template <class Json>
+class BasicLenientReader : public FieldWalk<BasicLenientReader<Json>, Json> {
 public:
-    explicit LenientReader(const nlohmann::json& node, std::string path = "") : FieldWalk(node, std::move(path)) {}
+    explicit BasicLenientReader(const Json& node, std::string path = "")
+        : FieldWalk<BasicLenientReader<Json>, Json>(node, std::move(path)) {}
 
     void Missing(const std::string&) {}
 
     template <class T>
-    void Read(const nlohmann::json& value, const std::string& at, T& out) {
+    void Read(const Json& value, const std::string& at, T& out) {
         if constexpr (std::is_same_v<T, LooseText>) {
-            if (!value.is_null()) out.text = value.is_string() ? value.get<std::string>() : value.dump();
+            if (!value.is_null()) out.text = value.is_string() ? value.template get<std::string>() : value.dump();
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (value.is_string()) out = value.get<std::string>();
+            if (value.is_string()) out = value.template get<std::string>();
         } else if constexpr (std::is_same_v<T, std::int32_t>) {
             if (!value.is_number_integer()) return;
-            const auto v = value.get<std::int64_t>();
+            const auto v = value.template get<std::int64_t>();
             if (v >= INT32_MIN && v <= INT32_MAX) out = static_cast<std::int32_t>(v);
         } else if constexpr (std::is_same_v<T, bool>) {
-            if (value.is_boolean()) out = value.get<bool>();
+            if (value.is_boolean()) out = value.template get<bool>();
         } else if constexpr (IsRecordList<T>::value) {
             if (!value.is_array()) return;
             for (const auto& e : value) {
@@ -58,11 +61,20 @@ public:
             }
         } else {
             if (!value.is_object()) return;
-            LenientReader child(value, at);
+            BasicLenientReader child(value, at);
             out.Fields(child);
         }
     }
 };
+
+using LenientReader = BasicLenientReader<nlohmann::json>;
+
+// Reads the record's fields out of a JSON object, leniently.
+template <class Json, class R>
+void ReadFields(const Json& object, R& record) {
+    BasicLenientReader<Json> reader(object);
+    record.Fields(reader);
+}
 
 class RecordWriter {
 public:
@@ -107,10 +119,7 @@ private:
 template <class R>
 R ReadRecord(std::string_view text) {
     R record;
-    if (auto j = BridgeText::ParseObject(text)) {
-        LenientReader reader(*j);
-        record.Fields(reader);
-    }
+    if (auto j = BridgeText::ParseObject(text)) ReadFields(*j, record);
     return record;
 }
 

@@ -29,21 +29,13 @@ PayParam::PayParam(std::string payId, std::string giftId, std::string giftType, 
 PayParam::PayParam(std::string payId, int price, std::string payDesc, std::string payCode, std::string giftId,
                    std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType,
                    std::string custom, std::string payPush, std::string userId)
-    : _payId(std::move(payId)),
-      _price(price),
-      _payDesc(std::move(payDesc)),
-      _payCode(std::move(payCode)),
-      _userData(custom),
-      _giftId(std::move(giftId)),
-      _giftType(std::move(giftType)),
-      _giftPrice(giftPrice),
-      _giftNum(giftNum),
-      _levelId(std::move(levelId)),
-      _tokenType(std::move(tokenType)),
-      _custom(std::move(custom)),
-      _payPush(std::move(payPush)),
-      _userId(std::move(userId)),
-      _isUseConfig(false) {}
+    : PayParam(std::move(payId), std::move(giftId), std::move(giftType), giftNum, giftPrice, std::move(levelId),
+               std::move(tokenType), std::move(custom), std::move(payPush), std::move(userId)) {
+    _price = price;
+    _payDesc = std::move(payDesc);
+    _payCode = std::move(payCode);
+    _isUseConfig = false;
+}
 
 namespace {
 std::string ExtParams(const std::map<std::string, std::string>& extra) {
@@ -97,45 +89,21 @@ std::optional<FeeItem> FeeItem::FromJson(std::string_view text) {
     auto j = R::ParseObject(text);
     if (!j) return std::nullopt;
     FeeItem f;
-    R::Read(*j, "ID", f.ID);
-    R::Read(*j, "price", f.price);
-    R::Read(*j, "code", f.code);
-    R::Read(*j, "desc", f.desc);
-    R::Read(*j, "giftPercent", f.giftPercent);
+    ReadFields(*j, f);
     return f;
 }
 
 QueryOrderInfo QueryOrderInfo::FromJson(std::string_view text) {
     QueryOrderInfo q;
     if (auto j = R::ParseObject(text)) {
-        R::Read(*j, "payDesc", q.payDesc);
-        R::Read(*j, "code", q.code);
+        ReadFields(*j, q);
+        // The code also comes as text.
         if (auto it = j->find("code"); it != j->end() && it->is_string())
             q.code = R::ToInt(it->get<std::string>()).value_or(0);
-        R::Read(*j, "expireTime", q.expireTime);
-        R::Read(*j, "payType", q.payType);
-        R::Read(*j, "payPrice", q.payPrice);
-        R::Read(*j, "isConsume", q.isConsume);
-        R::Read(*j, "payId", q.payId);
-        R::Read(*j, "retMsg", q.retMsg);
-        R::Read(*j, "deviceId", q.deviceId);
-        R::Read(*j, "tradeState", q.tradeState);
     }
     return q;
 }
 
-std::string PayChargeParam::ToJson() const {
-    return ordered_json{{"level_id", level_id},
-                        {"gift_id", gift_id},
-                        {"gift_price", gift_price},
-                        {"token_type", token_type},
-                        {"charge_money", charge_money},
-                        {"pay_channel", pay_channel},
-                        {"payment_status", payment_status},
-                        {"order_id", order_id},
-                        {"order_timestamp", order_timestamp},
-                        {"is_replenish", is_replenish}}
-        .dump();
-}
+std::string PayChargeParam::ToJson() const { return RecordWriter::Write(*this).dump(); }
 
 }  // namespace Zeph

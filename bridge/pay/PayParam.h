@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/android/JavaSide.h"
+#include "bridge/extend/JsonRecord.h"
 
 namespace Zeph {
 
@@ -49,6 +50,14 @@ struct FeeItem {
     int price = 0;
     std::string code, desc, giftPercent;
     static std::optional<FeeItem> FromJson(std::string_view text);  // none for blank or malformed text
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("ID", ID);
+        walk.Optional("price", price);
+        walk.Optional("code", code);
+        walk.Optional("desc", desc);
+        walk.Optional("giftPercent", giftPercent);
+    }
 };
 
 struct QueryOrderInfo {
@@ -60,6 +69,19 @@ struct QueryOrderInfo {
     std::string payId = "-1";
     std::string retMsg, deviceId, tradeState;
     static QueryOrderInfo FromJson(std::string_view text);  // defaults for blank or malformed text
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("payDesc", payDesc);
+        walk.Optional("code", code);
+        walk.Optional("expireTime", expireTime);
+        walk.Optional("payType", payType);
+        walk.Optional("payPrice", payPrice);
+        walk.Optional("isConsume", isConsume);
+        walk.Optional("payId", payId);
+        walk.Optional("retMsg", retMsg);
+        walk.Optional("deviceId", deviceId);
+        walk.Optional("tradeState", tradeState);
+    }
 };
 
 struct LostTrade {
@@ -72,6 +94,19 @@ struct PayChargeParam {
     std::string level_id, gift_id, gift_price, token_type, charge_money, pay_channel, payment_status, order_id,
         order_timestamp, is_replenish;
     std::string ToJson() const;
+    template <class W>
+    void Fields(W& walk) {
+        walk.Optional("level_id", level_id);
+        walk.Optional("gift_id", gift_id);
+        walk.Optional("gift_price", gift_price);
+        walk.Optional("token_type", token_type);
+        walk.Optional("charge_money", charge_money);
+        walk.Optional("pay_channel", pay_channel);
+        walk.Optional("payment_status", payment_status);
+        walk.Optional("order_id", order_id);
+        walk.Optional("order_timestamp", order_timestamp);
+        walk.Optional("is_replenish", is_replenish);
+    }
 };
 
 }  // namespace Zeph
