@@ -34,12 +34,8 @@ void AD::OpenPlaque(const std::string& adName, PlayedCallback onPlayed, Callback
         return;
     }
     engine::Log::Info("=========> OpenPlaque adName:" + adName + TrueFalse(GameTest::isSkipPlaqueAd));
-    auto request = std::make_shared<PlaqueRequest>();
-    request->adName = adName;
-    request->onPlayed = std::move(onPlayed);
-    request->onFailed = std::move(onFailed);
-    request->onNotReady = std::move(onNotReady);
-    request->onCompleted = std::move(onCompleted);
+    auto request = MakeRequest<PlaqueRequest>(adName, std::move(onPlayed), std::move(onFailed), std::move(onNotReady),
+                                              std::move(onCompleted));
     if (adName.empty()) {
         onOpenPlaqueCallback(request, ADResult::Failed, nullptr);
         return;

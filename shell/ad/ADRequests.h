@@ -22,6 +22,19 @@ struct Request {
     int ticket = 0;          // of its callback in the ad manager
 };
 
+// A new request of type R (a Request) for the placement with the caller's callbacks.
+template <class R>
+std::shared_ptr<R> MakeRequest(const std::string& adName, AD::PlayedCallback onPlayed, AD::Callback onFailed,
+                               AD::Callback onNotReady, AD::Callback onCompleted) {
+    auto request = std::make_shared<R>();
+    request->adName = adName;
+    request->onPlayed = std::move(onPlayed);
+    request->onFailed = std::move(onFailed);
+    request->onNotReady = std::move(onNotReady);
+    request->onCompleted = std::move(onCompleted);
+    return request;
+}
+
 inline Zeph::ADManager* Ads() { return Zeph::ADManager::Instance(); }
 inline const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 std::string ResultName(Zeph::ADResult r);

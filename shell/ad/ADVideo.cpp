@@ -39,12 +39,8 @@ void AD::OpenVideo(const std::string& adName, PlayedCallback onPlayed, Callback 
     EnsureSetUp();
     ecpmValue = 0;
     videoCompleted = false;
-    auto request = std::make_shared<VideoRequest>();
-    request->adName = adName;
-    request->onPlayed = std::move(onPlayed);
-    request->onFailed = std::move(onFailed);
-    request->onNotReady = std::move(onNotReady);
-    request->onCompleted = std::move(onCompleted);
+    auto request = MakeRequest<VideoRequest>(adName, std::move(onPlayed), std::move(onFailed), std::move(onNotReady),
+                                             std::move(onCompleted));
     currentVideo = request;
     request->waiter = Task::Start(coWaitVideoComplete(request));
     if (GameTest::isSkipVideoAd) {
