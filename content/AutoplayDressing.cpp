@@ -172,7 +172,7 @@ bool AutoplayDressing::PlanDressing() {
     auto* level = LevelManager::Instance();
     std::vector<eClothTypes> wornSlots;
     for (const auto& piece : level->WornClothes())
-        if (piece) wornSlots.push_back(piece->ClothType());
+        if (piece) wornSlots.push_back(piece->SlotType());
     if (worn > 0 && !swiped) {
         auto* config = TulvoSDK::GameConfig::Instance();
         float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;

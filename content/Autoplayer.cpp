@@ -74,7 +74,7 @@ Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
     screenOpened =
         TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe([](const std::string& name) { Say("screen " + name); });
     handOver =
-        LevelManager::OnScreenShotCaptureCompleted.Subscribe([this](engine::Handle<EnvironmentSaver>, eEnvironments) {
+        LevelManager::OnScreenShotCaptureCompleted.Subscribe([this](engine::Handle<SnapshotPicture>, eEnvironments) {
             handedOver = true;
             handedOverAt = Now();
         });

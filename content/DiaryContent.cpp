@@ -416,7 +416,6 @@ void AddClaimsToEnvironments() {
 }
 
 void Register() {
-    EnvironmentBase::RegisterCaptureEvent(ClaimRV::OnCaptureClick);
     engine::Templates::Register("EnvironmentSave", BuildEnvironmentSave);
     engine::Templates::Register("ReplayUnlocked", BuildReplayOffer);
 }

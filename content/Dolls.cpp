@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DressingArt.h"
+#include "content/MakeupContent.h"
 #include "content/Wardrobes.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -19,10 +20,6 @@
 #include "stages/selection/DollController.h"
 #include "stages/selection/PaperPullAnimationCalls.h"
 #include "stages/selection/StageDollSelection.h"
-#if __has_include("content/MakeupContent.h")
-#include "content/MakeupContent.h"
-#define GAME_HAVE_MAKEUP_CONTENT 1
-#endif
 
 using engine::AnimationClip;
 using engine::AnimatorController;
@@ -130,9 +127,7 @@ Node* BuildDressingDoll(Node* parent) {
     auto* group = root->AddComponent<SortingGroup>();
     group->SetEnabled(false);
     doll->_sortingGroup = group;
-#ifdef GAME_HAVE_MAKEUP_CONTENT
     doll->_makeupTargets = MakeupContent::AddFaceTargets(root);
-#endif
     auto* carrier = root->AddComponent<DollMoveToEnvironment>();
     carrier->_leftHandPos = Grip(root, "Left Hand Pos", {-0.3f, 2.3f, -0.6f});
     carrier->_leftHandPosDog = Grip(root, "Left Hand Pos Dog", {0.6f, 2.3f, -0.6f});

@@ -13,8 +13,8 @@
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
+#include "levelflow/StageEvents.h"
 #include "shell/config/GameTest.h"
-#include "stages/dressing/DollMoveToEnvironment.h"
 
 using engine::Handle;
 using engine::Log;
@@ -32,17 +32,12 @@ const TulvoSDK::GameConfig* Config() { return TulvoSDK::GameConfig::Instance(); 
 // ---------------------------------------------------------------------------------------------------
 // Lifecycle
 
-void EnvironmentBase::RegisterCaptureEvent(engine::Event<>& captureEvent) {
-    if (std::find(captureEvents.begin(), captureEvents.end(), &captureEvent) == captureEvents.end())
-        captureEvents.push_back(&captureEvent);
-}
-
 void EnvironmentBase::OnEnable() {
     Handle<EnvironmentBase> self(this);
     listeners.push_back(TulvoSDK::GameManagerBase::OnGameReset.Subscribe([self] {
         if (self) self->OnGameReset();
     }));
-    listeners.push_back(DollMoveToEnvironment::OnDollMovedToEnvironment.Subscribe([self](bool isSecond) {
+    listeners.push_back(StageEvents::OnDollMovedToEnvironment.Subscribe([self](bool isSecond) {
         if (self) self->OnDollMovedToEnvironment(isSecond);
     }));
     listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe([self] {
@@ -52,7 +47,7 @@ void EnvironmentBase::OnEnable() {
         if (self) self->OnCaptureClick();
     };
     listeners.push_back(NextStageButton::OnCaptureClick.Subscribe(capture));
-    for (engine::Event<>* event : captureEvents) listeners.push_back(event->Subscribe(capture));
+    listeners.push_back(StageEvents::OnClaimCaptureClick.Subscribe(capture));
     if (auto* cam = VCam.Get()) _vcamDummyTarget = cam->Follow();
 }
 

@@ -21,12 +21,13 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameVariablesEditor.h"
+#include "levelflow/EnvironmentView.h"
 
 class DraggableObject;
 class InteractionZone;
 class TapInteraction;
 
-class EnvironmentBase : public engine::Behaviour {
+class EnvironmentBase : public EnvironmentView {
 public:
     // One tap-to-place group: its slots and the prop now placed in it.
     struct InteractionData {
@@ -70,7 +71,14 @@ public:
     // Places
     // The first call returns DollTargetPos and points the environment cameras at CameraTargetPos;
     // later calls return the second place (the first when the template has none).
-    engine::Node* GetDollTargetPos();
+    engine::Node* GetDollTargetPos() override;
+
+    // The level flow's view of it
+    bool SecondPlace() const override { return HasSecondPlace; }
+    engine::Node* CameraStand(bool second) const override {
+        return second ? CameraTargetPosSecond.Get() : CameraTargetPos.Get();
+    }
+    EnvironmentBase* Environment() override { return this; }
 
     // Focus camera
     void FocusToZone(engine::Node* target);  // raises OnFocused; VCam follows target and takes over
@@ -96,12 +104,9 @@ public:
     void SetSuccMove(bool isMove);  // true: the place shrinks, its children step back, the slot shows
     void SetFirstScale();           // the layout early
     void SetThirdScale(bool isMove);
-    virtual void OnCaptureClick();  // one second before the snapshot: layout undone, button and slot hidden
-
-    // The capture events of other layers (the rewarded claim's) that also undo the layout; the raiser
-    // registers its static event once (at its Awake), before environments are enabled. The event must
-    // live for the rest of the process. Registering twice changes nothing.
-    static void RegisterCaptureEvent(engine::Event<>& captureEvent);
+    // One second before the snapshot (the next button's capture, or the stage-end claim's): layout
+    // undone, button and slot hidden.
+    virtual void OnCaptureClick();
 
     // Authoring: InteractionZones := every zone below; NextButton, DollTargetPos, VCam and VCamMovement
     // := the descendants "NextButton", "Doll Target Pos", "VCam" and "VCam Movement" (any depth).
@@ -143,5 +148,4 @@ private:
     std::vector<ChildPose> ThirdCH;
     bool thirdPosesTaken = false;
     std::vector<engine::Subscription> listeners;
-    static inline std::vector<engine::Event<>*> captureEvents;
 };

@@ -2,7 +2,7 @@
 
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 
 using engine::Handle;
 

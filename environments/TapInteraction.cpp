@@ -3,7 +3,7 @@
 #include "environments/EnvironmentBase.h"
 #include "framework/GameConfig.h"
 #include "framework/PoolManager.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -10,8 +10,8 @@
 #include "framework/DefaultTween.h"
 #include "framework/GameEnums.h"
 #include "framework/SerializedDictionary.h"
-#include "levelflow/HapticTypes.h"
-#include "levelflow/SoundTypes.h"
+#include "framework/audio/HapticTypes.h"
+#include "framework/audio/SoundTypes.h"
 
 // Levels (kept for the editor; no code reads it)
 struct LevelData {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "framework/GameConfig.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 
 namespace TulvoSDK {
 

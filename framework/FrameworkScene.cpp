@@ -16,8 +16,8 @@
 #include "framework/PlayerPrefManager.h"
 #include "framework/PoolManager.h"
 #include "framework/ScreenRefs.h"
-#include "levelflow/HapticManager.h"
-#include "levelflow/SoundManager.h"
+#include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
 
 namespace TulvoSDK {
 

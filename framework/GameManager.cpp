@@ -7,7 +7,7 @@
 #include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManager.h"
 #include "framework/ScreenBase.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 
 namespace TulvoSDK {
 

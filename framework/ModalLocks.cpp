@@ -1,7 +1,7 @@
 #include "framework/ModalLocks.h"
 
 #include "engine/core/Engine.h"
-#include "levelflow/LevelManager.h"
+#include "framework/LevelLocks.h"
 
 namespace {
 bool resetHookAdded = false;
@@ -16,28 +16,28 @@ void ModalLocks::Take() {
     EnsureResetHook();
     if (held) return;
     held = true;
-    auto* level = LevelManager::Instance();
+    auto* level = LevelLocks::Current();
     if (screenHolders++ == 0 && level) level->LockScreen(true);
     if (!level) return;
-    settings = !level->IsSettingsOpen;
-    if (settings) level->IsSettingsOpen = true;
-    hand = !level->IsHandBusy;
+    settings = !level->SettingsOpen();
+    if (settings) level->SetSettingsOpen(true);
+    hand = !level->HandBusy();
     if (hand) level->LockHand();
-    input = !level->IsInputLocked;
+    input = !level->InputLocked();
     if (input) level->LockInput();
-    diary = !level->IsDiaryLock;
-    if (diary) level->IsDiaryLock = true;
+    diary = !level->DiaryLocked();
+    if (diary) level->SetDiaryLock(true);
 }
 
 void ModalLocks::Release() {
     if (!held) return;
     held = false;
-    auto* level = LevelManager::Instance();
+    auto* level = LevelLocks::Current();
     if (level) {
-        if (settings) level->IsSettingsOpen = false;
+        if (settings) level->SetSettingsOpen(false);
         if (hand) level->UnlockHand();
         if (input) level->UnlockInput();
-        if (diary) level->IsDiaryLock = false;
+        if (diary) level->SetDiaryLock(false);
     }
     settings = hand = input = diary = false;
     if (screenHolders > 0 && --screenHolders == 0 && level) level->LockScreen(false);

@@ -4,7 +4,7 @@
 #include "framework/Managers.h"
 #include "framework/PlayerPrefManagerBase.h"
 #include "framework/ScreenButtons.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 
 using engine::Handle;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "framework/PlayerPrefManagerBase.h"
-#include "levelflow/SoundManagerBase.h"
+#include "framework/audio/SoundManagerBase.h"
 
 void AudioShutter::ShutExtraSources(engine::Node* root) {
     if (!root) return;

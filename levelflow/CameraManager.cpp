@@ -6,8 +6,7 @@
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
-#include "stages/dressing/StageDressing.h"
-#include "stages/selection/DollController.h"
+#include "levelflow/StageEvents.h"
 
 using engine::Handle;
 using engine::Log;
@@ -37,12 +36,12 @@ void CameraManager::OnEnable() {
         self->SwitchLater(config ? config->Game.DressingStage.CameraResetDelay : 0, eCameras::ClothSelectionCamera);
     }));
     listeners.push_back(TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe(switchTo(eCameras::LevelCompleteCamera)));
-    listeners.push_back(StageDressing::OnDressingStage.Subscribe([self] {
+    listeners.push_back(StageEvents::OnDressingStage.Subscribe([self] {
         auto* level = LevelManager::Instance();
         if (self && !(level && level->ActiveEnvironmentType == eEnvironments::Park))
             self->SwitchCamera(eCameras::ClothSelectionCamera, false);
     }));
-    listeners.push_back(DollController::OnBackgroundPull.Subscribe(switchTo(eCameras::CuttingStageCamera)));
+    listeners.push_back(StageEvents::OnBackgroundPull.Subscribe(switchTo(eCameras::CuttingStageCamera)));
     listeners.push_back(LevelManager::OnScreenLocked.Subscribe([self](bool locked) {
         if (self && self->_blockerPlane) self->_blockerPlane->SetActive(locked);
     }));

@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "framework/GameConfig.h"
 #include "framework/PlayerPrefManagerBase.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 #include "levelflow/SettingsToggleImages.h"
 
 void HapticButton::OnEnable() {

@@ -7,20 +7,18 @@
 #include "engine/core/Templates.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "environments/EnvironmentBase.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
 #include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManager.h"
+#include "framework/audio/HapticManager.h"
 #include "levelflow/CameraManager.h"
-#include "levelflow/HapticManager.h"
+#include "levelflow/EnvironmentView.h"
+#include "levelflow/SnapshotService.h"
 #include "levelflow/StageBase.h"
-#include "meta/EnvironmentCapturer.h"
-#include "meta/EnvironmentSaver.h"
+#include "levelflow/StageEvents.h"
 #include "shell/config/GameTest.h"
 #include "shell/stats/MyGameTj.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/DollMoveToEnvironment.h"
 
 using engine::Handle;
 using engine::Log;
@@ -39,6 +37,10 @@ std::string Describe(eStages kind) { return EnumName(kind); }
 
 // ---------------------------------------------------------------------------------------------------
 // Entry
+
+void LevelManager::OnAwakeEvent() { TulvoSDK::Registered<LevelLocks>::Set(this); }
+
+void LevelManager::OnDestroy() { TulvoSDK::Registered<LevelLocks>::Clear(this); }
 
 void LevelManager::OnEnable() {
     auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
@@ -114,7 +116,7 @@ void LevelManager::InitStages() {
     if (StageBase* stage = CurrentStage()) stage->ActivateStage();
     if (ActiveStage == eStages::Environment) {
         if (auto* cams = Cameras()) cams->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
-        DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(false);
+        StageEvents::OnDollMovedToEnvironment.Raise(false);
     }
 }
 
@@ -194,7 +196,7 @@ void LevelManager::CompleteStage(eCompleteRequest request) {
         if (!piece) continue;
         piece->DeactivateCollider();
         piece->SetEnabled(false);
-        faceCovered |= piece->HasFaceCover;
+        faceCovered |= piece->FaceCovered();
     }
     size_t next = static_cast<size_t>(_stageIndex) + 1;
     if (faceCovered && next < EnvironmentStages.size() && EnvironmentStages[next].StageType == eStages::Makeup) {
@@ -229,8 +231,8 @@ void LevelManager::CompleteStage(eCompleteRequest request) {
             cams->SetDogMove();
         }
     } else if (ActiveStage == eStages::Environment) {
-        EnvironmentBase* environment = activeEnvironment.Get();
-        if (environment && environment->HasSecondPlace && !_second) {
+        EnvironmentView* environment = activeEnvironment.Get();
+        if (environment && environment->SecondPlace() && !_second) {
             _second = true;
             OnEnvironmentStageSecond.Raise();
             return;
@@ -323,7 +325,7 @@ void LevelManager::MyLevelComplate(int index) {
 void LevelManager::Capture() {
     auto* config = Config();
     Node* node = config ? MakeCopy(config->Assets.EnvironmentSave, GetNode(), "snapshot") : nullptr;
-    EnvironmentSaver* saver = node ? node->GetComponentInChildren<EnvironmentSaver>(true) : nullptr;
+    SnapshotPicture* saver = node ? node->GetComponentInChildren<SnapshotPicture>(true) : nullptr;
     if (!saver) {
         if (node) engine::Engine::Destroy(node);
         Log::Error("[LevelManager] the snapshot template has no EnvironmentSaver: no snapshot");
@@ -335,28 +337,26 @@ void LevelManager::Capture() {
         int layer = saver->GetNode()->Layer();
         for (auto* sr : doll->GetComponentsInChildren<engine::SpriteRenderer>(true)) sr->GetNode()->SetLayer(layer);
     }
-    EnvironmentBase* environment = activeEnvironment.Get();
-    auto* capturer = engine::SceneManager::FindObjectOfType<EnvironmentCapturer>(true);
+    EnvironmentView* environment = activeEnvironment.Get();
+    SnapshotCamera* capturer = SnapshotCamera::Current();
     if (!environment || !capturer) {
         Log::Error(std::string("[LevelManager] no ") + (environment ? "environment capturer" : "environment") +
                    ": the snapshot stays empty");
         return;
     }
-    Node* stand =
-        environment->HasSecondPlace ? environment->CameraTargetPosSecond.Get() : environment->CameraTargetPos.Get();
-    if (stand) capturer->GetNode()->SetPosition(stand->Position());
+    Node* stand = environment->CameraStand(environment->SecondPlace());
+    if (stand) capturer->StandNode()->SetPosition(stand->Position());
     eEnvironments type = ActiveEnvironmentType;
-    Handle<EnvironmentSaver> saverHandle(saver);
-    Handle<EnvironmentBase> envHandle(environment);
-    Handle<EnvironmentCapturer> capturerHandle(capturer);
-    capturer->SaveTexturePNG([saverHandle, envHandle, capturerHandle, type](bool written) {
+    Handle<SnapshotPicture> saverHandle(saver);
+    Handle<EnvironmentView> envHandle(environment);
+    capturer->SaveTexturePNG([saverHandle, envHandle, type](bool written) {
         if (!saverHandle) return;
         if (envHandle) saverHandle->GetNode()->SetPosition(envHandle->GetNode()->Position());
         if (written) {
             saverHandle->LoadEnvironmentData(type);
-        } else if (capturerHandle && capturerHandle->LastPicture()) {
+        } else if (auto* camera = SnapshotCamera::Current(); camera && camera->LastPicture()) {
             // The files were not written: the picture taken is shown as it is, never an older file.
-            saverHandle->ShowPicture(capturerHandle->LastPicture());
+            saverHandle->ShowPicture(camera->LastPicture());
         }
     });
 }
@@ -383,7 +383,7 @@ void LevelManager::OnGameReset() {
     } else {
         Log::Warning("[LevelManager] no snapshot was taken in this level: the diary gets none");
     }
-    Handle<EnvironmentSaver> saver = _environmentSaver;
+    Handle<SnapshotPicture> saver = _environmentSaver;
     chain.push_back(Tween::DelayedCall(
         TeardownDelay,
         [self = Handle<LevelManager>(this), saver] {
@@ -394,8 +394,8 @@ void LevelManager::OnGameReset() {
     _stageIndex = 0;
 }
 
-void LevelManager::OnScreenshotCaptured(Handle<EnvironmentSaver> environmentSaver) {
-    if (EnvironmentSaver* saver = environmentSaver.Get())
+void LevelManager::OnScreenshotCaptured(Handle<SnapshotPicture> environmentSaver) {
+    if (SnapshotPicture* saver = environmentSaver.Get())
         if (Node* wait = _environmentPosBeforeCarry.Get()) saver->GetNode()->SetPosition(wait->Position());
     if (auto* cams = Cameras()) cams->ReleaseEnvironmentCamera();
     eEnvironments environment = ActiveEnvironmentType;
@@ -434,6 +434,11 @@ void LevelManager::UnlockInput() {
     IsInputLocked = false;
 }
 
-void LevelManager::SetActiveEnvironment(EnvironmentBase* environment) { activeEnvironment = environment; }
+void LevelManager::SetActiveEnvironment(EnvironmentView* environment) { activeEnvironment = environment; }
+
+EnvironmentBase* LevelManager::ActiveEnvironment() const {
+    EnvironmentView* view = activeEnvironment.Get();
+    return view ? view->Environment() : nullptr;
+}
 
 void LevelManager::CloseHongBaoGo() { Kesh::GameTest::MySetActive(hongBaoGo.Get(), false); }

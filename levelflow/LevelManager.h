@@ -13,25 +13,32 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameEnums.h"
+#include "framework/LevelLocks.h"
 #include "framework/SceneSingleton.h"
 #include "framework/TweenIDs.h"
+#include "levelflow/WornPiece.h"
 
 class StageBase;
 class EnvironmentBase;
-class EnvironmentSaver;
+class EnvironmentView;
+class SnapshotPicture;
 class ClothPiece;
-class BoyClothPiece;
-class ExtraGirlClothPiece;
 class DogClothPiece;
 class WardrobeTargetPositions;
 struct WardrobeData;
+
+// The target set of one wardrobe, handed over by the dressing stage.
+struct WardrobeTargets {
+    eWardrobes Wardrobe = eWardrobes::Wardrobe0;
+    engine::Handle<WardrobeTargetPositions> Set;
+};
 
 // Who asks for a completion. A player's request (a button, the debug key) is dropped while input is
 // locked; the level flow's own (a delayed call, the end of the capture, a rewarded claim) waits for the
 // lock to be released instead, so a level can always end.
 enum class eCompleteRequest { Player, Internal };
 
-class LevelManager final : public TulvoSDK::SceneSingleton<LevelManager> {
+class LevelManager final : public TulvoSDK::SceneSingleton<LevelManager>, public LevelLocks {
 public:
     struct ActiveStageData {
         eStages StageType = eStages::Idle;
@@ -47,14 +54,14 @@ public:
 
     // Events (see the table of listeners in the design notes of each listener)
     static inline engine::Event<> OnLevelInit;
-    static inline engine::Event<engine::Handle<EnvironmentSaver>, eEnvironments>
-        OnScreenShotCaptureCompleted;  // saver may be null
+    static inline engine::Event<engine::Handle<SnapshotPicture>, eEnvironments>
+        OnScreenShotCaptureCompleted;  // the picture (the diary's EnvironmentSaver) may be null
     static inline engine::Event<> OnDogMove;
     static inline engine::Event<> OnDogMoved;
     static inline engine::Event<> OnPoolReturn;
     static inline engine::Event<> OnClothPulled;
     static inline engine::Event<> OnClothPlaced;
-    static inline engine::Event<BoyClothPiece*> OnBoyClothPlaced;
+    static inline engine::Event<WornPiece*> OnBoyClothPlaced;  // a BoyClothPiece
     static inline engine::Event<DogClothPiece*> OnDogClothPlaced;
     static inline engine::Event<> OnStageReadyToPass;
     static inline engine::Event<> OnEnvironmentStageSecond;
@@ -88,7 +95,7 @@ public:
     engine::Handle<engine::Node> MakeupDollPos;
     engine::Handle<engine::Node> DogPosOnVet;
     engine::Handle<ClothPiece> DefaultHairOnWardrobe;
-    engine::Handle<ClothPiece> SkateBoard;
+    engine::Handle<WornPiece> SkateBoard;  // the girl's worn skateboard
 
     // Queries
     int StageIndex() const { return _stageIndex; }
@@ -98,10 +105,10 @@ public:
     bool IsLevelCompleted() const { return levelCompleted; }  // this build has ended the level
     StageBase* CurrentStage() const;                          // null between levels
     size_t StageObjectCount() const;                          // stage objects of this level still alive
-    EnvironmentBase* ActiveEnvironment() const { return activeEnvironment.Get(); }
+    EnvironmentBase* ActiveEnvironment() const;               // null between levels
     engine::Node* ActiveDollBase() const { return activeDollBase.Get(); }
     engine::Node* ActiveDogBase() const { return activeDogBase.Get(); }
-    EnvironmentSaver* CurrentEnvironmentSaver() const { return _environmentSaver.Get(); }
+    SnapshotPicture* CurrentEnvironmentSaver() const { return _environmentSaver.Get(); }
 
     // Building and sequencing
     void Init();
@@ -115,60 +122,62 @@ public:
     void Capture();
     void OnAdClosed();
     void OnGameReset();
-    void OnScreenshotCaptured(engine::Handle<EnvironmentSaver> environmentSaver);
+    void OnScreenshotCaptured(engine::Handle<SnapshotPicture> environmentSaver);
 
-    // Flags
-    void LockInput();
-    void UnlockInput();
-    void LockHand() { IsHandBusy = true; }
-    void UnlockHand() { IsHandBusy = false; }
-    void LockScreen(bool state) { OnScreenLocked.Raise(state); }
+    // Flags (the level's locks, as the modal screens see them too)
+    void LockInput() override;
+    void UnlockInput() override;
+    void LockHand() override { IsHandBusy = true; }
+    void UnlockHand() override { IsHandBusy = false; }
+    void LockScreen(bool state) override { OnScreenLocked.Raise(state); }
+    bool SettingsOpen() const override { return IsSettingsOpen; }
+    void SetSettingsOpen(bool open) override { IsSettingsOpen = open; }
+    bool HandBusy() const override { return IsHandBusy; }
+    bool InputLocked() const override { return IsInputLocked; }
+    bool DiaryLocked() const override { return IsDiaryLock; }
+    void SetDiaryLock(bool locked) override { IsDiaryLock = locked; }
 
     // Set by the stages
     void SetActiveDoll(engine::Node* node) { activeDollBase = node; }
     void SetActiveDogBase(engine::Node* node) { activeDogBase = node; }
-    void SetActiveEnvironment(EnvironmentBase* environment);
-    void SetTargetPositionList(std::vector<engine::Handle<WardrobeTargetPositions>> list) {
-        targetPositionsList = std::move(list);
-    }
+    void SetActiveEnvironment(EnvironmentView* environment);
+    void SetTargetPositionList(std::vector<WardrobeTargets> list) { targetPositionsList = std::move(list); }
     void CloseHongBaoGo();
 
     // Worn pieces and layering
-    const std::vector<engine::Handle<ClothPiece>>& WornClothes() const { return wornClothes; }
-    const std::vector<engine::Handle<BoyClothPiece>>& WornClothesBoy() const { return wornClothesBoy; }
-    const std::vector<engine::Handle<ExtraGirlClothPiece>>& WornClothesGirl() const { return wornClothesGirl; }
-    const std::vector<engine::Handle<WardrobeTargetPositions>>& TargetPositionsList() const {
-        return targetPositionsList;
+    // Written once over WornPiece: a piece says who wears it, and each wearer keeps its own list.
+    const std::vector<engine::Handle<WornPiece>>& WornClothes() const { return wornClothes; }        // the girl's
+    const std::vector<engine::Handle<WornPiece>>& WornClothesBoy() const { return wornClothesBoy; }  // BoyClothPiece
+    const std::vector<engine::Handle<WornPiece>>& WornClothesGirl() const {  // ExtraGirlClothPiece
+        return wornClothesGirl;
     }
+    const std::vector<WardrobeTargets>& TargetPositionsList() const { return targetPositionsList; }
     void CheckClothType(eClothTypes clothTypes, bool& hasCloth, bool remove);
     void CheckClothTypeBoy(eClothTypes clothTypes, bool& hasCloth, bool remove);
     void CheckClothTypeGirl(eClothTypes clothTypes, bool& hasCloth, bool remove);
-    bool IsClothTypeFilled(ClothPiece* piece);  // a piece of the same slot was worn
-    bool IsClothTypeFilled(BoyClothPiece* piece);
-    bool IsClothTypeFilled(ExtraGirlClothPiece* piece);
-    void ClothPlaced(ClothPiece* piece);
-    void ClothPlaced(BoyClothPiece* piece);
-    void ClothPlaced(ExtraGirlClothPiece* piece);
-    void ClothPlaced(DogClothPiece* piece);
-    void RemoveCloth(ClothPiece* piece);  // by slot type, not identity
-    void RemoveCloth(BoyClothPiece* piece);
-    void RemoveCloth(ExtraGirlClothPiece* piece);
-    void CleanWornClothes();  // face-covering pieces fade out for makeup
+    bool IsClothTypeFilled(WornPiece* piece);  // a piece of the same slot was worn
+    void ClothPlaced(WornPiece* piece);
+    void ClothPlaced(DogClothPiece* piece);  // the dog keeps no list here
+    void RemoveCloth(WornPiece* piece);      // by slot type, not identity
+    void CleanWornClothes();                 // face-covering pieces fade out for makeup
     std::vector<WardrobeData> GetWardrobeData() const;
     WardrobeTargetPositions* GetWardrobeTargetPositions(eWardrobes wardrobe) const;  // null when none
 
     int ExecutionOrder() const override { return eExecutionOrderBase::LevelManager; }
 
 protected:
-    void OnEnable() override;  // the entry of the level flow
-    void Update() override;    // the debug key, and a waiting internal completion
+    void OnAwakeEvent() override;  // registers the level's services for the layers below
+    void OnEnable() override;      // the entry of the level flow
+    void Update() override;        // the debug key, and a waiting internal completion
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void TearDownStages(const char* why);
     void CompleteLevel();  // once per build
     void LeaveStage();     // deactivates the current stage and activates the next
     void FadeFaceCovers(float alpha);
+    void GirlClothPlaced(WornPiece* piece);
     engine::Node* MakeCopy(const std::string& templateName, engine::Node* parent, const char* what);
 
     int _homeStageIndex = 0;
@@ -176,17 +185,17 @@ private:
     bool _second = false;
     bool pendingCompletion = false;  // an internal completion waits for the input lock
     bool levelCompleted = false;     // this build has ended the level; later completions are ignored
-    engine::Handle<EnvironmentSaver> _environmentSaver;
-    engine::Handle<EnvironmentBase> activeEnvironment;
+    engine::Handle<SnapshotPicture> _environmentSaver;
+    engine::Handle<EnvironmentView> activeEnvironment;
     engine::Handle<engine::Node> activeDollBase;
     engine::Handle<engine::Node> activeDogBase;
     std::vector<engine::Handle<engine::Node>> stageObjects;  // every stage object of the build, skipped ones too
     std::vector<engine::Handle<engine::Node>> levelObjects;  // dressing doll, dressed dog and handlers of the build
     int buildId = 0;                                         // rises at each teardown; stale callbacks compare it
-    std::vector<engine::Handle<ClothPiece>> wornClothes;
-    std::vector<engine::Handle<BoyClothPiece>> wornClothesBoy;
-    std::vector<engine::Handle<ExtraGirlClothPiece>> wornClothesGirl;
-    std::vector<engine::Handle<WardrobeTargetPositions>> targetPositionsList;
+    std::vector<engine::Handle<WornPiece>> wornClothes;
+    std::vector<engine::Handle<WornPiece>> wornClothesBoy;
+    std::vector<engine::Handle<WornPiece>> wornClothesGirl;
+    std::vector<WardrobeTargets> targetPositionsList;
     std::vector<engine::Tween> chain;  // the level-end chain's delayed calls
     engine::Subscription levelStarted;
 };

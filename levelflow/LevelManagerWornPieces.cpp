@@ -6,13 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
 #include "levelflow/LevelManager.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/DogClothPiece.h"
-#include "stages/dressing/DressingBookController.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
-#include "stages/dressing/ExtraGirlDressingBook.h"
-#include "stages/dressing/WardrobeTargetPositions.h"
+#include "levelflow/StageEvents.h"
+#include "levelflow/WornPiece.h"
 
 using engine::Handle;
 using engine::Log;
@@ -29,20 +24,19 @@ const ClothTypeToRemoveData* RemovalEntry(eClothTypes type) {
 
 // A slot with a removal entry sends back its own slot and the listed ones, and never reports a worn
 // piece of its slot; a slot without one sends back its own slot and reports it.
-template <class Piece>
-std::vector<Piece*> ScanConflicts(const std::vector<Handle<Piece>>& worn, eClothTypes type, bool& hasCloth) {
+std::vector<WornPiece*> ScanConflicts(const std::vector<Handle<WornPiece>>& worn, eClothTypes type, bool& hasCloth) {
     hasCloth = false;
     const ClothTypeToRemoveData* entry = RemovalEntry(type);
-    std::vector<Piece*> conflicting;
+    std::vector<WornPiece*> conflicting;
     for (const auto& handle : worn) {
-        Piece* piece = handle.Get();
+        WornPiece* piece = handle.Get();
         if (!piece) continue;
         bool conflicts = false;
         if (entry) {
             const auto& also = entry->TypesToRemove;
             conflicts =
-                piece->ClothType() == type || std::find(also.begin(), also.end(), piece->ClothType()) != also.end();
-        } else if (piece->ClothType() == type) {
+                piece->SlotType() == type || std::find(also.begin(), also.end(), piece->SlotType()) != also.end();
+        } else if (piece->SlotType() == type) {
             conflicts = true;
             hasCloth = true;
         }
@@ -51,23 +45,22 @@ std::vector<Piece*> ScanConflicts(const std::vector<Handle<Piece>>& worn, eCloth
     return conflicting;
 }
 
-template <class Piece>
-void SendBack(std::vector<Handle<Piece>>& worn, const std::vector<Piece*>& conflicting) {
-    for (Piece* piece : conflicting) {
+void SendBack(std::vector<Handle<WornPiece>>& worn, const std::vector<WornPiece*>& conflicting) {
+    for (WornPiece* piece : conflicting) {
         piece->SetEnabled(true);
         piece->ResetPiece(false);
     }
-    for (Piece* piece : conflicting) {
-        auto it = std::find_if(worn.begin(), worn.end(), [piece](const Handle<Piece>& h) { return h.Get() == piece; });
+    for (WornPiece* piece : conflicting) {
+        auto it =
+            std::find_if(worn.begin(), worn.end(), [piece](const Handle<WornPiece>& h) { return h.Get() == piece; });
         if (it != worn.end()) worn.erase(it);
     }
 }
 
-template <class Piece>
-void RemoveFirstOfType(std::vector<Handle<Piece>>& worn, const Piece* piece) {
+void RemoveFirstOfType(std::vector<Handle<WornPiece>>& worn, const WornPiece* piece) {
     if (!piece) return;
     auto it = std::find_if(worn.begin(), worn.end(),
-                           [piece](const Handle<Piece>& h) { return h && h->ClothType() == piece->ClothType(); });
+                           [piece](const Handle<WornPiece>& h) { return h && h->SlotType() == piece->SlotType(); });
     if (it != worn.end()) worn.erase(it);
 }
 
@@ -91,40 +84,60 @@ void LevelManager::CheckClothTypeGirl(eClothTypes clothTypes, bool& hasCloth, bo
     if (remove) SendBack(wornClothesGirl, conflicting);
 }
 
-bool LevelManager::IsClothTypeFilled(ClothPiece* piece) {
-    if (!piece) return false;
-    if (piece->ClothType() == eClothTypes::Hair) OnHairPlaced.Raise();
-    bool hasCloth = false;
-    CheckClothType(piece->ClothType(), hasCloth, true);
-    if (piece->ClothType() == eClothTypes::Skateboard) SkateBoard = piece;
-    IsUnique = !hasCloth;
-    return hasCloth;
-}
-
-bool LevelManager::IsClothTypeFilled(BoyClothPiece* piece) {
+bool LevelManager::IsClothTypeFilled(WornPiece* piece) {
     if (!piece) return false;
     bool hasCloth = false;
-    CheckClothTypeBoy(piece->ClothType(), hasCloth, true);
-    if (piece->ClothType() == eClothTypes::Hair) BoyHasDefaultHair = false;
-    return hasCloth;
-}
-
-bool LevelManager::IsClothTypeFilled(ExtraGirlClothPiece* piece) {
-    if (!piece) return false;
-    bool hasCloth = false;
-    CheckClothTypeGirl(piece->ClothType(), hasCloth, true);
+    switch (piece->Wearer()) {
+        case eWearer::Girl:
+            if (piece->SlotType() == eClothTypes::Hair) OnHairPlaced.Raise();
+            CheckClothType(piece->SlotType(), hasCloth, true);
+            if (piece->SlotType() == eClothTypes::Skateboard) SkateBoard = piece;
+            IsUnique = !hasCloth;
+            break;
+        case eWearer::Boy:
+            CheckClothTypeBoy(piece->SlotType(), hasCloth, true);
+            if (piece->SlotType() == eClothTypes::Hair) BoyHasDefaultHair = false;
+            break;
+        case eWearer::GirlFriend:
+            CheckClothTypeGirl(piece->SlotType(), hasCloth, true);
+            break;
+        case eWearer::None:
+            break;
+    }
     return hasCloth;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Placements
 
-void LevelManager::ClothPlaced(ClothPiece* piece) {
+void LevelManager::ClothPlaced(WornPiece* piece) {
     if (!piece) {
         Log::Warning("[LevelManager] ClothPlaced without a piece");
         UnlockInput();
         return;
     }
+    switch (piece->Wearer()) {
+        case eWearer::Girl:
+            GirlClothPlaced(piece);
+            break;
+        case eWearer::Boy:
+            wornClothesBoy.emplace_back(piece);
+            if (wornClothesBoy.size() > 2) StageEvents::OnBoyStageReadyToPass.Raise();
+            UnlockInput();
+            OnBoyClothPlaced.Raise(piece);
+            break;
+        case eWearer::GirlFriend:
+            wornClothesGirl.emplace_back(piece);
+            StageEvents::OnGirlStageReadyToPass.Raise();
+            UnlockInput();
+            break;
+        case eWearer::None:
+            UnlockInput();
+            break;
+    }
+}
+
+void LevelManager::GirlClothPlaced(WornPiece* piece) {
     wornClothes.emplace_back(piece);
     size_t n = wornClothes.size();
     eEnvironments env = ActiveEnvironmentType;
@@ -142,22 +155,9 @@ void LevelManager::ClothPlaced(ClothPiece* piece) {
         if (env == eEnvironments::Park2) OnStageReadyToPass.Raise();
         if (env == eEnvironments::IceCream) OnStageReadyToPass.Raise();
     }
-    if (piece->ClothType() == eClothTypes::FullBody) OnStageReadyToPass.Raise();
+    if (piece->SlotType() == eClothTypes::FullBody) OnStageReadyToPass.Raise();
     UnlockInput();
     OnClothPlaced.Raise();
-}
-
-void LevelManager::ClothPlaced(BoyClothPiece* piece) {
-    if (piece) wornClothesBoy.emplace_back(piece);
-    if (wornClothesBoy.size() > 2) DressingBookController::OnStageReadyToPass.Raise();
-    UnlockInput();
-    OnBoyClothPlaced.Raise(piece);
-}
-
-void LevelManager::ClothPlaced(ExtraGirlClothPiece* piece) {
-    if (piece) wornClothesGirl.emplace_back(piece);
-    ExtraGirlDressingBook::OnStageReadyToPass.Raise();
-    UnlockInput();
 }
 
 void LevelManager::ClothPlaced(DogClothPiece* piece) {
@@ -165,9 +165,22 @@ void LevelManager::ClothPlaced(DogClothPiece* piece) {
     OnDogClothPlaced.Raise(piece);
 }
 
-void LevelManager::RemoveCloth(ClothPiece* piece) { RemoveFirstOfType(wornClothes, piece); }
-void LevelManager::RemoveCloth(BoyClothPiece* piece) { RemoveFirstOfType(wornClothesBoy, piece); }
-void LevelManager::RemoveCloth(ExtraGirlClothPiece* piece) { RemoveFirstOfType(wornClothesGirl, piece); }
+void LevelManager::RemoveCloth(WornPiece* piece) {
+    if (!piece) return;
+    switch (piece->Wearer()) {
+        case eWearer::Girl:
+            RemoveFirstOfType(wornClothes, piece);
+            break;
+        case eWearer::Boy:
+            RemoveFirstOfType(wornClothesBoy, piece);
+            break;
+        case eWearer::GirlFriend:
+            RemoveFirstOfType(wornClothesGirl, piece);
+            break;
+        case eWearer::None:
+            break;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Makeup and wardrobes
@@ -176,8 +189,8 @@ void LevelManager::CleanWornClothes() { FadeFaceCovers(0); }
 
 void LevelManager::FadeFaceCovers(float alpha) {
     for (auto& piece : wornClothes)
-        if (piece && piece->HasFaceCover)
-            if (auto* sprite = piece->ClothSprite()) engine::Tween::FadeTo(sprite, alpha, FaceCoverFadeSeconds);
+        if (piece && piece->FaceCovered())
+            if (auto* sprite = piece->PieceSprite()) engine::Tween::FadeTo(sprite, alpha, FaceCoverFadeSeconds);
 }
 
 std::vector<WardrobeData> LevelManager::GetWardrobeData() const {
@@ -202,6 +215,6 @@ std::vector<WardrobeData> LevelManager::GetWardrobeData() const {
 
 WardrobeTargetPositions* LevelManager::GetWardrobeTargetPositions(eWardrobes wardrobe) const {
     for (const auto& set : targetPositionsList)
-        if (set && set->WardrobeType == wardrobe) return set.Get();
+        if (set.Set && set.Wardrobe == wardrobe) return set.Set.Get();
     return nullptr;
 }

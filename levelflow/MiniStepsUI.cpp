@@ -4,8 +4,7 @@
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MiniStepManager.h"
-#include "stages/dressing/StageBoyDressing.h"
-#include "stages/dressing/StageExtraGirlDressing.h"
+#include "levelflow/StageEvents.h"
 
 using engine::Handle;
 
@@ -25,10 +24,10 @@ void MiniStepsUI::OnEnable() {
     levelInit = LevelManager::OnLevelInit.Subscribe([self] {
         if (self) self->ResetSteps();
     });
-    boyDressing = StageBoyDressing::OnStageBoyDressing.Subscribe([self] {
+    boyDressing = StageEvents::OnStageBoyDressing.Subscribe([self] {
         if (self) self->OnDressingStageStarted();
     });
-    girlDressing = StageExtraGirlDressing::OnStageExtraGirlDressing.Subscribe([self] {
+    girlDressing = StageEvents::OnStageExtraGirlDressing.Subscribe([self] {
         if (self) self->OnDressingStageStarted();
     });
     OnStageChanged();

@@ -39,6 +39,6 @@ private:
     engine::Subscription screenClosed;
     engine::Subscription stageChanged;
     engine::Subscription levelInit;
-    engine::Subscription boyDressing;   // StageBoyDressing::OnStageBoyDressing
-    engine::Subscription girlDressing;  // StageExtraGirlDressing::OnStageExtraGirlDressing
+    engine::Subscription boyDressing;   // StageEvents::OnStageBoyDressing
+    engine::Subscription girlDressing;  // StageEvents::OnStageExtraGirlDressing
 };

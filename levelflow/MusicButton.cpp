@@ -1,8 +1,8 @@
 #include "levelflow/MusicButton.h"
 
 #include "framework/PlayerPrefManagerBase.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/SettingsToggleImages.h"
-#include "levelflow/SoundManager.h"
 
 void MusicButton::OnEnable() {
     if (auto* button = _musicBtn.Get(); button && !button->_IsSetup())

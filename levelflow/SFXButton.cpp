@@ -1,8 +1,8 @@
 #include "levelflow/SFXButton.h"
 
 #include "framework/PlayerPrefManagerBase.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/SettingsToggleImages.h"
-#include "levelflow/SoundManager.h"
 
 void SFXButton::OnEnable() {
     if (auto* button = _sfxButton.Get(); button && !button->_IsSetup())

@@ -4,9 +4,9 @@
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
 #include "framework/PlayerPrefManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/ScreenPositionManager.h"
-#include "levelflow/SoundManager.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/GameConfig.h"
-#include "levelflow/SoundManager.h"
+#include "framework/audio/SoundManager.h"
 
 using engine::Handle;
 using engine::Sequence;

@@ -9,10 +9,10 @@
 #include "framework/GameManagerBase.h"
 #include "framework/MenuManagerBase.h"
 #include "framework/PlayerPrefManager.h"
+#include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/CameraManager.h"
-#include "levelflow/HapticManager.h"
 #include "levelflow/LevelManager.h"
-#include "levelflow/SoundManager.h"
 #include "levelflow/StageDebug.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/MemoryContainer.h"
@@ -74,7 +74,7 @@ void DiaryController::OnEnable() {
         if (self) self->OnLevelInit();
     });
     captureCompleted = LevelManager::OnScreenShotCaptureCompleted.Subscribe(
-        [self](Handle<EnvironmentSaver> picture, eEnvironments environment) {
+        [self](Handle<SnapshotPicture> picture, eEnvironments environment) {
             if (self) self->OnScreenShotCaptureCompleted(picture, environment);
         });
 }
@@ -136,7 +136,8 @@ void DiaryController::OpenForRun() {
 // ---------------------------------------------------------------------------------------------------
 // Filing a finished level
 
-void DiaryController::OnScreenShotCaptureCompleted(Handle<EnvironmentSaver> picture, eEnvironments environment) {
+void DiaryController::OnScreenShotCaptureCompleted(Handle<SnapshotPicture> snapshot, eEnvironments environment) {
+    Handle<EnvironmentSaver> picture = snapshot.As<EnvironmentSaver>();
     SetDiaryLock(true);
     ShowNextButton(false);
     for (int i = 0; i < MemoryCount(); ++i)

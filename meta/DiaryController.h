@@ -16,6 +16,7 @@
 #include "levelflow/DiaryEvents.h"
 
 class EnvironmentSaver;
+class SnapshotPicture;
 class MemoryContainer;
 
 // OnEventsSet (from DiaryEvents): raised each time the diary opens and listens (the debug picker shows).
@@ -55,7 +56,7 @@ private:
     void Close();
     void OpenForRun();
     void OnLevelInit();
-    void OnScreenShotCaptureCompleted(engine::Handle<EnvironmentSaver> picture, eEnvironments environment);
+    void OnScreenShotCaptureCompleted(engine::Handle<SnapshotPicture> snapshot, eEnvironments environment);
     void OnPicturePlaced();
     void UnlockNextMemory();
     void CheckPageAndUnlock();

@@ -39,8 +39,11 @@ engine::Routine Capture(Handle<EnvironmentCapturer> self, std::function<void(boo
 
 void EnvironmentCapturer::Awake() {
     SceneSingleton::Awake();
+    if (!IsDuplicate()) TulvoSDK::Registered<SnapshotCamera>::Set(this);
     SetCameraActive(false);
 }
+
+void EnvironmentCapturer::OnDestroy() { TulvoSDK::Registered<SnapshotCamera>::Clear(this); }
 
 void EnvironmentCapturer::SetCameraActive(bool active) {
     if (auto* camera = _camera.Get()) camera->GetNode()->SetActive(active);

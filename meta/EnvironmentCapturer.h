@@ -13,8 +13,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/SceneSingleton.h"
+#include "levelflow/SnapshotService.h"
 
-class EnvironmentCapturer final : public TulvoSDK::SceneSingleton<EnvironmentCapturer> {
+class EnvironmentCapturer final : public TulvoSDK::SceneSingleton<EnvironmentCapturer>, public SnapshotCamera {
 public:
     // Scene wiring
     engine::Handle<engine::SpriteRenderer> _bg;  // preview of the raw file just written
@@ -24,18 +25,20 @@ public:
 
     // Commands. `written` is false when the picture could not be taken or either file not written; the
     // picture taken (if any) is then LastPicture(), so the caller can show it instead of a stale file.
-    void SaveTexturePNG(std::function<void(bool written)> callback);
+    void SaveTexturePNG(std::function<void(bool written)> callback) override;
     void LoadData();  // the preview shows the active environment's raw file (or nothing)
 
     // Queries
     bool IsCapturing() const { return capturing; }
-    const std::shared_ptr<engine::Texture>& LastPicture() const { return lastPicture; }
+    const std::shared_ptr<engine::Texture>& LastPicture() const override { return lastPicture; }
+    engine::Node* StandNode() override { return GetNode(); }
 
     // The capture's second frame: read the target, write both files, refresh the preview.
     bool WriteCapture();
 
 protected:
-    void Awake() override;  // the camera starts off
+    void Awake() override;  // the camera starts off; registers as the level's snapshot camera
+    void OnDestroy() override;
 
 private:
     void SetCameraActive(bool active);

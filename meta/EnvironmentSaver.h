@@ -19,10 +19,11 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameEnums.h"
+#include "levelflow/SnapshotService.h"
 
 struct EnvironmentStageVars;
 
-class EnvironmentSaver : public engine::Behaviour {
+class EnvironmentSaver : public SnapshotPicture {
 public:
     static constexpr float HandDelay = 1.0f;        // unscaled, before the hand grows
     static constexpr float BringDelay = 0.15f;      // unscaled, then the hand comes to the grip point
@@ -37,8 +38,8 @@ public:
     engine::Handle<engine::SpriteRenderer> _background;
 
     // Commands
-    void LoadEnvironmentData(eEnvironments env);  // the raw file of env, when it exists and is whole
-    void ShowPicture(const std::shared_ptr<engine::Texture>& picture);  // an upright 754 x 810 picture
+    void LoadEnvironmentData(eEnvironments env) override;  // the raw file of env, when it exists and is whole
+    void ShowPicture(const std::shared_ptr<engine::Texture>& picture) override;  // an upright 754 x 810 picture
     void EnvironmentMoveToDiary(engine::Node* parent, std::function<void()> callback);
     void SaveEnvironmentData() {}
 

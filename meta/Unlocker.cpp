@@ -13,6 +13,10 @@ void SetInputLocked(bool locked) {
 
 }  // namespace
 
+void Unlocker::OnAwakeEvent() { TulvoSDK::Registered<UnlockReveal>::Set(this); }
+
+void Unlocker::OnDestroy() { TulvoSDK::Registered<UnlockReveal>::Clear(this); }
+
 void Unlocker::OnEnable() {
     engine::Handle<Unlocker> self(this);
     done = OnUnlockscreenDone.Subscribe([self] {

@@ -7,10 +7,11 @@
 
 #include "engine/core/Event.h"
 #include "framework/SceneSingleton.h"
+#include "levelflow/UnlockReveal.h"
 
 class UnlockScreen;
 
-class Unlocker final : public TulvoSDK::SceneSingleton<Unlocker> {
+class Unlocker final : public TulvoSDK::SceneSingleton<Unlocker>, public UnlockReveal {
 public:
     static inline engine::Event<> OnUnlockscreenDone;  // once per reveal, 2.4 s after its result shows
 
@@ -19,7 +20,7 @@ public:
     std::string _replayUnlock = "ReplayUnlocked";
 
     // Commands
-    void Unlock();
+    void Unlock() override;
     void UnlockReplay();
 
     // Queries
@@ -27,8 +28,10 @@ public:
     int RevealsShown() const { return revealsShown; }  // reveals opened since the game started
 
 protected:
+    void OnAwakeEvent() override;  // registers as the stages' unlock reveal
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnDone();

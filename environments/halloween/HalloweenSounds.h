@@ -1,6 +1,6 @@
 #pragma once
 // The haunted house's sounds, from the configuration's Sound.HalloweenSounds.
-#include "levelflow/SoundTypes.h"
+#include "framework/audio/SoundTypes.h"
 
 namespace HalloweenSounds {
 

@@ -5,7 +5,7 @@
 #include "environments/DollMover.h"
 #include "framework/GameConfig.h"
 #include "framework/InputManager.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "levelflow/TransitionController.h"

@@ -39,9 +39,9 @@ void EnvironmentSkiingCablecar::FixedUpdate() {
 
 void EnvironmentSkiingCablecar::MirrorBoard(engine::Node* car) {
     auto* level = LevelManager::Instance();
-    ClothPiece* board = level ? level->SkateBoard.Get() : nullptr;
+    WornPiece* board = level ? level->SkateBoard.Get() : nullptr;
     if (!board) return;
-    engine::SpriteRenderer* sprite = board->ClothSprite();
+    engine::SpriteRenderer* sprite = board->PieceSprite();
     engine::Node* drawn = sprite ? sprite->GetNode() : board->GetNode();
     if (auto* trail = _trail.Get()) trail->SetPosition(drawn->Position());
     // Timed on the physics clock: a delayed call made mid-frame would count that whole frame.

@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
 #include "framework/GameConfig.h"
-#include "levelflow/SoundManager.h"
+#include "framework/audio/SoundManager.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/GameConfig.h"
 #include "framework/PlayerPrefManager.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 #include "levelflow/VrokStarter.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseRoomLockPanel.h"

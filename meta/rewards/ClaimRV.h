@@ -10,12 +10,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "levelflow/StageEvents.h"
 
 class NextStageButton;
 
 class ClaimRV final : public engine::Behaviour {
 public:
-    static inline engine::Event<> OnCaptureClick;  // two frames before the snapshot: hide the ad layout
+    static inline engine::Event<>& OnCaptureClick =
+        StageEvents::OnClaimCaptureClick;  // two frames before the snapshot: hide the ad layout
 
     static constexpr int RewardMultiplier = 3;
     static constexpr float CompleteDelay = 0.75f;  // seconds from the stars' arrival to the stage completion

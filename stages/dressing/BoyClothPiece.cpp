@@ -48,7 +48,7 @@ void BoyClothPiece::TapPlaced() {
     if (_clothType == eClothTypes::Hair) {
         bool otherHair = false;
         for (auto& worn : level->WornClothesBoy())
-            if (worn && worn.Get() != this && worn->ClothType() == eClothTypes::Hair) otherHair = true;
+            if (worn && worn.Get() != this && worn->SlotType() == eClothTypes::Hair) otherHair = true;
         if (!otherHair) level->BoyHasDefaultHair = true;
     }
     ResetPiece(true);

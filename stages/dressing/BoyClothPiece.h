@@ -25,6 +25,8 @@ public:
 
     // Queries
     eClothTypes ClothType() const { return _clothType; }
+    eWearer Wearer() const override { return eWearer::Boy; }
+    eClothTypes SlotType() const override { return _clothType; }
     engine::Node* ConnectedPiece() const { return _connectedPiece.Get(); }
 
     // Authoring

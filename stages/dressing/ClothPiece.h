@@ -15,10 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameEnums.h"
+#include "levelflow/WornPiece.h"
 
 class SortingGroup;
 
-class ClothPiece : public engine::Behaviour {
+class ClothPiece : public WornPiece {
 public:
     // Scene wiring
     engine::Handle<engine::Node> _base;          // visual child turned and scaled during pull, snap and reset
@@ -48,6 +49,10 @@ public:
     // Queries
     eClothTypes ClothType() const { return _clothType; }
     engine::SpriteRenderer* ClothSprite() const { return _spriteRenderer.Get(); }
+    eWearer Wearer() const override { return eWearer::Girl; }
+    eClothTypes SlotType() const override { return _clothType; }
+    engine::SpriteRenderer* PieceSprite() const override { return _spriteRenderer.Get(); }
+    bool FaceCovered() const override { return HasFaceCover; }
     bool IsPlaced() const { return _isPlaced; }
     bool IsDragging() const { return _isDragging; }
     bool IsPulling() const { return _isPulling; }
@@ -58,11 +63,11 @@ public:
     int ResetCount() const { return resetCount; }  // returns to the wardrobe so far
 
     // Commands
-    void Pull(bool isReset);        // the hold moment of a fetch
-    void PunchScale();              // also sets the centre of the return test; nothing on a worn piece
-    void ResetPiece(bool isScale);  // back to its wardrobe slot; isScale: shrinks, then grows there
-    void DeactivateCollider();      // a worn piece can no longer be tapped
-    void UnlockCloth(bool isRV);    // saved by the object name
+    void Pull(bool isReset);                 // the hold moment of a fetch
+    void PunchScale();                       // also sets the centre of the return test; nothing on a worn piece
+    void ResetPiece(bool isScale) override;  // back to its wardrobe slot; isScale: shrinks, then grows there
+    void DeactivateCollider() override;      // a worn piece can no longer be tapped
+    void UnlockCloth(bool isRV);             // saved by the object name
     void RefreshClothData();
     void StopPulling();  // cancels a fetch: hands reset, input unlocked, piece home
 

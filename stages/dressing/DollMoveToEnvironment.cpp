@@ -4,12 +4,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "environments/EnvironmentBase.h"
+#include "environments/StageEnvironments.h"
 #include "framework/GameConfig.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
-#include "levelflow/SoundManager.h"
-#include "stages/dressing/EnvironmentStageSignal.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 
@@ -26,7 +26,7 @@ void DollMoveToEnvironment::OnEnable() {
     auto carry = [self] {
         if (self) self->MoveToEnvironment();
     };
-    listeners.push_back(EnvironmentStageSignal::Subscribe(carry));
+    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe(carry));
     listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe(carry));
 }
 

@@ -7,10 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
+#include "levelflow/StageEvents.h"
 
 class DollMoveToEnvironment final : public engine::Behaviour {
 public:
-    static inline engine::Event<bool> OnDollMovedToEnvironment;  // isSecond: she hangs at the second place
+    static inline engine::Event<bool>& OnDollMovedToEnvironment =
+        StageEvents::OnDollMovedToEnvironment;  // isSecond: she hangs at the second place
 
     static constexpr int SortingLift = 50;  // added to every active sprite below the carrier for the carry
 

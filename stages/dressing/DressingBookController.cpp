@@ -2,6 +2,7 @@
 
 #include "levelflow/LevelManager.h"
 #include "shell/ad/AD.h"
+#include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/dressing/StageBoyDressing.h"
@@ -18,7 +19,11 @@ void DressingBookController::OnEnable() {
     listeners.push_back(StageBoyDressing::OnBoyReady.Subscribe(open));
     listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([self] {
         if (!self) return;
-        if (auto* level = LevelManager::Instance()) OnClothesWorn.Raise(level->WornClothesBoy());
+        if (auto* level = LevelManager::Instance()) {
+            std::vector<engine::Handle<BoyClothPiece>> worn;
+            for (const auto& piece : level->WornClothesBoy()) worn.push_back(piece.As<BoyClothPiece>());
+            OnClothesWorn.Raise(worn);
+        }
     }));
 }
 

@@ -7,13 +7,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "levelflow/StageEvents.h"
 #include "stages/dressing/DressingPageBook.h"
 
 class BoyClothPiece;
 
 class DressingBookController : public DressingPageBook {
 public:
-    static inline engine::Event<> OnStageReadyToPass;  // the boy wears enough to be passed
+    static inline engine::Event<>& OnStageReadyToPass =
+        StageEvents::OnBoyStageReadyToPass;  // the boy wears enough to be passed
     static inline engine::Event<const std::vector<engine::Handle<BoyClothPiece>>&>
         OnClothesWorn;  // at the complete tap
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "environments/StageEnvironments.h"
 #include "framework/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/DefaultHairController.h"
-#include "stages/dressing/EnvironmentStageSignal.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/StageDressing.h"
 #include "stages/makeup/StageMakeup.h"
@@ -34,7 +34,7 @@ void DressingDoll::OnEnable() {
     listeners.push_back(StageMakeup::OnMakeupStage.Subscribe([self] {
         if (self) self->MakeupZoom();
     }));
-    listeners.push_back(EnvironmentStageSignal::Subscribe([self] {
+    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe([self] {
         if (self && self->_sortingGroup) self->_sortingGroup->SetEnabled(true);
     }));
     listeners.push_back(LevelManager::OnClothPlaced.Subscribe([self] {

@@ -21,6 +21,8 @@ public:
 
     // Queries
     eClothTypes ClothType() const { return _clothType; }
+    eWearer Wearer() const override { return eWearer::GirlFriend; }
+    eClothTypes SlotType() const override { return _clothType; }
 
     // Authoring
     void TryToGetTargetPos(engine::Node* searchRoot);

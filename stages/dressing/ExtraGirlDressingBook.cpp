@@ -1,6 +1,7 @@
 #include "stages/dressing/ExtraGirlDressingBook.h"
 
 #include "levelflow/LevelManager.h"
+#include "stages/dressing/ExtraGirlClothPiece.h"
 #include "stages/dressing/ExtraGirlDressingNextButton.h"
 
 void ExtraGirlDressingBook::OnEnable() {
@@ -8,7 +9,11 @@ void ExtraGirlDressingBook::OnEnable() {
     engine::Handle<ExtraGirlDressingBook> self(this);
     completed = ExtraGirlDressingNextButton::OnGirlDressingCompleted.Subscribe([self] {
         if (!self) return;
-        if (auto* level = LevelManager::Instance()) OnClothesWorn.Raise(level->WornClothesGirl());
+        if (auto* level = LevelManager::Instance()) {
+            std::vector<engine::Handle<ExtraGirlClothPiece>> worn;
+            for (const auto& piece : level->WornClothesGirl()) worn.push_back(piece.As<ExtraGirlClothPiece>());
+            OnClothesWorn.Raise(worn);
+        }
     });
     OpenBook();
 }

@@ -6,13 +6,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "levelflow/StageEvents.h"
 #include "stages/dressing/DressingPageBook.h"
 
 class ExtraGirlClothPiece;
 
 class ExtraGirlDressingBook : public DressingPageBook {
 public:
-    static inline engine::Event<> OnStageReadyToPass;  // after every placement on the girl friend
+    static inline engine::Event<>& OnStageReadyToPass =
+        StageEvents::OnGirlStageReadyToPass;  // after every placement on the girl friend
     static inline engine::Event<const std::vector<engine::Handle<ExtraGirlClothPiece>>&> OnClothesWorn;
 
     std::vector<engine::Handle<ExtraGirlClothPiece>> WornClothes;  // kept with the template; not used

@@ -5,8 +5,8 @@
 #include "framework/GameConfig.h"
 #include "framework/InputManager.h"
 #include "framework/PlayerPrefManagerBase.h"
+#include "framework/audio/HapticManager.h"
 #include "levelflow/CameraManager.h"
-#include "levelflow/HapticManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/TutorialManager.h"
 #include "stages/dressing/BoyClothPiece.h"
@@ -42,8 +42,8 @@ void SelectionBoy::OnEnable() {
     listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
         if (self) self->OnDrag(drag);
     }));
-    listeners.push_back(LevelManager::OnBoyClothPlaced.Subscribe([self](BoyClothPiece* piece) {
-        if (self) self->OnBoyClothPlaced(piece);
+    listeners.push_back(LevelManager::OnBoyClothPlaced.Subscribe([self](WornPiece* piece) {
+        if (self) self->OnBoyClothPlaced(dynamic_cast<BoyClothPiece*>(piece));
     }));
     listeners.push_back(BoyClothPiece::OnClothReset.Subscribe([self](BoyClothPiece* piece) {
         if (self) self->OnClothReset(piece);

@@ -12,10 +12,10 @@
 #include "framework/GameConfig.h"
 #include "framework/InputManager.h"
 #include "framework/PoolManager.h"
+#include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/CameraManager.h"
-#include "levelflow/HapticManager.h"
 #include "levelflow/LevelManager.h"
-#include "levelflow/SoundManager.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/hands/HandController.h"
 

@@ -16,10 +16,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "levelflow/WornPiece.h"
 
 class SortingGroup;
 
-class SnapPiece : public engine::Behaviour {
+class SnapPiece : public WornPiece {
 public:
     static constexpr float SnapMoveSeconds = 0.4f;
     static constexpr float SnapRotateDelay = 0.15f;
@@ -51,11 +52,16 @@ public:
     int ResetCount() const { return resetCount; }  // returns to the page so far
 
     // Commands
-    void Pull(bool isReset);        // the hold moment of a fetch
-    void ResetPiece(bool isScale);  // back to its page slot; isScale: shrinks, then grows there
-    void StopPulling();             // cancels a fetch: hands reset, input unlocked, piece home
-    void PunchScale();              // also sets the centre of the return test; nothing on a worn piece
-    void DeactivateCollider() { SwitchCollider(false); }
+    void Pull(bool isReset);                 // the hold moment of a fetch
+    void ResetPiece(bool isScale) override;  // back to its page slot; isScale: shrinks, then grows there
+    void StopPulling();                      // cancels a fetch: hands reset, input unlocked, piece home
+    void PunchScale();                       // also sets the centre of the return test; nothing on a worn piece
+    void DeactivateCollider() override { SwitchCollider(false); }
+    engine::SpriteRenderer* PieceSprite() const override { return _spriteRenderer.Get(); }
+    // No figure's worn list holds a plain snap piece (the dog's and the nails' pieces): the boy's and the
+    // girl friend's pieces say who wears them and in which slot.
+    eWearer Wearer() const override { return eWearer::None; }
+    eClothTypes SlotType() const override { return eClothTypes::Top; }
     void SwitchCollider(bool state);
     void StartDragging() { _isDragging = true; }
     void StopDragging() { _isDragging = false; }

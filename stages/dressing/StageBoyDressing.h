@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "levelflow/StageBase.h"
+#include "levelflow/StageEvents.h"
 
 class SelectionBoy;
 
@@ -18,7 +19,7 @@ public:
 
     static inline engine::Event<> OnBoyReady;                   // no candidates: the book opens at once
     static inline engine::Event<SelectionBoy*> OnDollSelected;  // the hand has taken this boy
-    static inline engine::Event<> OnStageBoyDressing;           // the stage has activated
+    static inline engine::Event<>& OnStageBoyDressing = StageEvents::OnStageBoyDressing;  // the stage has activated
 
     // Scene wiring
     std::vector<engine::Handle<SelectionBoy>> _selectionBoys;  // empty, or at least three

@@ -30,7 +30,7 @@ void StageDressing::ActivateStage() {
         Log::Error("[StageDressing] no level manager: the stage cannot open");
         return;
     }
-    std::vector<Handle<WardrobeTargetPositions>> targets;
+    std::vector<WardrobeTargets> targets;
     for (const WardrobeData& data : level->GetWardrobeData()) {
         Node* node = engine::Templates::Instantiate(data.TargetPositions, _targetPosContainer.Get());
         auto* set = node ? node->GetComponent<WardrobeTargetPositions>() : nullptr;
@@ -39,7 +39,7 @@ void StageDressing::ActivateStage() {
                        "\" is missing: its pieces cannot be worn");
             continue;
         }
-        targets.emplace_back(set);
+        targets.push_back({set->WardrobeType, set});
     }
     level->SetTargetPositionList(std::move(targets));
 

@@ -13,6 +13,7 @@
 #include "framework/GameEnums.h"
 #include "framework/SerializedDictionary.h"
 #include "levelflow/StageBase.h"
+#include "levelflow/StageEvents.h"
 
 class WardrobeBookController;
 
@@ -25,8 +26,8 @@ using PopupsDictionary = SerializedDictionary<eEnvironments, engine::Handle<engi
 
 class StageDressing final : public StageBase {
 public:
-    static inline engine::Event<> OnDressingStage;           // the stage has activated
-    static inline engine::Event<> OnDressingStageCompleted;  // the stage has deactivated
+    static inline engine::Event<>& OnDressingStage = StageEvents::OnDressingStage;  // the stage has activated
+    static inline engine::Event<> OnDressingStageCompleted;                         // the stage has deactivated
 
     static constexpr float BubblesDelay = 1.5f;  // seconds before the bubbles, and before the hint
     static constexpr float BookLeaveDepth = -5;  // local z the book leaves to

@@ -6,10 +6,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "levelflow/StageBase.h"
+#include "levelflow/StageEvents.h"
 
 class StageExtraGirlDressing : public StageBase {
 public:
-    static inline engine::Event<> OnStageExtraGirlDressing;  // the stage has activated
+    static inline engine::Event<>& OnStageExtraGirlDressing =
+        StageEvents::OnStageExtraGirlDressing;  // the stage has activated
 
     // Scene wiring
     engine::Handle<engine::Node> TargetGirl;  // her body: parent of every placed piece

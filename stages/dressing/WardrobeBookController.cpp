@@ -7,13 +7,13 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenManager.h"
+#include "environments/StageEnvironments.h"
 #include "framework/GameConfig.h"
 #include "framework/InputManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/LevelManager.h"
-#include "levelflow/SoundManager.h"
 #include "levelflow/TutorialManager.h"
 #include "shell/ad/AD.h"
-#include "stages/dressing/EnvironmentStageSignal.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/Wardrobe.h"
 
@@ -89,7 +89,7 @@ void WardrobeBookController::OnEnable() {
     listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
         if (self) self->OnDrag(drag);
     }));
-    listeners.push_back(EnvironmentStageSignal::Subscribe([self] {
+    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe([self] {
         if (self) self->OnEnvironmentStage();
     }));
     listeners.push_back(LevelManager::OnClothPulled.Subscribe([self] {

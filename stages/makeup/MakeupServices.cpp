@@ -2,11 +2,11 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
+#include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/CameraManager.h"
-#include "levelflow/HapticManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/ScreenPositionManager.h"
-#include "levelflow/SoundManager.h"
 #include "levelflow/TutorialManager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "framework/AssetVariablesEditor.h"
 #include "framework/ConfigSections.h"
 #include "framework/GameVariablesEditor.h"
-#include "levelflow/HapticTypes.h"
-#include "levelflow/SoundTypes.h"
+#include "framework/audio/HapticTypes.h"
+#include "framework/audio/SoundTypes.h"
 
 class MakeupServices final {
 public:

@@ -6,7 +6,7 @@
 #include "framework/InputManager.h"
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
-#include "meta/Unlocker.h"
+#include "levelflow/UnlockReveal.h"
 #include "stages/makeup/MakeupBookController.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupSubstageBase.h"
@@ -169,8 +169,8 @@ void StageMakeup::Init() {
             reveal = true;
         }
         if (reveal) {
-            if (auto* unlocker = Unlocker::Instance())
-                unlocker->Unlock();
+            if (auto* reveal = UnlockReveal::Current())
+                reveal->Unlock();
             else
                 Log::Warning("[StageMakeup] pages unlocked without a reveal: no Unlocker in the scene");
         }

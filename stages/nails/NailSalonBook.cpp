@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/GameConfig.h"
-#include "levelflow/HapticManager.h"
-#include "levelflow/SoundManager.h"
+#include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
 #include "stages/dressing/SortingGroup.h"
 
 using engine::Handle;

@@ -4,7 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "levelflow/SoundManager.h"
+#include "framework/audio/SoundManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Outline.h"
+#include "levelflow/StageEvents.h"
 #include "stages/selection/DollBase.h"
 
 class PopupController;
@@ -17,7 +18,8 @@ class SortingGroup;
 
 class DollController final : public DollBase {
 public:
-    static inline engine::Event<> OnBackgroundPull;  // she has reached the middle; the paper can be pulled
+    static inline engine::Event<>& OnBackgroundPull =
+        StageEvents::OnBackgroundPull;  // she has reached the middle; the paper can be pulled
 
     static constexpr int MiddleSortingOrder = 4;  // her picture's order once in the middle
     static constexpr float OriginMoveSeconds = 0.1f;

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/GameManagerBase.h"
 #include "framework/HUDManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/LevelManager.h"
-#include "levelflow/SoundManager.h"
 #include "levelflow/StageManager.h"
 #include "tests/support/GameHarness.h"
 

@@ -9,6 +9,7 @@
 #include "environments/InteractionZone.h"
 #include "framework/PoolManager.h"
 #include "levelflow/NextStageButton.h"
+#include "levelflow/StageEvents.h"
 #include "tests/environments/EnvironmentTestScene.h"
 
 using engine::Node;
@@ -27,8 +28,6 @@ int ActiveParticles() {
 }
 
 TEST_F(EnvironmentTest, TheNextButtonShowsWithTheAdLayoutAndTheCaptureUndoesIt) {
-    static engine::Event<> claimCapture;  // another layer's capture announcement
-    EnvironmentBase::RegisterCaptureEvent(claimCapture);
     auto* env = Build([](TestEnvironment& e, Node*) {
         Node* place = e.CameraTargetPos.Get();
         Node::Create("Backdrop", place)->SetLocalPosition({0, 0, 0});
@@ -61,7 +60,7 @@ TEST_F(EnvironmentTest, TheNextButtonShowsWithTheAdLayoutAndTheCaptureUndoesIt) 
     EXPECT_TRUE(h.LogContains("设置居中完成"));
 
     env->SetSuccMove(true);
-    claimCapture.Raise();
+    StageEvents::OnClaimCaptureClick.Raise();  // the stage-end claim's capture
     EXPECT_EQ(place->LocalScale(), glm::vec3(1));
     EXPECT_EQ(figure->LocalPosition(), glm::vec3(1, 2, -0.5f));
 }

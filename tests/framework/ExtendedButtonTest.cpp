@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ExtendedButton.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

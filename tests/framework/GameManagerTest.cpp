@@ -6,7 +6,7 @@
 #include "framework/PlayerPrefManager.h"
 #include "framework/ScreenBase.h"
 #include "framework/ScreenRefs.h"
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

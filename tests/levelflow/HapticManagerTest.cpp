@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "framework/PlayerPrefManager.h"
+#include "framework/audio/HapticManager.h"
 #include "levelflow/HapticButton.h"
-#include "levelflow/HapticManager.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

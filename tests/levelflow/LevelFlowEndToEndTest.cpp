@@ -80,7 +80,7 @@ TEST_F(FirstLaunchTest, PlaysTheFirstLevelFromTheFirstStageToTheReset) {
     subs.push_back(NextStageButton::OnCaptureClick.Subscribe([this] { Mark("capture click"); }));
     subs.push_back(TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe([this] { Mark("completed"); }));
     subs.push_back(LevelManager::OnScreenShotCaptureCompleted.Subscribe(
-        [this](engine::Handle<EnvironmentSaver>, eEnvironments) { Mark("handed over"); }));
+        [this](engine::Handle<SnapshotPicture>, eEnvironments) { Mark("handed over"); }));
 
     game->StartGame();  // what the first tap on a doll does
     int start = prefs->MidLevelCoins();

@@ -51,7 +51,7 @@ struct Recorder {
         subs.push_back(GameManagerBase::OnLevelCompleted.Subscribe([add] { add("completed"); }));
         subs.push_back(GameManagerBase::OnGameReset.Subscribe([add] { add("game reset"); }));
         subs.push_back(LevelManager::OnScreenShotCaptureCompleted.Subscribe(
-            [add](engine::Handle<EnvironmentSaver> saver, eEnvironments) {
+            [add](engine::Handle<SnapshotPicture> saver, eEnvironments) {
                 add(saver ? "handed over" : "handed over empty");
             }));
     }

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "framework/PlayerPrefManager.h"
+#include "framework/audio/SoundManager.h"
 #include "levelflow/AudioShutter.h"
-#include "levelflow/SoundManager.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

@@ -51,7 +51,7 @@ protected:
     }
     std::vector<T> WornTypes() const {
         std::vector<T> out;
-        for (auto& p : level->WornClothes()) out.push_back(p->ClothType());
+        for (auto& p : level->WornClothes()) out.push_back(p->SlotType());
         return out;
     }
 

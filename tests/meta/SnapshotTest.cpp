@@ -130,9 +130,9 @@ TEST_F(Snapshot, AFailedWriteIsReportedAndLeavesTheEarlierFilesWhole) {
         Step step;
         const char* file;
         const char* line;
-    } cases[] = {{Step::Open, "/College", "failed at open"},   {Step::Write, "/College", "failed at write"},
-                 {Step::Sync, "/College", "failed at fsync"},  {Step::Rename, "/College", "failed at rename"},
-                 {Step::Open, "RQCollege", "failed at open"},  {Step::Write, "RQCollege", "failed at write"},
+    } cases[] = {{Step::Open, "/College", "failed at open"},  {Step::Write, "/College", "failed at write"},
+                 {Step::Sync, "/College", "failed at fsync"}, {Step::Rename, "/College", "failed at rename"},
+                 {Step::Open, "RQCollege", "failed at open"}, {Step::Write, "RQCollege", "failed at write"},
                  {Step::Sync, "RQCollege", "failed at fsync"}};
     for (const auto& c : cases) {
         engine::FileOps::SetForTests(nullptr);
@@ -172,7 +172,7 @@ TEST_F(Snapshot, TheLevelsPictureShowsWhatWasTakenWhenTheFilesCouldNotBeWritten)
     engine::FileOps::SetForTests(std::make_unique<FailingOps>(Step::Rename, "Cafe"));
     level->Capture();
     harness.Frames(4);
-    EnvironmentSaver* saver = level->CurrentEnvironmentSaver();
+    auto* saver = dynamic_cast<EnvironmentSaver*>(level->CurrentEnvironmentSaver());
     ASSERT_NE(saver, nullptr);
     ASSERT_TRUE(saver->HasSnapshot());
     auto shown = saver->_background->GetSprite()->GetTexture();

@@ -1,4 +1,4 @@
-#include "levelflow/HapticManager.h"
+#include "framework/audio/HapticManager.h"
 
 #include "engine/core/Time.h"
 #include "framework/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "levelflow/SoundManager.h"
+#include "framework/audio/SoundManager.h"
 
 #include "framework/GameConfig.h"
 

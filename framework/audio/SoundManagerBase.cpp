@@ -1,8 +1,8 @@
-#include "levelflow/SoundManagerBase.h"
+#include "framework/audio/SoundManagerBase.h"
 
 #include "framework/GameManagerBase.h"
 #include "framework/PlayerPrefManagerBase.h"
-#include "levelflow/SoundManager.h"
+#include "framework/audio/SoundManager.h"
 
 using TulvoSDK::PlayerPrefManagerBase;
 

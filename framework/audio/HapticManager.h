@@ -6,7 +6,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "framework/SceneSingleton.h"
-#include "levelflow/HapticTypes.h"
+#include "framework/audio/HapticTypes.h"
 
 class HapticManager final : public TulvoSDK::SceneSingleton<HapticManager> {
 public:

@@ -3,7 +3,7 @@
 // its configuration record (Sound.SoundsDict). An effect without a record or clip is skipped silently.
 // All effects share that one source, so the newest effect's volume and pitch are the source's settings.
 #include "framework/ConfigSections.h"
-#include "levelflow/SoundManagerBase.h"
+#include "framework/audio/SoundManagerBase.h"
 
 class SoundManager final : public SoundManagerBase {
 public:
