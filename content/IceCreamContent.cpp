@@ -33,8 +33,8 @@ namespace {
 const std::vector<Bubble> BeforeEmily = {{"艾米丽，我给你做一个冰淇淋吧！"}, {"太好了！我要一个大大的！"}};
 const std::vector<Bubble> EmilyThanks = {{"哇，看起来真好吃！"}, {"谢谢你，这是最棒的冰淇淋！", true}};
 
-constexpr glm::vec3 EmilyPos{4.6f, -0.6f, -0.4f};
-constexpr glm::vec3 CupRest{4.4f, -3.4f, -0.6f};
+constexpr glm::vec3 EmilyPos{3.7f, -0.6f, -0.4f};
+constexpr glm::vec3 CupRest{3.5f, -3.4f, -0.6f};
 constexpr glm::vec3 CupRestScale{0.85f};
 constexpr glm::vec3 CupWork{2.6f, -4.0f, -0.7f};
 constexpr glm::vec3 PlatePos{0.6f, -4.0f, -0.6f};
@@ -66,7 +66,7 @@ const std::vector<Topping> Toppings = {
      {{-0.35f, 1.2f, -0.25f}, {0.35f, 1.2f, -0.25f}, {-0.2f, 1.0f, -0.25f}, {0.2f, 1.0f, -0.25f}}},
     {"Chocolate", "ChocolateChip", {3.6f, 2.0f, -0.6f}, 1, false, {{0.3f, 1.35f, -0.28f}}},
 };
-const Topping CandyStick = {"Candy Stick", "CandyStick", {4.8f, 2.0f, -0.6f}, 1, false, {{-0.3f, 1.6f, -0.32f}}};
+const Topping CandyStick = {"Candy Stick", "CandyStick", {4.6f, 2.0f, -0.6f}, 1, false, {{-0.3f, 1.6f, -0.32f}}};
 constexpr float SprinkleReOpen = 0.6f;
 
 // ---------------------------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ Node* BuildIceCream(Node* parent) {
     auto* env = Root<EnvironmentIceCream>(parent, "EnvironmentIceCream", "IceCreamShopBG");
     Node* root = env->GetNode();
     EnvironmentKit::AddNextButton(*env, root, NextButtonPos);
-    EnvironmentKit::AddSprite(root, "Emily", "Emily", 4.2f, EnvironmentKit::PropOrder - 2, EmilyPos);
+    EnvironmentKit::AddSprite(root, "Emily", "Emily", 3.8f, EnvironmentKit::PropOrder - 2, EmilyPos);
     env->_emilyBucket = AddCup(root);
     env->IceCreamSpatula = AddSpatula(root);
     for (const auto& row : Toppings) env->_ingredients.emplace_back(AddTopping(root, row));
