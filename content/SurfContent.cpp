@@ -110,7 +110,8 @@ void AddRack(EnvironmentRentSurfboard& rental, Node* scene) {
         board->IsConnected = true;
         board->_spriteRenderer = board->GetNode()->GetComponent<engine::SpriteRenderer>();
         board->_spriteRenderer->SetSortingOrder(SurfboardSelectable::RestOrder);
-        board->TutorialHand->SetActive(false);
+        engine::Engine::DestroyImmediate(board->TutorialHand.Get());  // the rack's travelling hint shows the way
+        board->TutorialHand.Reset();
         rack->_surfboardSelectables.emplace_back(board);
     }
     rack->_targetPos = Place(scene, "Surfboard Target Pos", Rental.BoardTarget);
