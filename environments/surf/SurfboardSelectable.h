@@ -5,6 +5,7 @@
 // 100) to where it stood and is tappable again when it lands. A board that is jumping when a newer
 // choice arrives stops where it is and takes the new jump. Once locked (the capture), no landing
 // re-arms a board.
+#include <functional>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
