@@ -73,9 +73,9 @@ struct Table {
     glm::vec3 DuckBubblesPos{-2.2f, 4.4f, -1.5f};
 
     // Photo cutouts: boards slide in from the right and leave to the left; the figures stand behind.
-    glm::vec3 StartPos{9, -0.6f, 0};
+    glm::vec3 StartPos{13, -0.6f, 0};  // off the picture even while the ad layout shrinks the boards
     glm::vec3 TargetPos{0, -0.6f, 0};
-    glm::vec3 EndPos{-9, -0.6f, 0};
+    glm::vec3 EndPos{-13, -0.6f, 0};
     float BoardSize = 6;
     glm::vec3 BoyPos{-1.2f, 0.4f, 0.3f};  // in a board
     glm::vec3 GirlPos{1.2f, 0.4f, 0.3f};
