@@ -1,5 +1,6 @@
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
 
+#include "engine/core/Bind.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
 #include "levelflow/PopupSpawner.h"
 
@@ -12,9 +13,8 @@ void AmusementParkCarouselStage::Activate() {
     bubbles.Kill();
     bubbles = engine::Tween::DelayedCall(BubblesDelay, [self] {
                   if (!self) return;
-                  PopupSpawner::Play(self->_popupSpawner.Get(), [self] {
-                      if (self) self->OnPopupsDone();
-                  });
+                  PopupSpawner::Play(self->_popupSpawner.Get(),
+                                     engine::Bind(self, &AmusementParkCarouselStage::OnPopupsDone));
               }).SetTarget(this);
 }
 

@@ -1,5 +1,6 @@
 #include "environments/amusementpark/AmusementParkCutoutStage.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environments/EnvironmentBase.h"
@@ -20,9 +21,7 @@ float AmusementParkCutoutStage::SwipeThreshold() {
 
 void AmusementParkCutoutStage::OnEnable() {
     Handle<AmusementParkCutoutStage> self(this);
-    drag = TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 d) {
-        if (self) self->OnDrag(d);
-    });
+    drag = TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &AmusementParkCutoutStage::OnDrag));
     // The player's doll is the girl here.
     if (auto* level = LevelManager::Instance())
         if (Node* doll = level->ActiveDollBase(); doll && _girl) {
@@ -45,14 +44,12 @@ void AmusementParkCutoutStage::OnEnable() {
                  }
                  if (auto* boy = self->_boyMover.Get()) boy->MoveCharacterToTargetPosWorld(first->BoyPos.Get(), {});
                  if (auto* girl = self->_girlMover.Get())
-                     girl->MoveCharacterToTargetPosWorld(first->GirlPos.Get(), [self] {
-                         if (self) self->OnFirstCutoutActive();
-                     });
+                     girl->MoveCharacterToTargetPosWorld(
+                         first->GirlPos.Get(), engine::Bind(self, &AmusementParkCutoutStage::OnFirstCutoutActive));
                  else
                      self->OnFirstCutoutActive();
-                 self->mask = Tween::DelayedCall(MaskDelay, [self] {
-                                  if (self) self->MaskFigures();
-                              }).SetTarget(self.Get());
+                 self->mask = Tween::DelayedCall(MaskDelay, engine::Bind(self, &AmusementParkCutoutStage::MaskFigures))
+                                  .SetTarget(self.Get());
              }).SetTarget(this);
 }
 
@@ -117,10 +114,7 @@ void AmusementParkCutoutStage::ChangeCutout(int change) {
     MoveAndTurn(_girl.Get(), _girlInitialPos.Get(), StepAsideSeconds, this);
     if (AmusementParkCutout* leaving = Cutout(ShownIndex()); leaving && _endPos)
         Tween::MoveTo(leaving->GetNode(), _endPos->Position(), BoardSlideSeconds).SetTarget(this);
-    Handle<AmusementParkCutoutStage> self(this);
-    auto arrived = [self] {
-        if (self) self->SetDollPositions();
-    };
+    auto arrived = engine::Bind(this, &AmusementParkCutoutStage::SetDollPositions);
     AmusementParkCutout* coming = Cutout(_activeCutout + change);
     _activeCutout += change;  // not wrapped: only the index is
     if (!coming || !_startPos || !_targetPos) {
@@ -137,9 +131,8 @@ void AmusementParkCutoutStage::SetDollPositions() {
     auto bubbles = [self] {
         if (!self) return;
         AmusementParkCutout* board = self->Cutout(self->ShownIndex());
-        PopupSpawner::Play(board ? board->PopupSpawnerCutout.Get() : nullptr, [self] {
-            if (self) self->AfterBubbles();
-        });
+        PopupSpawner::Play(board ? board->PopupSpawnerCutout.Get() : nullptr,
+                           engine::Bind(self, &AmusementParkCutoutStage::AfterBubbles));
     };
     MoveAndTurn(_boy.Get(), shown ? shown->BoyPos.Get() : nullptr, TakePlaceSeconds, this);
     MoveAndTurn(_girl.Get(), shown ? shown->GirlPos.Get() : nullptr, TakePlaceSeconds, this, bubbles);

@@ -1,5 +1,6 @@
 #include "environments/amusementpark/AmusementParkDuck.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
@@ -31,14 +32,9 @@ void AmusementParkDuck::OnEnable() {
         label->SetText(std::to_string(_point));
         label->GetNode()->SetActive(false);  // until the duck rides high enough
     }
-    Handle<AmusementParkDuck> self(this);
     if (auto* follower = _splineFollower.Get())
-        endReached = follower->OnEndReached.Subscribe([self] {
-            if (self) self->onEndReached();
-        });
-    timeOver = AmusementParkDuckStage::OnTimeOver.Subscribe([self] {
-        if (self) self->OnTimeOver();
-    });
+        endReached = follower->OnEndReached.Subscribe(engine::Bind(this, &AmusementParkDuck::onEndReached));
+    timeOver = AmusementParkDuckStage::OnTimeOver.Subscribe(engine::Bind(this, &AmusementParkDuck::OnTimeOver));
 }
 
 void AmusementParkDuck::OnDisable() {

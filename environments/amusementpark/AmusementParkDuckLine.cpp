@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/SplineFollower.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -14,13 +15,9 @@ using engine::Handle;
 using engine::Node;
 
 void AmusementParkDuckLine::OnEnable() {
-    Handle<AmusementParkDuckLine> self(this);
-    started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe([self] {
-        if (self) self->OnDuckGameStarted();
-    });
-    timeOver = AmusementParkDuckStage::OnTimeOver.Subscribe([self] {
-        if (self) self->OnTimeOver();
-    });
+    started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe(
+        engine::Bind(this, &AmusementParkDuckLine::OnDuckGameStarted));
+    timeOver = AmusementParkDuckStage::OnTimeOver.Subscribe(engine::Bind(this, &AmusementParkDuckLine::OnTimeOver));
 }
 
 void AmusementParkDuckLine::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Bind.h"
 #include "environments/amusementpark/AmusementParkDuck.h"
 #include "environments/amusementpark/AmusementParkDuckStarter.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
@@ -35,12 +36,9 @@ void AmusementParkDuckStage::OnEnable() {
           }).SetTarget(this);
     _timer = GameDuration();
     ShowTimer();
-    started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe([self] {
-        if (self) self->OnDuckGameStarted();
-    });
-    shot = AmusementParkDuck::OnDuckShoot.Subscribe([self](int points) {
-        if (self) self->OnDuckShoot(points);
-    });
+    started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe(
+        engine::Bind(self, &AmusementParkDuckStage::OnDuckGameStarted));
+    shot = AmusementParkDuck::OnDuckShoot.Subscribe(engine::Bind(self, &AmusementParkDuckStage::OnDuckShoot));
 }
 
 void AmusementParkDuckStage::OnDisable() {
@@ -70,9 +68,7 @@ void AmusementParkDuckStage::OnDuckGameStarted() {
                                  self->ShowTimer();
                              })
                     .SetTarget(this)
-                    .OnComplete([self] {
-                        if (self) self->OnTimerEnd();
-                    });
+                    .OnComplete(engine::Bind(self, &AmusementParkDuckStage::OnTimerEnd));
 }
 
 void AmusementParkDuckStage::OnDuckShoot(int points) {
@@ -90,9 +86,7 @@ void AmusementParkDuckStage::OnTimerEnd() {
     Handle<AmusementParkDuckStage> self(this);
     bubbles = Tween::DelayedCall(BubblesDelay, [self] {
                   if (!self) return;
-                  PopupSpawner::Play(self->_popupSpawner.Get(), [self] {
-                      if (self) self->SpawnBear();
-                  });
+                  PopupSpawner::Play(self->_popupSpawner.Get(), engine::Bind(self, &AmusementParkDuckStage::SpawnBear));
               }).SetTarget(this);
     OnTimeOver.Raise();
 }

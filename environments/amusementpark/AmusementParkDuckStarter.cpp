@@ -1,5 +1,6 @@
 #include "environments/amusementpark/AmusementParkDuckStarter.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 
@@ -10,10 +11,7 @@ void AmusementParkDuckStarter::OnPointerDown(engine::PointerEventData& data) {
     if (!IsArmed() || tapped) return;
     tapped = true;
     TapInteraction::OnPointerDown(data);
-    Handle<AmusementParkDuckStarter> self(this);
-    auto start = [self] {
-        if (self) self->StartDuckGame();
-    };
+    auto start = engine::Bind(this, &AmusementParkDuckStarter::StartDuckGame);
     Node* target = _targetDuck.Get();
     Node* tipped = target && target->ChildCount() > 0 ? target->Child(0) : nullptr;
     if (!tipped) {

@@ -1,5 +1,6 @@
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
 #include "levelflow/CameraManager.h"
@@ -12,10 +13,8 @@ using engine::Node;
 
 void EnvironmentAmusementPark::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentAmusementPark> self(this);
-    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe([self] {
-        if (self) self->OnMinistepPanelDisappeared();
-    }));
+    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe(
+        engine::Bind(this, &EnvironmentAmusementPark::OnMinistepPanelDisappeared)));
     // The panel after a ride lives in the level's UI.
     listeners.push_back(OnMinistageCompleted.Subscribe([] {
         if (auto* panel = MiniStepManager::Instance()) panel->OnStageCompleted();
@@ -50,13 +49,8 @@ void EnvironmentAmusementPark::OnMinistepPanelDisappeared() {
     if (handingOver || _activeStageIndex + 1 >= StageCount()) return;
     handingOver = true;
     FocusToZone(GetNode());
-    Handle<EnvironmentAmusementPark> self(this);
-    auto half = [self] {
-        if (self) self->OnHalfTransition();
-    };
-    auto full = [self] {
-        if (self) self->OnFullTransition();
-    };
+    auto half = engine::Bind(this, &EnvironmentAmusementPark::OnHalfTransition);
+    auto full = engine::Bind(this, &EnvironmentAmusementPark::OnFullTransition);
     if (auto* transition = TransitionController::Instance()) {
         transition->Transition(half, full);
         return;

@@ -1,5 +1,6 @@
 #include "environments/birthday/BirthdayPartyCandle.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/birthday/EnvironmentBirthdayParty.h"
@@ -10,10 +11,8 @@ using engine::Tween;
 
 void BirthdayPartyCandle::OnEnable() {
     TapInteraction::OnEnable();
-    Handle<BirthdayPartyCandle> self(this);
-    wish = EnvironmentBirthdayParty::OnWishPopupDisappear.Subscribe([self] {
-        if (self) self->ActivateInteraction();
-    });
+    wish = EnvironmentBirthdayParty::OnWishPopupDisappear.Subscribe(
+        engine::Bind(this, &BirthdayPartyCandle::ActivateInteraction));
 }
 
 void BirthdayPartyCandle::OnDisable() {
@@ -26,10 +25,7 @@ void BirthdayPartyCandle::OnPointerDown(engine::PointerEventData& data) {
     OnCandleTap.Raise();
     if (auto* environment = GetNode()->GetComponentInParent<EnvironmentBase>()) environment->FocusToZone(GetNode());
     if (_girl) Tween::LocalRotateBy(_girl, {-LeanDegrees, 0, 0}, LeanSeconds);
-    Handle<BirthdayPartyCandle> self(this);
-    Tween::DelayedCall(BlowDelay, [self] {
-        if (self) self->Blow();
-    }).SetTarget(this);
+    Tween::DelayedCall(BlowDelay, engine::Bind(this, &BirthdayPartyCandle::Blow)).SetTarget(this);
 }
 
 void BirthdayPartyCandle::Blow() {

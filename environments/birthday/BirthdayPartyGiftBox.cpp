@@ -1,5 +1,6 @@
 #include "environments/birthday/BirthdayPartyGiftBox.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/birthday/EnvironmentBirthdayParty.h"
 #include "levelflow/LevelManager.h"
@@ -27,9 +28,7 @@ void BirthdayPartyGiftBox::OnEnable() {
             self->ActivateInteraction();
         }).SetTarget(self.Get());
     }));
-    listeners.push_back(Unlocker::OnUnlockscreenDone.Subscribe([self] {
-        if (self) self->RevealDone();
-    }));
+    listeners.push_back(Unlocker::OnUnlockscreenDone.Subscribe(engine::Bind(self, &BirthdayPartyGiftBox::RevealDone)));
 }
 
 void BirthdayPartyGiftBox::OnDisable() {

@@ -1,5 +1,6 @@
 #include "environments/birthday/BirthdayTextSpawner.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "environments/EnvironmentBase.h"
@@ -11,9 +12,8 @@ using engine::Tween;
 
 void BirthdayTextSpawner::OnEnable() {
     Handle<BirthdayTextSpawner> self(this);
-    listeners.push_back(EnvironmentBase::OnEnvironmentActions.Subscribe([self] {
-        if (self) self->Start();
-    }));
+    listeners.push_back(
+        EnvironmentBase::OnEnvironmentActions.Subscribe(engine::Bind(self, &BirthdayTextSpawner::Start)));
     listeners.push_back(BirthdayPartyCandle::OnCandleTap.Subscribe([self] {
         if (self) self->_isSpawning = false;
     }));
@@ -49,8 +49,6 @@ void BirthdayTextSpawner::Pass() {
         }).SetTarget(text);
     }
     ++textIndex;
-    Handle<BirthdayTextSpawner> self(this);
-    next = Tween::DelayedCall(engine::Random::Range(MinPause, MaxPause), [self] {
-               if (self) self->Pass();
-           }).SetTarget(this);
+    next = Tween::DelayedCall(engine::Random::Range(MinPause, MaxPause), engine::Bind(this, &BirthdayTextSpawner::Pass))
+               .SetTarget(this);
 }

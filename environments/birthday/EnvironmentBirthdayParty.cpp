@@ -1,5 +1,6 @@
 #include "environments/birthday/EnvironmentBirthdayParty.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
@@ -24,13 +25,10 @@ void EnvironmentBirthdayParty::OnEnable() {
     if (Node* james = _james.Get()) james->SetActive(false);
     // A party earlier in this game left the index at the last gift; this party's first card is 0.
     if (auto* level = LevelManager::Instance()) level->ClothIndex = 0;
-    Handle<EnvironmentBirthdayParty> self(this);
-    listeners.push_back(BirthdayPartyCandle::OnCandleBlow.Subscribe([self] {
-        if (self) self->OnCandleBlow();
-    }));
-    listeners.push_back(BirthdayPartyGiftBox::OnBothGiftsOpened.Subscribe([self] {
-        if (self) self->OnBothGiftsOpened();
-    }));
+    listeners.push_back(
+        BirthdayPartyCandle::OnCandleBlow.Subscribe(engine::Bind(this, &EnvironmentBirthdayParty::OnCandleBlow)));
+    listeners.push_back(BirthdayPartyGiftBox::OnBothGiftsOpened.Subscribe(
+        engine::Bind(this, &EnvironmentBirthdayParty::OnBothGiftsOpened)));
 }
 
 void EnvironmentBirthdayParty::OnDisable() {
@@ -48,9 +46,8 @@ void EnvironmentBirthdayParty::OnCandleBlow() {
     Tween::DelayedCall(FocusOffDelay, [self] {
         if (!self) return;
         self->DisableFocusCam();
-        Tween::DelayedCall(FriendsDelay, [self] {
-            if (self) self->FriendsCome();
-        }).SetTarget(self.Get());
+        Tween::DelayedCall(FriendsDelay, engine::Bind(self, &EnvironmentBirthdayParty::FriendsCome))
+            .SetTarget(self.Get());
     }).SetTarget(this);
 }
 
@@ -87,8 +84,5 @@ void EnvironmentBirthdayParty::Walk(Node* figure, Node* target, std::function<vo
 }
 
 void EnvironmentBirthdayParty::OnBothGiftsOpened() {
-    Handle<EnvironmentBirthdayParty> self(this);
-    PopupSpawner::Play(_popupsAfterPresents.Get(), [self] {
-        if (self) self->ActivateNextButton();
-    });
+    PopupSpawner::Play(_popupsAfterPresents.Get(), engine::Bind(this, &EnvironmentBirthdayParty::ActivateNextButton));
 }

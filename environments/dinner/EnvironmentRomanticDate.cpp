@@ -1,5 +1,6 @@
 #include "environments/dinner/EnvironmentRomanticDate.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/dinner/RomanticDateCandle.h"
 #include "levelflow/PopupSpawner.h"
@@ -9,10 +10,7 @@ using engine::Tween;
 
 void EnvironmentRomanticDate::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentRomanticDate> self(this);
-    candleLit = RomanticDateCandle::OnCandleLit.Subscribe([self] {
-        if (self) self->OnCandleLit();
-    });
+    candleLit = RomanticDateCandle::OnCandleLit.Subscribe(engine::Bind(this, &EnvironmentRomanticDate::OnCandleLit));
 }
 
 void EnvironmentRomanticDate::OnDisable() {
@@ -27,18 +25,14 @@ void EnvironmentRomanticDate::OnCandleLit() {
         if (auto* stars = self->_starTrail.Get()) stars->Play();
         Tween::DelayedCall(StarTrailLead, [self] {
             if (self)
-                PopupSpawner::Play(self->_popupAfterStar.Get(), [self] {
-                    if (self) self->AfterStar();
-                });
+                PopupSpawner::Play(self->_popupAfterStar.Get(),
+                                   engine::Bind(self, &EnvironmentRomanticDate::AfterStar));
         }).SetTarget(self.Get());
     });
 }
 
 void EnvironmentRomanticDate::AfterStar() {
-    Handle<EnvironmentRomanticDate> self(this);
-    Tween::DelayedCall(DelayBeforeKiss, [self] {
-        if (self) self->Kiss();
-    }).SetTarget(this);
+    Tween::DelayedCall(DelayBeforeKiss, engine::Bind(this, &EnvironmentRomanticDate::Kiss)).SetTarget(this);
 }
 
 void EnvironmentRomanticDate::Kiss() {
@@ -49,9 +43,8 @@ void EnvironmentRomanticDate::Kiss() {
         Tween::DelayedCall(HeartsDelay, [self] {
             if (self && self->_hearts) self->_hearts->Play();
         }).SetTarget(self.Get());
-        Tween::DelayedCall(NextButtonDelay, [self] {
-            if (self) self->ActivateNextButton();
-        }).SetTarget(self.Get());
+        Tween::DelayedCall(NextButtonDelay, engine::Bind(self, &EnvironmentRomanticDate::ActivateNextButton))
+            .SetTarget(self.Get());
     };
     if (_girl && _girlKiss)
         Tween::RotateTo(_girl, _girlKiss->EulerAngles(), KissTurnSeconds).OnComplete(turned);

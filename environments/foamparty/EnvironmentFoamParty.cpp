@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"
@@ -44,10 +45,7 @@ float EnvironmentFoamParty::BounceTop() const { return _startYOffset + _maxY * K
 
 void EnvironmentFoamParty::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentFoamParty> self(this);
-    foamPlayed = FoamPartyFoamMachine::OnFoamPlayed.Subscribe([self] {
-        if (self) self->OnFoamPlayed();
-    });
+    foamPlayed = FoamPartyFoamMachine::OnFoamPlayed.Subscribe(engine::Bind(this, &EnvironmentFoamParty::OnFoamPlayed));
 }
 
 void EnvironmentFoamParty::OnDisable() {
@@ -60,10 +58,7 @@ void EnvironmentFoamParty::OnDisable() {
 
 void EnvironmentFoamParty::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentFoamParty> self(this);
-    PopupSpawner::Play(_beforeBoyPopups.Get(), [self] {
-        if (self) self->OnAfterBeforeBoyPopups();
-    });
+    PopupSpawner::Play(_beforeBoyPopups.Get(), engine::Bind(this, &EnvironmentFoamParty::OnAfterBeforeBoyPopups));
 }
 
 void EnvironmentFoamParty::OnAfterBeforeBoyPopups() {
@@ -71,17 +66,13 @@ void EnvironmentFoamParty::OnAfterBeforeBoyPopups() {
         boy->MoveCharacterToTargetPos(_boyTargetPos.Get(), nullptr);
     else
         engine::Log::Error("[EnvironmentFoamParty] the boy or his target is missing: he stays");
-    Handle<EnvironmentFoamParty> self(this);
-    pending.push_back(Tween::DelayedCall(DollMoveSeconds() * WalkWaitFactor, [self] {
-                          if (self) self->AfterBoyMoved();
-                      }).SetTarget(this));
+    pending.push_back(
+        Tween::DelayedCall(DollMoveSeconds() * WalkWaitFactor, engine::Bind(this, &EnvironmentFoamParty::AfterBoyMoved))
+            .SetTarget(this));
 }
 
 void EnvironmentFoamParty::AfterBoyMoved() {
-    Handle<EnvironmentFoamParty> self(this);
-    PopupSpawner::Play(_afterBoyPopups.Get(), [self] {
-        if (self) self->OnAfterBoyPopupsDone();
-    });
+    PopupSpawner::Play(_afterBoyPopups.Get(), engine::Bind(this, &EnvironmentFoamParty::OnAfterBoyPopupsDone));
 }
 
 void EnvironmentFoamParty::OnAfterBoyPopupsDone() {

@@ -1,5 +1,6 @@
 #include "environments/fortune/EnvironmentFortuneTeller.h"
 
+#include "engine/core/Bind.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
@@ -11,10 +12,7 @@ using engine::Tween;
 
 void EnvironmentFortuneTeller::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentFortuneTeller> self(this);
-    sphere = MagicSphere::OnMagicSphere.Subscribe([self] {
-        if (self) self->OnSphere();
-    });
+    sphere = MagicSphere::OnMagicSphere.Subscribe(engine::Bind(this, &EnvironmentFortuneTeller::OnSphere));
     if (engine::Node* crow = _crow.Get()) {
         const glm::vec3 rest = crow->LocalEulerAngles();
         const auto& t = _crowRotateTween;
@@ -42,9 +40,8 @@ void EnvironmentFortuneTeller::OnEnvironmentAction() {
         if (!self) return;
         DollMover* mover = self->_dollMover.Get();
         if (mover && self->_dollTargetPos)
-            mover->MoveCharacterToTargetPos(self->_dollTargetPos.Get(), [self] {
-                if (self) self->Arrived();
-            });
+            mover->MoveCharacterToTargetPos(self->_dollTargetPos.Get(),
+                                            engine::Bind(self, &EnvironmentFortuneTeller::Arrived));
         else
             self->Arrived();
     });
@@ -61,8 +58,7 @@ void EnvironmentFortuneTeller::OnSphere() {
     Handle<EnvironmentFortuneTeller> self(this);
     Tween::DelayedCall(_sphereActivationDelay, [self] {
         if (self)
-            PopupSpawner::Play(self->_afterSphere.Get(), [self] {
-                if (self) self->ActivateNextButtonAutoDelay();
-            });
+            PopupSpawner::Play(self->_afterSphere.Get(),
+                               engine::Bind(self, &EnvironmentFortuneTeller::ActivateNextButtonAutoDelay));
     }).SetTarget(this);
 }

@@ -1,5 +1,6 @@
 #include "environments/fortune/EnvironmentMarriageProposal.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/PopupSpawner.h"
@@ -16,9 +17,7 @@ void EnvironmentMarriageProposal::OnEnvironmentAction() {
         if (!self) return;
         Tween::DelayedCall(KneelDelay, [self] {
             if (self)
-                self->MoveJames(self->_jamesKneelPos.Get(), [self] {
-                    if (self) self->Kneeled();
-                });
+                self->MoveJames(self->_jamesKneelPos.Get(), engine::Bind(self, &EnvironmentMarriageProposal::Kneeled));
         }).SetTarget(self.Get());
     });
 }
@@ -39,10 +38,7 @@ void EnvironmentMarriageProposal::Kneeled() {
     if (Node* zoom = _zoomPos.Get()) FocusToZone(zoom);
     Handle<EnvironmentMarriageProposal> self(this);
     Tween::DelayedCall(ProposalDelay, [self] {
-        if (self)
-            PopupSpawner::Play(self->_proposal.Get(), [self] {
-                if (self) self->Proposed();
-            });
+        if (self) PopupSpawner::Play(self->_proposal.Get(), engine::Bind(self, &EnvironmentMarriageProposal::Proposed));
     }).SetTarget(this);
 }
 
@@ -51,9 +47,8 @@ void EnvironmentMarriageProposal::Proposed() {
     Handle<EnvironmentMarriageProposal> self(this);
     Tween::DelayedCall(AnswerDelay, [self] {
         if (self)
-            PopupSpawner::Play(self->_proposalSecondPhase.Get(), [self] {
-                if (self) self->Answered();
-            });
+            PopupSpawner::Play(self->_proposalSecondPhase.Get(),
+                               engine::Bind(self, &EnvironmentMarriageProposal::Answered));
     }).SetTarget(this);
     Tween::DelayedCall(FireworksDelay, [self] {
         if (!self) return;

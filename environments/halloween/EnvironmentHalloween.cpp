@@ -1,5 +1,6 @@
 #include "environments/halloween/EnvironmentHalloween.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/halloween/EnvironmentHalloweenDoor.h"
 #include "environments/halloween/EnvironmentHalloweenGhost.h"
@@ -13,23 +14,19 @@ using engine::Tween;
 void EnvironmentHalloween::OnEnable() {
     EnvironmentBase::OnEnable();
     Handle<EnvironmentHalloween> self(this);
-    listeners.push_back(EnvironmentHalloweenDoor::OnDoorOpening.Subscribe([self] {
-        if (self) self->LightsOn();
-    }));
-    listeners.push_back(EnvironmentHalloweenDoor::OnDoorOpened.Subscribe([self] {
-        if (self) self->DoorOpened();
-    }));
+    listeners.push_back(
+        EnvironmentHalloweenDoor::OnDoorOpening.Subscribe(engine::Bind(self, &EnvironmentHalloween::LightsOn)));
+    listeners.push_back(
+        EnvironmentHalloweenDoor::OnDoorOpened.Subscribe(engine::Bind(self, &EnvironmentHalloween::DoorOpened)));
     listeners.push_back(EnvironmentHalloweenDoor::OnDoorReset.Subscribe([self] {
         if (!self) return;
         for (auto& light : self->_closedLights)
             if (light) light->SetColor(engine::Color{light->GetColor().r, light->GetColor().g, light->GetColor().b, 0});
     }));
-    listeners.push_back(EnvironmentHalloweenHand::OnFirstTap.Subscribe([self] {
-        if (self) self->HandFirstTap();
-    }));
-    listeners.push_back(EnvironmentHalloweenHand::OnGrabbed.Subscribe([self] {
-        if (self) self->Grabbed();
-    }));
+    listeners.push_back(
+        EnvironmentHalloweenHand::OnFirstTap.Subscribe(engine::Bind(self, &EnvironmentHalloween::HandFirstTap)));
+    listeners.push_back(
+        EnvironmentHalloweenHand::OnGrabbed.Subscribe(engine::Bind(self, &EnvironmentHalloween::Grabbed)));
 }
 
 void EnvironmentHalloween::OnDisable() {
@@ -43,9 +40,7 @@ void EnvironmentHalloween::OnEnvironmentAction() {
     PopupSpawner::Play(_popupCreepy.Get(), [self] {
         if (!self) return;
         if (auto* ghost = self->_environmentHalloweenGhost.Get())
-            ghost->Move([self] {
-                if (self) self->GhostBooed();
-            });
+            ghost->Move(engine::Bind(self, &EnvironmentHalloween::GhostBooed));
         else
             self->GhostBooed();
     });
@@ -117,9 +112,8 @@ void EnvironmentHalloween::Grabbed() {
             PopupSpawner::Play(self->_popupTerrifying.Get(), [self] {
                 if (!self) return;
                 self->DisableFocusCam();
-                Tween::DelayedCall(NextButtonDelay, [self] {
-                    if (self) self->ActivateNextButton();
-                }).SetTarget(self.Get());
+                Tween::DelayedCall(NextButtonDelay, engine::Bind(self, &EnvironmentHalloween::ActivateNextButton))
+                    .SetTarget(self.Get());
             });
     }).SetTarget(this);
 }

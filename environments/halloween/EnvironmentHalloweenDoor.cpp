@@ -1,5 +1,6 @@
 #include "environments/halloween/EnvironmentHalloweenDoor.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/halloween/HalloweenSounds.h"
 #include "environments/halloween/PopWords.h"
@@ -12,10 +13,7 @@ void EnvironmentHalloweenDoor::OnPointerDown(engine::PointerEventData& data) {
     HalloweenSounds::Play(eHalloweenSFX::Knock);
     if (engine::Node* pivot = _doorPivot.Get()) pivot->SetLocalRotation(glm::quat(1, 0, 0, 0));
     PopWords::Play(_knockTexts, KnockHold);
-    Handle<EnvironmentHalloweenDoor> self(this);
-    Tween::DelayedCall(OpenDelay, [self] {
-        if (self) self->Open();
-    }).SetTarget(this);
+    Tween::DelayedCall(OpenDelay, engine::Bind(this, &EnvironmentHalloweenDoor::Open)).SetTarget(this);
 }
 
 void EnvironmentHalloweenDoor::Open() {

@@ -1,5 +1,6 @@
 #include "environments/halloween/EnvironmentHalloweenHand.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/halloween/PopWords.h"
 #include "stages/hands/AnimIDs.h"
@@ -18,10 +19,7 @@ void EnvironmentHalloweenHand::OnPointerDown(engine::PointerEventData& data) {
         return;
     }
     if (auto* doll = _dollMoveAnimator.Get()) doll->SetTrigger(AnimIDs::GetSugarID());
-    Handle<EnvironmentHalloweenHand> self(this);
-    engine::Tween::DelayedCall(GrabDelay, [self] {
-        if (self) self->Grab();
-    }).SetTarget(this);
+    engine::Tween::DelayedCall(GrabDelay, engine::Bind(this, &EnvironmentHalloweenHand::Grab)).SetTarget(this);
 }
 
 void EnvironmentHalloweenHand::Grab() {

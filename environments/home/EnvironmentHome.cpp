@@ -1,5 +1,6 @@
 #include "environments/home/EnvironmentHome.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/home/EnvironmentHomeFireplace.h"
 #include "environments/home/HomeGate.h"
@@ -35,9 +36,7 @@ void EnvironmentHome::OnEnable() {
     boyDressing._sceneRoot = _environmentBase;
     boyDressing._environment = Handle<EnvironmentBase>(this);
     Handle<EnvironmentHome> self(this);
-    boyDressing.OnReturned = [self] {
-        if (self) self->OnBoyReturned();
-    };
+    boyDressing.OnReturned = engine::Bind(self, &EnvironmentHome::OnBoyReturned);
     listeners.push_back(
         DressingBookController::OnClothesWorn.Subscribe([self](const std::vector<Handle<BoyClothPiece>>& worn) {
             if (self && self->boyDressing.Stage())
@@ -46,18 +45,14 @@ void EnvironmentHome::OnEnable() {
     listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([self] {
         if (self) self->boyDressing.Close();
     }));
-    listeners.push_back(EnvironmentHomeFireplace::OnFireplaceLit.Subscribe([self] {
-        if (self) self->OnFireplaceLit();
-    }));
+    listeners.push_back(
+        EnvironmentHomeFireplace::OnFireplaceLit.Subscribe(engine::Bind(self, &EnvironmentHome::OnFireplaceLit)));
     listeners.push_back(PromBoyTapInteraction::OnTapToBoy.Subscribe([self](Node* boy) {
         if (self && self->jamesAtCenter && !self->jamesDressed) self->boyDressing.Open(boy);
     }));
-    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe([self] {
-        if (self) self->OnMinistepPanelDisappeared();
-    }));
-    listeners.push_back(HomeGate::OnGateOpened.Subscribe([self] {
-        if (self) self->OnGateOpened();
-    }));
+    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe(
+        engine::Bind(self, &EnvironmentHome::OnMinistepPanelDisappeared)));
+    listeners.push_back(HomeGate::OnGateOpened.Subscribe(engine::Bind(self, &EnvironmentHome::OnGateOpened)));
 }
 
 void EnvironmentHome::OnDisable() {
@@ -84,7 +79,6 @@ void EnvironmentHome::OnFireplaceLit() {
         DogJumped();
         return;
     }
-    Handle<EnvironmentHome> self(this);
     Handle<Node> h(dog);
     engine::Sequence::Create()
         .AppendInterval(vars.DelayDogJumpAfterFire)
@@ -92,9 +86,7 @@ void EnvironmentHome::OnFireplaceLit() {
                                    vars.DogJumpTween.Duration))
         .Append(Tween::LocalJumpTo(h, _dogJumpPositions[1]->LocalPosition(), vars.DogJumpTween.JumpPower, 1,
                                    vars.DogJumpTween.Duration))
-        .AppendCallback([self] {
-            if (self) self->DogJumped();
-        })
+        .AppendCallback(engine::Bind(this, &EnvironmentHome::DogJumped))
         .SetTarget(this);
 }
 
@@ -188,10 +180,7 @@ void EnvironmentHome::OnMinistepPanelDisappeared() {
 
 void EnvironmentHome::OnBoyReturned() {
     jamesDressed = true;
-    Handle<EnvironmentHome> self(this);
-    auto sit = [self] {
-        if (self) self->SitDown();
-    };
+    auto sit = engine::Bind(this, &EnvironmentHome::SitDown);
     if (auto* bubbles = _popupsAfterJames.Get())
         bubbles->SpawnPopups(sit, true);
     else
@@ -209,8 +198,8 @@ void EnvironmentHome::SitDown() {
             Tween::LocalRotateTo(self->_girl->GetNode(), chair->LocalEulerAngles(), TurnBackSeconds)
                 .SetTarget(self.Get());
         const EnvironmentStageVars* stage = self->environmentStageVars();
-        Tween::DelayedCall(stage ? stage->DelayToCompleteButton : 1.0f, [self] {
-            if (self) self->ActivateNextButton();
-        }).SetTarget(self.Get());
+        Tween::DelayedCall(stage ? stage->DelayToCompleteButton : 1.0f,
+                           engine::Bind(self, &EnvironmentHome::ActivateNextButton))
+            .SetTarget(self.Get());
     });
 }

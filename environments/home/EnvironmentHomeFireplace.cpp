@@ -1,14 +1,13 @@
 #include "environments/home/EnvironmentHomeFireplace.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/home/EnvironmentHome.h"
 
 void EnvironmentHomeFireplace::OnEnable() {
     TapInteraction::OnEnable();
-    engine::Handle<EnvironmentHomeFireplace> self(this);
-    activate = EnvironmentHome::OnFirePlaceInteractionActivate.Subscribe([self] {
-        if (self) self->ActivateInteraction();
-    });
+    activate = EnvironmentHome::OnFirePlaceInteractionActivate.Subscribe(
+        engine::Bind(this, &EnvironmentHomeFireplace::ActivateInteraction));
 }
 
 void EnvironmentHomeFireplace::OnDisable() {

@@ -1,5 +1,6 @@
 #include "environments/icecream/EnvironmentIceCream.h"
 
+#include "engine/core/Bind.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/icecream/IceCreamBucket.h"
 #include "environments/icecream/IceCreamIngredient.h"
@@ -12,16 +13,12 @@ using engine::Tween;
 
 void EnvironmentIceCream::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentIceCream> self(this);
-    listeners.push_back(IceCreamIngredient::OnIngredientAdded.Subscribe([self] {
-        if (self) self->OnIngredientAdded();
-    }));
-    listeners.push_back(IceCreamBucket::OnIceCreamAdded.Subscribe([self] {
-        if (self) self->OnIceCreamAdded();
-    }));
-    listeners.push_back(IceCreamBucket::OnIceCreamBucketSelected.Subscribe([self](IceCreamBucket* bucket) {
-        if (self) self->OnIceCreamBucketSelected(bucket);
-    }));
+    listeners.push_back(
+        IceCreamIngredient::OnIngredientAdded.Subscribe(engine::Bind(this, &EnvironmentIceCream::OnIngredientAdded)));
+    listeners.push_back(
+        IceCreamBucket::OnIceCreamAdded.Subscribe(engine::Bind(this, &EnvironmentIceCream::OnIceCreamAdded)));
+    listeners.push_back(IceCreamBucket::OnIceCreamBucketSelected.Subscribe(
+        engine::Bind(this, &EnvironmentIceCream::OnIceCreamBucketSelected)));
 }
 
 void EnvironmentIceCream::OnDisable() {
@@ -32,10 +29,7 @@ void EnvironmentIceCream::OnDisable() {
 
 void EnvironmentIceCream::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentIceCream> self(this);
-    PopupSpawner::Play(_beforeEmilyPopups.Get(), [self] {
-        if (self) self->ActivateEmilyIceBucket();
-    });
+    PopupSpawner::Play(_beforeEmilyPopups.Get(), engine::Bind(this, &EnvironmentIceCream::ActivateEmilyIceBucket));
 }
 
 void EnvironmentIceCream::ActivateEmilyIceBucket() {
@@ -53,9 +47,8 @@ void EnvironmentIceCream::OnIceCreamAdded() {
         if (!self) return;
         for (auto& topping : self->_ingredients)
             if (topping) topping->ActivateInteraction();
-        self->toppingHint = Tween::DelayedCall(HintDelay, [self] {
-                                if (self) self->StartToppingHint();
-                            }).SetTarget(self.Get());
+        self->toppingHint = Tween::DelayedCall(HintDelay, engine::Bind(self, &EnvironmentIceCream::StartToppingHint))
+                                .SetTarget(self.Get());
     }).SetTarget(this);
 }
 

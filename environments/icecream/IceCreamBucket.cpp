@@ -1,5 +1,6 @@
 #include "environments/icecream/IceCreamBucket.h"
 
+#include "engine/core/Bind.h"
 #include "environments/icecream/IceCreamSpatula.h"
 #include "framework/GameConfig.h"
 
@@ -15,9 +16,7 @@ void IceCreamBucket::OnDisable() {
 void IceCreamBucket::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
     Handle<IceCreamBucket> self(this);
-    iceAdding = IceCreamSpatula::OnIceAdding.Subscribe([self] {
-        if (self) self->OnIceAdding();
-    });
+    iceAdding = IceCreamSpatula::OnIceAdding.Subscribe(engine::Bind(self, &IceCreamBucket::OnIceAdding));
     MoveToTargetPos(_iceCreamTargetPos.Get());
     Tween::DelayedCall(SelectedDelay, [self] {
         if (self) OnIceCreamBucketSelected.Raise(self.Get());

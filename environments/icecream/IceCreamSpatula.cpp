@@ -1,5 +1,6 @@
 #include "environments/icecream/IceCreamSpatula.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/icecream/IceCreamBucket.h"
 #include "framework/GameConfig.h"
@@ -24,13 +25,10 @@ void IceCreamSpatula::Awake() {
 
 void IceCreamSpatula::OnEnable() {
     TapInteraction::OnEnable();
-    Handle<IceCreamSpatula> self(this);
-    listeners.push_back(IceCreamBucket::OnIceCreamAdded.Subscribe([self] {
-        if (self) self->OnIceCreamAdded();
-    }));
-    listeners.push_back(IceCreamBucket::OnIceCreamBucketSelected.Subscribe([self](IceCreamBucket* bucket) {
-        if (self) self->OnIceCreamBucketSelected(bucket);
-    }));
+    listeners.push_back(
+        IceCreamBucket::OnIceCreamAdded.Subscribe(engine::Bind(this, &IceCreamSpatula::OnIceCreamAdded)));
+    listeners.push_back(IceCreamBucket::OnIceCreamBucketSelected.Subscribe(
+        engine::Bind(this, &IceCreamSpatula::OnIceCreamBucketSelected)));
 }
 
 void IceCreamSpatula::OnDisable() {
@@ -77,9 +75,7 @@ void IceCreamSpatula::OnPointerDown(engine::PointerEventData& data) {
             ActiveSubstage = eSubstageTypes::Spread;
             const DefaultTween& crash = vars.IceCreamCrashTween;
             if (auto* block = Look(0)) Tween::FadeTo(block, 0.0f, crash.Duration).SetEase(crash.Ease);
-            auto rearm = [self] {
-                if (self) self->ActivateInteraction();
-            };
+            auto rearm = engine::Bind(self, &IceCreamSpatula::ActivateInteraction);
             if (auto* crushed = Look(1)) {
                 crushed->GetNode()->SetActive(true);
                 Tween::FadeTo(crushed, 1.0f, crash.Duration).SetEase(crash.Ease).OnComplete(rearm);

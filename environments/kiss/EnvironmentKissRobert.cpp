@@ -1,5 +1,6 @@
 #include "environments/kiss/EnvironmentKissRobert.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "environments/TapInteraction.h"
@@ -21,13 +22,8 @@ float DelayAfterKiss() {
 
 void EnvironmentKissRobert::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentKissRobert> self(this);
-    listeners.push_back(PubPhone::OnMessageSend.Subscribe([self] {
-        if (self) self->OnMessageSend();
-    }));
-    listeners.push_back(TapToKissRobert::OnKissed.Subscribe([self] {
-        if (self) self->OnKissed();
-    }));
+    listeners.push_back(PubPhone::OnMessageSend.Subscribe(engine::Bind(this, &EnvironmentKissRobert::OnMessageSend)));
+    listeners.push_back(TapToKissRobert::OnKissed.Subscribe(engine::Bind(this, &EnvironmentKissRobert::OnKissed)));
 }
 
 void EnvironmentKissRobert::OnDisable() {
@@ -39,10 +35,7 @@ void EnvironmentKissRobert::OnDisable() {
 
 void EnvironmentKissRobert::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentKissRobert> self(this);
-    PopupSpawner::Play(_beforeStarsPopups.Get(), [self] {
-        if (self) self->OnBeforeStarsPopupsDone();
-    });
+    PopupSpawner::Play(_beforeStarsPopups.Get(), engine::Bind(this, &EnvironmentKissRobert::OnBeforeStarsPopupsDone));
 }
 
 void EnvironmentKissRobert::OnBeforeStarsPopupsDone() {
@@ -55,9 +48,8 @@ void EnvironmentKissRobert::OnBeforeStarsPopupsDone() {
                           .AppendInterval(AfterStarsDelay)
                           .AppendCallback([self] {
                               if (!self) return;
-                              PopupSpawner::Play(self->_afterStarsPopups.Get(), [self] {
-                                  if (self) self->OnAfterStarPopupsDone();
-                              });
+                              PopupSpawner::Play(self->_afterStarsPopups.Get(),
+                                                 engine::Bind(self, &EnvironmentKissRobert::OnAfterStarPopupsDone));
                           })
                           .SetTarget(this));
 }

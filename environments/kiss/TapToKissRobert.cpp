@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/InputManager.h"
 #include "levelflow/BraloExtensions.h"
@@ -53,10 +54,7 @@ void TapToKissRobert::ActivateTapToKiss() {
     InitialBoyPosRot = PosRot(_boy.Get());
     InitialDollPosRot = PosRot(_doll.Get());
     if (auto* hearts = _hearts.Get()) hearts->Play();
-    Handle<TapToKissRobert> self(this);
-    presses = TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 position) {
-        if (self) self->OnInputDown(position);
-    });
+    presses = TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(this, &TapToKissRobert::OnInputDown));
 }
 
 void TapToKissRobert::OnInputDown(glm::vec2) {
@@ -74,10 +72,7 @@ void TapToKissRobert::OnInputDown(glm::vec2) {
                                        if (self) BraloExtensions::ScaleDown(self->_base.Get());
                                    })
                    .InsertCallback(KissAfter, [] { OnKissed.Raise(); })
-                   .InsertCallback(ReleaseAfter,
-                                   [self] {
-                                       if (self) self->OnNotificationTap();
-                                   })
+                   .InsertCallback(ReleaseAfter, engine::Bind(self, &TapToKissRobert::OnNotificationTap))
                    .SetTarget(this);
         return;
     }

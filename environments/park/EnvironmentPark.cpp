@@ -1,5 +1,6 @@
 #include "environments/park/EnvironmentPark.h"
 
+#include "engine/core/Bind.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
 
 using engine::Handle;
@@ -41,9 +42,8 @@ void EnvironmentPark::PlayLooksHappy() {
     Handle<EnvironmentPark> self(this);
     auto next = [self] {
         if (!self) return;
-        Tween::DelayedCall(NextButtonDelay, [self] {
-            if (self) self->ActivateNextButton();
-        }).SetTarget(self.Get());
+        Tween::DelayedCall(NextButtonDelay, engine::Bind(self, &EnvironmentPark::ActivateNextButton))
+            .SetTarget(self.Get());
     };
     if (auto* happy = _popupLooksHappy.Get())
         happy->SpawnPopups(next, false, false);

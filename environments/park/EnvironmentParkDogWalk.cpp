@@ -1,5 +1,6 @@
 #include "environments/park/EnvironmentParkDogWalk.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Routines.h"
 #include "environments/EnvironmentBase.h"
@@ -9,18 +10,13 @@
 using engine::Handle;
 
 void EnvironmentParkDogWalk::OnEnable() {
-    Handle<EnvironmentParkDogWalk> self(this);
     if (auto* follower = _splineFollower.Get()) {
         follower->follow = false;  // the engine's follower follows by default
         int path = CurrentPath();
         if (path >= 0) follower->SetPoints(_paths[static_cast<size_t>(path)]);
-        endReached = follower->OnEndReached.Subscribe([self] {
-            if (self) self->PathEnded();
-        });
+        endReached = follower->OnEndReached.Subscribe(engine::Bind(this, &EnvironmentParkDogWalk::PathEnded));
     }
-    actions = EnvironmentBase::OnEnvironmentActions.Subscribe([self] {
-        if (self) self->TakeDog();
-    });
+    actions = EnvironmentBase::OnEnvironmentActions.Subscribe(engine::Bind(this, &EnvironmentParkDogWalk::TakeDog));
 }
 
 void EnvironmentParkDogWalk::OnDisable() {
@@ -74,10 +70,7 @@ void EnvironmentParkDogWalk::PathEnded() {
     engine::StartRoutine(*this, RestartAtEndOfFrame(Handle<EnvironmentParkDogWalk>(this)));
     if (auto* rotator = _rotator.Get()) rotator->StopAnimation();
     if (auto* mover = _mover.Get()) mover->StopAnimation();
-    Handle<EnvironmentParkDogWalk> self(this);
-    nextWalk = engine::Tween::DelayedCall(RestSeconds, [self] {
-        if (self) self->StartWalk();
-    });
+    nextWalk = engine::Tween::DelayedCall(RestSeconds, engine::Bind(this, &EnvironmentParkDogWalk::StartWalk));
 }
 
 engine::Routine EnvironmentParkDogWalk::RestartAtEndOfFrame(Handle<EnvironmentParkDogWalk> self) {

@@ -1,5 +1,6 @@
 #include "environments/phone/PubPhone.h"
 
+#include "engine/core/Bind.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "levelflow/BraloExtensions.h"
 
@@ -8,10 +9,7 @@ using engine::Tween;
 
 void PubPhone::OnEnable() {
     TapInteraction::OnEnable();
-    Handle<PubPhone> self(this);
-    notificationTap = PubPhoneNotification::OnNotificationTap.Subscribe([self] {
-        if (self) self->Rise();
-    });
+    notificationTap = PubPhoneNotification::OnNotificationTap.Subscribe(engine::Bind(this, &PubPhone::Rise));
 }
 
 void PubPhone::OnDisable() {
@@ -27,9 +25,7 @@ void PubPhone::Rise() {
         if (!self) return;
         self->step = Tween::LocalMoveAxisTo(self->_phone, engine::Axis::Y, ShownY, RiseSeconds)
                          .SetEase(engine::Ease::OutBack)
-                         .OnComplete([self] {
-                             if (self) self->ActivateInteraction();
-                         });
+                         .OnComplete(engine::Bind(self, &PubPhone::ActivateInteraction));
     });
 }
 

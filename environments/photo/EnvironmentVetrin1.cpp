@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 
@@ -16,10 +17,7 @@ void Show(const Handle<engine::Node>& node, bool on) {
 
 void EnvironmentVetrin1::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentVetrin1> self(this);
-    Tween::DelayedCall(LightsDelay, [self] {
-        if (self) self->LightsOn();
-    }).SetTarget(this);
+    Tween::DelayedCall(LightsDelay, engine::Bind(this, &EnvironmentVetrin1::LightsOn)).SetTarget(this);
 }
 
 void EnvironmentVetrin1::LightsOn() {
@@ -28,9 +26,7 @@ void EnvironmentVetrin1::LightsOn() {
     _isResetRoutine = true;
     Handle<EnvironmentVetrin1> self(this);
     if (!blink.IsRunning()) blink = engine::StartRoutine(*this, Blink(self));
-    Tween::DelayedCall(FlashDelay, [self] {
-        if (self) self->Flash();
-    }).SetTarget(this);
+    Tween::DelayedCall(FlashDelay, engine::Bind(self, &EnvironmentVetrin1::Flash)).SetTarget(this);
 }
 
 engine::Routine EnvironmentVetrin1::Blink(Handle<EnvironmentVetrin1> self) {

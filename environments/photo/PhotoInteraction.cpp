@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "levelflow/BraloExtensions.h"
@@ -40,23 +41,18 @@ void PhotoInteraction::PatrolStep() {
     ++_positionIndex;
     engine::Node* target = _targetPositions[static_cast<size_t>(_positionIndex) % _targetPositions.size()].Get();
     if (!target) return;
-    Handle<PhotoInteraction> self(this);
     // The wait is the move's own delay, so stopping the square's tweens stops a pending step too.
     patrol = Tween::MoveTo(square, target->Position(), _recMoveTween.Tween.Duration)
                  .SetEase(_recMoveTween.Tween.Ease)
                  .SetDelay(_recMoveTween.Delay)
-                 .OnComplete([self] {
-                     if (self) self->PatrolStep();
-                 });
+                 .OnComplete(engine::Bind(this, &PhotoInteraction::PatrolStep));
 }
 
 void PhotoInteraction::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
     if (auto* square = _recSquare.Get()) engine::TweenManager::KillTarget(square);
-    Handle<PhotoInteraction> self(this);
-    flashAppeared = TransitionController::OnFlashAppeared.Subscribe([self] {
-        if (self) self->FlashAppeared();
-    });
+    flashAppeared =
+        TransitionController::OnFlashAppeared.Subscribe(engine::Bind(this, &PhotoInteraction::FlashAppeared));
     TransitionController::OnFlash.Raise();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "environments/prom/PromBoyTapInteraction.h"
@@ -73,9 +74,8 @@ void EnvironmentProm::OnEnable() {
             if (self && self->girlDressing.Stage())
                 if (auto* figure = self->_promDressedGirl.Get()) figure->OnClothesWorn(worn);
         }));
-    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe([self] {
-        if (self) self->OnMinistepPanelDisappeared();
-    }));
+    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe(
+        engine::Bind(self, &EnvironmentProm::OnMinistepPanelDisappeared)));
     // The panel after a stage, and the step counter, live in the level's UI.
     listeners.push_back(PromStageBase::OnStageCompleted.Subscribe([] {
         if (auto* panel = MiniStepManager::Instance()) panel->OnStageCompleted();

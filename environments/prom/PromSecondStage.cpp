@@ -1,5 +1,6 @@
 #include "environments/prom/PromSecondStage.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromWalks.h"
@@ -14,9 +15,7 @@ void PromSecondStage::ContinueStage() {
     Handle<PromSecondStage> self(this);
     auto walk = [self] {
         if (self)
-            engine::Tween::DelayedCall(WalkDelay, [self] {
-                if (self) self->WalkIn();
-            }).SetTarget(self.Get());
+            engine::Tween::DelayedCall(WalkDelay, engine::Bind(self, &PromSecondStage::WalkIn)).SetTarget(self.Get());
     };
     if (auto* bubbles = _popupSpawnerFirst.Get())
         bubbles->SpawnPopups(walk, false);
@@ -28,9 +27,7 @@ void PromSecondStage::WalkIn() {
     Handle<PromSecondStage> self(this);
     auto arrived = [self] {
         if (!self) return;
-        auto done = [self] {
-            if (self) self->CompleteStage();
-        };
+        auto done = engine::Bind(self, &PromSecondStage::CompleteStage);
         if (auto* bubbles = self->_popupSpawnerSecond.Get())
             bubbles->SpawnPopups(done, true);
         else

@@ -1,5 +1,6 @@
 #include "environments/prom/PromThirdStage.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/prom/EnvironmentProm.h"
 #include "environments/prom/PromSharonTapInteraction.h"
@@ -13,10 +14,7 @@ void PromThirdStage::ActivateStage() {
 }
 
 void PromThirdStage::ContinueStage() {
-    Handle<PromThirdStage> self(this);
-    auto back = [self] {
-        if (self) self->WalkBack();
-    };
+    auto back = engine::Bind(this, &PromThirdStage::WalkBack);
     if (auto* bubbles = _popupSpawnerFirst.Get())
         bubbles->SpawnPopups(back, false);
     else
@@ -26,10 +24,7 @@ void PromThirdStage::ContinueStage() {
 void PromThirdStage::WalkBack() {
     Handle<PromThirdStage> self(this);
     auto arrived = [self] {
-        if (self)
-            Tween::DelayedCall(GatherDelay, [self] {
-                if (self) self->Gather();
-            }).SetTarget(self.Get());
+        if (self) Tween::DelayedCall(GatherDelay, engine::Bind(self, &PromThirdStage::Gather)).SetTarget(self.Get());
     };
     if (DollMover* sharon = _sharon.Get())
         sharon->MoveCharacter(_sharonInitialPos.Get(), PromWalks::Walk(WalkLoops, PromWalks::BoyMoveTween(), true),

@@ -1,5 +1,6 @@
 #include "environments/pub/EnvironmentPub.h"
 
+#include "engine/core/Bind.h"
 #include "environments/TapInteraction.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/pub/EnvironmentPubGlass.h"
@@ -17,16 +18,10 @@ const PubVars* EnvironmentPub::Vars() {
 
 void EnvironmentPub::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentPub> self(this);
-    listeners.push_back(EnvironmentPubPipe::OnPipeMoved.Subscribe([self] {
-        if (self) self->OnPipeMoved();
-    }));
-    listeners.push_back(EnvironmentPubGlass::OnDrinked.Subscribe([self] {
-        if (self) self->OnDrinked();
-    }));
-    listeners.push_back(PubPhone::OnMessageSend.Subscribe([self] {
-        if (self) self->ActivateNextButtonAutoDelay();
-    }));
+    listeners.push_back(EnvironmentPubPipe::OnPipeMoved.Subscribe(engine::Bind(this, &EnvironmentPub::OnPipeMoved)));
+    listeners.push_back(EnvironmentPubGlass::OnDrinked.Subscribe(engine::Bind(this, &EnvironmentPub::OnDrinked)));
+    listeners.push_back(
+        PubPhone::OnMessageSend.Subscribe(engine::Bind(this, &EnvironmentPub::ActivateNextButtonAutoDelay)));
 }
 
 void EnvironmentPub::OnDisable() {
@@ -47,10 +42,7 @@ void EnvironmentPub::OnEnvironmentAction() {
 void EnvironmentPub::OnPipeMoved() {
     const auto* stage = environmentStageVars();
     float delay = FocusReleaseFactor * (stage ? stage->DelayToCompleteButton : 1.0f);
-    Handle<EnvironmentPub> self(this);
-    pending.push_back(Tween::DelayedCall(delay, [self] {
-        if (self) self->DisableFocusCam();
-    }));
+    pending.push_back(Tween::DelayedCall(delay, engine::Bind(this, &EnvironmentPub::DisableFocusCam)));
 }
 
 void EnvironmentPub::OnDrinked() {

@@ -1,5 +1,6 @@
 #include "environments/pub/EnvironmentPubBottle.h"
 
+#include "engine/core/Bind.h"
 #include "environments/pub/EnvironmentPub.h"
 #include "framework/GameConfig.h"
 
@@ -35,21 +36,17 @@ void EnvironmentPubBottle::OnPointerDown(engine::PointerEventData& data) {
     restPosition = body->Position();
     restRotation = body->EulerAngles();
     PubVars vars = Settings();
-    Handle<EnvironmentPubBottle> self(this);
     steps.clear();
     steps.push_back(
         Tween::MoveTo(body, pose->Position(), vars.PubBottleMoveTween.Duration).SetEase(vars.PubBottleMoveTween.Ease));
     steps.push_back(Tween::RotateTo(body, pose->EulerAngles(), vars.PubBottleMoveTween.Duration)
                         .SetEase(vars.PubBottleMoveTween.Ease)
-                        .OnComplete([self] {
-                            if (self) self->Pour();
-                        }));
+                        .OnComplete(engine::Bind(this, &EnvironmentPubBottle::Pour)));
 }
 
 void EnvironmentPubBottle::Pour() {
     if (auto* liquid = _liquidSprite.Get()) OnAddLiquid.Raise(liquid->GetColor());
     PubVars vars = Settings();
-    Handle<EnvironmentPubBottle> self(this);
     if (auto* particles = _waterParticle.Get()) {
         particles->Play();
         Handle<engine::ParticleSystem> handle(particles);
@@ -57,9 +54,8 @@ void EnvironmentPubBottle::Pour() {
             if (auto* p = handle.Get()) p->Stop();
         }));
     }
-    steps.push_back(Tween::DelayedCall(vars.PubBottleLiquidDropDuration, [self] {
-        if (self) self->FlyBack();
-    }));
+    steps.push_back(
+        Tween::DelayedCall(vars.PubBottleLiquidDropDuration, engine::Bind(this, &EnvironmentPubBottle::FlyBack)));
 }
 
 void EnvironmentPubBottle::FlyBack() {

@@ -1,5 +1,6 @@
 #include "environments/pub/EnvironmentPubBottleZone.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/TapInteraction.h"
 #include "environments/pub/EnvironmentPub.h"
@@ -11,19 +12,14 @@ using engine::Tween;
 
 void EnvironmentPubBottleZone::OnEnable() {
     TapInteractionZone::OnEnable();
-    Handle<EnvironmentPubBottleZone> self(this);
-    listeners.push_back(EnvironmentPub::OnBottleZoneInteractionReady.Subscribe([self] {
-        if (self) self->ActivateZone();
-    }));
-    listeners.push_back(TapInteraction::OnInteractionStarted.Subscribe([self] {
-        if (self) self->OnInteractionStarted();
-    }));
-    listeners.push_back(TapInteraction::OnInteractionDone.Subscribe([self] {
-        if (self) self->OnInteractionDone();
-    }));
-    listeners.push_back(EnvironmentPubGlass::OnGlassFilled.Subscribe([self] {
-        if (self) self->OnGlassFilled();
-    }));
+    listeners.push_back(EnvironmentPub::OnBottleZoneInteractionReady.Subscribe(
+        engine::Bind(this, &EnvironmentPubBottleZone::ActivateZone)));
+    listeners.push_back(TapInteraction::OnInteractionStarted.Subscribe(
+        engine::Bind(this, &EnvironmentPubBottleZone::OnInteractionStarted)));
+    listeners.push_back(
+        TapInteraction::OnInteractionDone.Subscribe(engine::Bind(this, &EnvironmentPubBottleZone::OnInteractionDone)));
+    listeners.push_back(
+        EnvironmentPubGlass::OnGlassFilled.Subscribe(engine::Bind(this, &EnvironmentPubBottleZone::OnGlassFilled)));
 }
 
 void EnvironmentPubBottleZone::OnDisable() {
@@ -51,7 +47,6 @@ void EnvironmentPubBottleZone::MoveToNext() {
     ++_hintIndex;
     auto* target = _bottles[static_cast<size_t>(_hintIndex) % _bottles.size()].Get();
     if (!target) return;
-    Handle<EnvironmentPubBottleZone> self(this);
     hintSequence =
         engine::Sequence::Create()
             .Append(Tween::LocalMoveTo(hand, target->LocalPosition() + glm::vec3(0, 0, -HintDepth), HintMove))
@@ -59,9 +54,7 @@ void EnvironmentPubBottleZone::MoveToNext() {
             .AppendInterval(HintPause)
             .Append(Tween::ScaleTo(hand, 1.0f, HintPress).SetEase(engine::Ease::OutSine))
             .AppendInterval(HintPause)
-            .AppendCallback([self] {
-                if (self) self->MoveToNext();
-            });
+            .AppendCallback(engine::Bind(this, &EnvironmentPubBottleZone::MoveToNext));
 }
 
 void EnvironmentPubBottleZone::SetBottleColliders(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "environments/pub/EnvironmentPub.h"
 #include "environments/pub/EnvironmentPubBottle.h"
 #include "environments/pub/EnvironmentPubPipe.h"
@@ -52,13 +53,10 @@ engine::Color EnvironmentPubGlass::MixedColor() const {
 
 void EnvironmentPubGlass::OnEnable() {
     TapInteraction::OnEnable();
-    Handle<EnvironmentPubGlass> self(this);
-    listeners.push_back(EnvironmentPubBottle::OnAddLiquid.Subscribe([self](engine::Color color) {
-        if (self) self->OnAddLiquid(color);
-    }));
-    listeners.push_back(EnvironmentPubPipe::OnPipeMoved.Subscribe([self] {
-        if (self) self->OnPipeMoved();
-    }));
+    listeners.push_back(
+        EnvironmentPubBottle::OnAddLiquid.Subscribe(engine::Bind(this, &EnvironmentPubGlass::OnAddLiquid)));
+    listeners.push_back(
+        EnvironmentPubPipe::OnPipeMoved.Subscribe(engine::Bind(this, &EnvironmentPubGlass::OnPipeMoved)));
 }
 
 void EnvironmentPubGlass::OnDisable() {
@@ -116,9 +114,8 @@ void EnvironmentPubGlass::OnPipeMoved() {
                         .SetDelay(vars.GlassMoveTween.Delay)
                         .OnComplete([self] {
                             if (!self) return;
-                            self->steps.push_back(Tween::DelayedCall(Settings().DelayAfterGlassMoved, [self] {
-                                if (self) self->Drain();
-                            }));
+                            self->steps.push_back(Tween::DelayedCall(Settings().DelayAfterGlassMoved,
+                                                                     engine::Bind(self, &EnvironmentPubGlass::Drain)));
                         }));
 }
 

@@ -1,13 +1,12 @@
 #include "environments/pub/EnvironmentPubPipes.h"
 
+#include "engine/core/Bind.h"
 #include "environments/pub/EnvironmentPubGlass.h"
 
 void EnvironmentPubPipes::OnEnable() {
     TapInteractionZone::OnEnable();
-    engine::Handle<EnvironmentPubPipes> self(this);
-    shaked = EnvironmentPubGlass::OnGlassShaked.Subscribe([self] {
-        if (self) self->ActivateInteractions();
-    });
+    shaked =
+        EnvironmentPubGlass::OnGlassShaked.Subscribe(engine::Bind(this, &EnvironmentPubPipes::ActivateInteractions));
 }
 
 void EnvironmentPubPipes::OnDisable() {

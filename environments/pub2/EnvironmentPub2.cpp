@@ -1,5 +1,6 @@
 #include "environments/pub2/EnvironmentPub2.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/pub2/Pub2SharonKiss.h"
@@ -11,10 +12,7 @@ using engine::Tween;
 
 void EnvironmentPub2::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentPub2> self(this);
-    kissed = Pub2SharonKiss::OnKissed.Subscribe([self] {
-        if (self) self->OnKissed();
-    });
+    kissed = Pub2SharonKiss::OnKissed.Subscribe(engine::Bind(this, &EnvironmentPub2::OnKissed));
 }
 
 void EnvironmentPub2::OnDisable() {
@@ -32,9 +30,7 @@ void EnvironmentPub2::OnEnvironmentAction() {
 
 void EnvironmentPub2::OnKissed() {
     Handle<EnvironmentPub2> self(this);
-    PopupSpawner::Play(_popupSpawnerAfterKiss.Get(), [self] {
-        if (self) self->Chase();
-    });
+    PopupSpawner::Play(_popupSpawnerAfterKiss.Get(), engine::Bind(self, &EnvironmentPub2::Chase));
     Tween::DelayedCall(RotateBackDelay, [self] {
         if (self && self->_pub2SharonKiss) self->_pub2SharonKiss->RotateBack();
     }).SetTarget(this);
@@ -48,8 +44,7 @@ void EnvironmentPub2::Chase() {
     Handle<EnvironmentPub2> self(this);
     Tween::DelayedCall(ChaseBubblesAt * walk, [self] {
         if (self)
-            PopupSpawner::Play(self->_popupSpawnerAfterRun.Get(), [self] {
-                if (self) self->ActivateNextButtonAutoDelay();
-            });
+            PopupSpawner::Play(self->_popupSpawnerAfterRun.Get(),
+                               engine::Bind(self, &EnvironmentPub2::ActivateNextButtonAutoDelay));
     }).SetTarget(this);
 }

@@ -1,6 +1,7 @@
 #include "environments/sadhome/EnvironmentHome2.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "framework/GameConfig.h"
@@ -31,13 +32,9 @@ void CompleteStage() {
 void EnvironmentHome2::OnEnable() {
     EnvironmentBase::OnEnable();
     IsMoved = true;
-    Handle<EnvironmentHome2> self(this);
-    listeners.push_back(PaperPullAnimationCalls::OnBackgroundPulled.Subscribe([self] {
-        if (self) self->OnBackgroundPulled();
-    }));
-    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
-        if (self) self->OnDrag(drag);
-    }));
+    listeners.push_back(PaperPullAnimationCalls::OnBackgroundPulled.Subscribe(
+        engine::Bind(this, &EnvironmentHome2::OnBackgroundPulled)));
+    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(this, &EnvironmentHome2::OnDrag)));
 }
 
 void EnvironmentHome2::OnDisable() {
@@ -96,9 +93,7 @@ void EnvironmentHome2::OnEnvironmentStageSecond() {
     Handle<EnvironmentHome2> self(this);
     Tween::DelayedCall(SecondBubblesDelay, [self] {
         if (!self) return;
-        auto end = [self] {
-            if (self) self->ActivateNextButtonOnSecond();
-        };
+        auto end = engine::Bind(self, &EnvironmentHome2::ActivateNextButtonOnSecond);
         if (auto* bubbles = self->_afterDressingPopups.Get())
             bubbles->SpawnPopups(end, false, true);
         else

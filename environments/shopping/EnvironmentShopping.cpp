@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/shopping/InteractableItemGroup.h"
 #include "environments/shopping/ShoppingItemInteraction.h"
@@ -16,13 +17,8 @@ using engine::Tween;
 
 void EnvironmentShopping::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentShopping> self(this);
-    jumped = ShoppingItemInteraction::OnItemJumped.Subscribe([self](int index, bool isBag, bool isFree) {
-        if (self) self->OnItemJumped(index, isBag, isFree);
-    });
-    purchase = ShoppingPurchaseButton::OnPurchaseButton.Subscribe([self] {
-        if (self) self->OnPurchase();
-    });
+    jumped = ShoppingItemInteraction::OnItemJumped.Subscribe(engine::Bind(this, &EnvironmentShopping::OnItemJumped));
+    purchase = ShoppingPurchaseButton::OnPurchaseButton.Subscribe(engine::Bind(this, &EnvironmentShopping::OnPurchase));
     if (auto* button = _purchaseButton.Get(); button && !purchased && _lastPrice == 0) button->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "environments/short/EnvironmentCafe.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "levelflow/LevelManager.h"
@@ -46,17 +47,13 @@ void EnvironmentCafe::OnSecondEnvironmentAction() {
     Tween::RotateTo(table, target->EulerAngles(), _tableMoveTween.Duration).SetEase(_tableMoveTween.Ease);
     Tween::MoveTo(table, target->Position(), _tableMoveTween.Duration).SetEase(_tableMoveTween.Ease).OnComplete([self] {
         if (!self) return;
-        Tween::DelayedCall(self->DelayAfterTable, [self] {
-            if (self) self->PlaySecondBubbles();
-        }).SetTarget(self.Get());
+        Tween::DelayedCall(self->DelayAfterTable, engine::Bind(self, &EnvironmentCafe::PlaySecondBubbles))
+            .SetTarget(self.Get());
     });
 }
 
 void EnvironmentCafe::PlaySecondBubbles() {
-    Handle<EnvironmentCafe> self(this);
-    auto end = [self] {
-        if (self) self->ActivateNextButtonOnSecond();
-    };
+    auto end = engine::Bind(this, &EnvironmentCafe::ActivateNextButtonOnSecond);
     if (auto* bubbles = _popupsSecond.Get())
         bubbles->SpawnPopups(end, false, true);
     else

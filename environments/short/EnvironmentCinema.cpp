@@ -1,5 +1,6 @@
 #include "environments/short/EnvironmentCinema.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "environments/InteractionZone.h"
@@ -58,8 +59,6 @@ void EnvironmentCinema::OnSecondEnvironmentAction() {
             })
             .SetTarget(light.Get());
     }
-    Handle<EnvironmentCinema> self(this);
-    Tween::DelayedCall(CompleteDelay, [self] {
-        if (self) self->ActivateNextButtonOnSecond();
-    }).SetTarget(this);
+    Tween::DelayedCall(CompleteDelay, engine::Bind(this, &EnvironmentCinema::ActivateNextButtonOnSecond))
+        .SetTarget(this);
 }

@@ -1,14 +1,12 @@
 #include "environments/short/EnvironmentCollege.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "levelflow/PopupSpawner.h"
 
 void EnvironmentCollege::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    engine::Handle<EnvironmentCollege> self(this);
-    auto end = [self] {
-        if (self) self->ActivateNextButton();
-    };
+    auto end = engine::Bind(this, &EnvironmentCollege::ActivateNextButton);
     if (auto* bubbles = _popupSpawner.Get()) {
         bubbles->SpawnPopups(end, false, true);
     } else {

@@ -1,5 +1,6 @@
 #include "environments/short/EnvironmentPark2.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "framework/GameConfig.h"
@@ -9,10 +10,7 @@ using engine::Handle;
 
 void EnvironmentPark2::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentPark2> self(this);
-    auto walk = [self] {
-        if (self) self->Walk();
-    };
+    auto walk = engine::Bind(this, &EnvironmentPark2::Walk);
     if (auto* bubbles = _popupSpawner.Get())
         bubbles->SpawnPopups(walk, false, true);
     else
@@ -23,8 +21,6 @@ void EnvironmentPark2::Walk() {
     if (auto* mover = _dollMover.Get()) mover->MoveCharacterToTargetPos(_targetPos.Get(), {});
     auto* config = TulvoSDK::GameConfig::Instance();
     float walk = config ? config->Game.DollMoveTween.Duration : 1;
-    Handle<EnvironmentPark2> self(this);
-    engine::Tween::DelayedCall(walk * WalkShare, [self] {
-        if (self) self->ActivateNextButtonAutoDelay();
-    }).SetTarget(this);
+    engine::Tween::DelayedCall(walk * WalkShare, engine::Bind(this, &EnvironmentPark2::ActivateNextButtonAutoDelay))
+        .SetTarget(this);
 }

@@ -1,5 +1,6 @@
 #include "environments/skiing/EnvironmentSkiing.h"
 
+#include "engine/core/Bind.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 #include "levelflow/BraloExtensions.h"
 
@@ -15,10 +16,7 @@ void EnvironmentSkiing::OnEnable() {
         _targetPosy = target->LocalPosition().y;
         _targetScale = target->LocalScale().x;
     }
-    Handle<EnvironmentSkiing> self(this);
-    skiiDone = EnvironmentSkiingCablecar::OnSkiiDone.Subscribe([self] {
-        if (self) self->RideDone();
-    });
+    skiiDone = EnvironmentSkiingCablecar::OnSkiiDone.Subscribe(engine::Bind(this, &EnvironmentSkiing::RideDone));
 }
 
 void EnvironmentSkiing::OnDisable() {
@@ -43,10 +41,7 @@ void EnvironmentSkiing::Update() {
 }
 
 void EnvironmentSkiing::RideDone() {
-    Handle<EnvironmentSkiing> self(this);
-    auto next = [self] {
-        if (self) self->ActivateNextButton();
-    };
+    auto next = engine::Bind(this, &EnvironmentSkiing::ActivateNextButton);
     if (auto* spawner = _popupSpawner.Get())
         spawner->SpawnPopups(next, true, false);
     else

@@ -1,5 +1,6 @@
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Time.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
@@ -23,10 +24,7 @@ void EnvironmentSkiingCablecar::OnPointerDown(engine::PointerEventData& data) {
     if (auto* carrier = _dollParent.Get()) _offset = carrier->Position() - follower->GetNode()->Position();
     follower->follow = true;
     running = true;
-    Handle<EnvironmentSkiingCablecar> self(this);
-    endReached = follower->OnEndReached.Subscribe([self] {
-        if (self) self->PathEnded();
-    });
+    endReached = follower->OnEndReached.Subscribe(engine::Bind(this, &EnvironmentSkiingCablecar::PathEnded));
 }
 
 void EnvironmentSkiingCablecar::FixedUpdate() {

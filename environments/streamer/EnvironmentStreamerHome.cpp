@@ -1,5 +1,6 @@
 #include "environments/streamer/EnvironmentStreamerHome.h"
 
+#include "engine/core/Bind.h"
 #include "environments/TapInteraction.h"
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerDinoGame.h"
@@ -12,13 +13,10 @@ using engine::Tween;
 
 void EnvironmentStreamerHome::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentStreamerHome> self(this);
-    listeners.push_back(StreamerComputer::OnComputerTap.Subscribe([self](Node* target) {
-        if (self) self->OnComputerTap(target);
-    }));
-    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe([self] {
-        if (self) self->OnExitButton();
-    }));
+    listeners.push_back(
+        StreamerComputer::OnComputerTap.Subscribe(engine::Bind(this, &EnvironmentStreamerHome::OnComputerTap)));
+    listeners.push_back(
+        StreamerExitButton::OnExitButton.Subscribe(engine::Bind(this, &EnvironmentStreamerHome::OnExitButton)));
 }
 
 void EnvironmentStreamerHome::OnDisable() {
@@ -61,8 +59,6 @@ void EnvironmentStreamerHome::OnExitButton() {
     exited = true;
     DisableFocusCam();
     const auto* stage = environmentStageVars();
-    Handle<EnvironmentStreamerHome> self(this);
-    pending.push_back(Tween::DelayedCall(stage ? stage->DelayToCompleteButton : 1.0f, [self] {
-        if (self) self->ActivateNextButton();
-    }));
+    pending.push_back(Tween::DelayedCall(stage ? stage->DelayToCompleteButton : 1.0f,
+                                         engine::Bind(this, &EnvironmentStreamerHome::ActivateNextButton)));
 }

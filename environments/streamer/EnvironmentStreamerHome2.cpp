@@ -1,5 +1,6 @@
 #include "environments/streamer/EnvironmentStreamerHome2.h"
 
+#include "engine/core/Bind.h"
 #include "environments/TapInteraction.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
@@ -14,16 +15,12 @@ using engine::Tween;
 
 void EnvironmentStreamerHome2::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentStreamerHome2> self(this);
-    listeners.push_back(StreamerComputer::OnComputerTap.Subscribe([self](Node* target) {
-        if (self) self->OnComputerTap(target);
-    }));
-    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe([self] {
-        if (self) self->OnExitButton();
-    }));
-    listeners.push_back(PubPhone::OnMessageSend.Subscribe([self] {
-        if (self) self->OnMessageSend();
-    }));
+    listeners.push_back(
+        StreamerComputer::OnComputerTap.Subscribe(engine::Bind(this, &EnvironmentStreamerHome2::OnComputerTap)));
+    listeners.push_back(
+        StreamerExitButton::OnExitButton.Subscribe(engine::Bind(this, &EnvironmentStreamerHome2::OnExitButton)));
+    listeners.push_back(
+        PubPhone::OnMessageSend.Subscribe(engine::Bind(this, &EnvironmentStreamerHome2::OnMessageSend)));
 }
 
 void EnvironmentStreamerHome2::OnDisable() {
@@ -40,18 +37,13 @@ void EnvironmentStreamerHome2::OnEnvironmentAction() {
 
 void EnvironmentStreamerHome2::OnComputerTap(Node* target) {
     FocusToZone(target);
-    Handle<EnvironmentStreamerHome2> self(this);
-    pending.push_back(Tween::DelayedCall(AssetsDelay, [self] {
-        if (self) self->OnFocusedToComputer();
-    }));
+    pending.push_back(
+        Tween::DelayedCall(AssetsDelay, engine::Bind(this, &EnvironmentStreamerHome2::OnFocusedToComputer)));
 }
 
 void EnvironmentStreamerHome2::OnFocusedToComputer() {
     if (auto* game = _streamerGame2.Get()) game->ActivateAssets();
-    Handle<EnvironmentStreamerHome2> self(this);
-    auto closed = [self] {
-        if (self) self->OnStreamPopupsClosed();
-    };
+    auto closed = engine::Bind(this, &EnvironmentStreamerHome2::OnStreamPopupsClosed);
     if (auto* popups = _streamPopups.Get())
         popups->SpawnPopups(closed, false);
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Templates.h"
 #include "engine/routine/Routines.h"
 #include "environments/streamer/StreamerDinoGame.h"
@@ -12,9 +13,8 @@ using engine::Node;
 
 void StreamerChatFeed::OnEnable() {
     Handle<StreamerChatFeed> self(this);
-    speedChanged = StreamerDinoGame::OnSpeedLevelChanged.Subscribe([self](float divider) {
-        if (self) self->OnSpeedLevelChanged(divider);
-    });
+    speedChanged =
+        StreamerDinoGame::OnSpeedLevelChanged.Subscribe(engine::Bind(self, &StreamerChatFeed::OnSpeedLevelChanged));
     engine::StartRoutine(*this, FeedLoop(self));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -49,19 +50,12 @@ const StreamerDinoGameVars* StreamerDinoGame::Vars() {
 }
 
 void StreamerDinoGame::OnEnable() {
-    Handle<StreamerDinoGame> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 screen) {
-        if (self) self->OnPress(screen);
-    }));
-    listeners.push_back(StreamerDinoGamePlayer::OnDinoGameOver.Subscribe([self] {
-        if (self) self->OnGameOver();
-    }));
-    listeners.push_back(StreamerPlayAgainButton::OnPlayAgainButton.Subscribe([self] {
-        if (self) self->OnPlayAgain();
-    }));
-    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe([self] {
-        if (self) self->OnExit();
-    }));
+    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(this, &StreamerDinoGame::OnPress)));
+    listeners.push_back(
+        StreamerDinoGamePlayer::OnDinoGameOver.Subscribe(engine::Bind(this, &StreamerDinoGame::OnGameOver)));
+    listeners.push_back(
+        StreamerPlayAgainButton::OnPlayAgainButton.Subscribe(engine::Bind(this, &StreamerDinoGame::OnPlayAgain)));
+    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe(engine::Bind(this, &StreamerDinoGame::OnExit)));
 }
 
 void StreamerDinoGame::OnDisable() {
@@ -229,7 +223,6 @@ void StreamerDinoGame::MoveToNext() {
     ++_hintIndex;
     Node* target = _buttons[static_cast<size_t>(_hintIndex) % _buttons.size()].Get();
     if (!target) return;
-    Handle<StreamerDinoGame> self(this);
     _hintSequence =
         engine::Sequence::Create()
             .Append(Tween::LocalMoveTo(hand, target->LocalPosition() + glm::vec3(0, 0, -HintDepth), HintMove))
@@ -237,7 +230,5 @@ void StreamerDinoGame::MoveToNext() {
             .AppendInterval(HintPause)
             .Append(Tween::ScaleTo(hand, 1.0f, HintPress).SetEase(engine::Ease::OutSine))
             .AppendInterval(HintPause)
-            .AppendCallback([self] {
-                if (self) self->MoveToNext();
-            });
+            .AppendCallback(engine::Bind(this, &StreamerDinoGame::MoveToNext));
 }

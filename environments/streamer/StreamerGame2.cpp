@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -43,19 +44,11 @@ const StreamerGame2Vars* StreamerGame2::Vars() {
 }
 
 void StreamerGame2::OnEnable() {
-    Handle<StreamerGame2> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 position) {
-        if (self) self->OnInputDown(position);
-    }));
-    listeners.push_back(OnMiniGameOver.Subscribe([self] {
-        if (self) self->OnMiniGameOver_this();
-    }));
-    listeners.push_back(StreamerPlayAgainButton::OnPlayAgainButton.Subscribe([self] {
-        if (self) self->OnPlayAgainButton();
-    }));
-    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe([self] {
-        if (self) self->OnExitButton();
-    }));
+    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(this, &StreamerGame2::OnInputDown)));
+    listeners.push_back(OnMiniGameOver.Subscribe(engine::Bind(this, &StreamerGame2::OnMiniGameOver_this)));
+    listeners.push_back(
+        StreamerPlayAgainButton::OnPlayAgainButton.Subscribe(engine::Bind(this, &StreamerGame2::OnPlayAgainButton)));
+    listeners.push_back(StreamerExitButton::OnExitButton.Subscribe(engine::Bind(this, &StreamerGame2::OnExitButton)));
 }
 
 void StreamerGame2::OnDisable() {

@@ -1,5 +1,6 @@
 #include "environments/summer/EnvironmentSummer.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 
 using engine::Handle;
@@ -14,9 +15,8 @@ void EnvironmentSummer::OnEnable() {
             if (self && self->_ring) self->_ring->ActivateInteraction();
         }).SetTarget(self.Get());
     });
-    jumpedToRing = RingController::OnJumpedToRing.Subscribe([self] {
-        if (self) self->ActivateNextButtonAutoDelay();
-    });
+    jumpedToRing =
+        RingController::OnJumpedToRing.Subscribe(engine::Bind(self, &EnvironmentSummer::ActivateNextButtonAutoDelay));
 }
 
 void EnvironmentSummer::OnDisable() {
@@ -36,9 +36,7 @@ void EnvironmentSummer::OnEnvironmentAction() {
             return;
         }
         popup->GetNode()->SetActive(true);
-        popup->ActivatePopup("", [self] {
-            if (self) self->GreetingFinished();
-        });
+        popup->ActivatePopup("", engine::Bind(self, &EnvironmentSummer::GreetingFinished));
     }).SetTarget(this);
 }
 

@@ -1,5 +1,6 @@
 #include "environments/summer/Lemonade.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
 #include "framework/GameConfig.h"
@@ -10,35 +11,24 @@ using engine::Tween;
 
 void Lemonade::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
-    Handle<Lemonade> self(this);
-    sequence = SlotJump::Into(GetNode(), _targetPos.Get(), [self] {
-        if (self) self->Drink();
-    });
+    sequence = SlotJump::Into(GetNode(), _targetPos.Get(), engine::Bind(this, &Lemonade::Drink));
 }
 
 void Lemonade::Drink() {
-    Handle<Lemonade> self(this);
     engine::Node* mask = _mask.Get();
     sequence = engine::Sequence::Create().AppendInterval(DrinkDelay).AppendCallback(PlayDrinkSound);
     if (mask)
         sequence.Append(Tween::ScaleTo(mask, mask->LocalScale() * glm::vec3(1, 0, 1), DrinkSeconds));
     else
         sequence.AppendInterval(DrinkSeconds);
-    sequence
-        .AppendCallback([self] {
-            if (self) self->Empty();
-        })
-        .SetTarget(this);
+    sequence.AppendCallback(engine::Bind(this, &Lemonade::Empty)).SetTarget(this);
 }
 
 void Lemonade::Empty() {
     drunk = true;
-    Handle<Lemonade> self(this);
     if (auto* popup = _popup.Get()) {
         popup->GetNode()->SetActive(true);
-        popup->ActivatePopup("", [self] {
-            if (self) self->BubbleFinished();
-        });
+        popup->ActivatePopup("", engine::Bind(this, &Lemonade::BubbleFinished));
     } else {
         BubbleFinished();
     }

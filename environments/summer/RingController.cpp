@@ -1,5 +1,6 @@
 #include "environments/summer/RingController.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
@@ -10,10 +11,7 @@ using engine::Tween;
 
 void RingController::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
-    Handle<RingController> self(this);
-    sequence = SlotJump::Into(GetNode(), _targetPos.Get(), [self] {
-        if (self) self->Landed();
-    });
+    sequence = SlotJump::Into(GetNode(), _targetPos.Get(), engine::Bind(this, &RingController::Landed));
 }
 
 void RingController::Landed() {
@@ -21,10 +19,7 @@ void RingController::Landed() {
     auto* level = LevelManager::Instance();
     engine::Node* doll = level ? level->ActiveDollBase() : nullptr;
     engine::Node* seat = _dollPos.Get();
-    Handle<RingController> self(this);
-    auto boarded = [self] {
-        if (self) self->Boarded();
-    };
+    auto boarded = engine::Bind(this, &RingController::Boarded);
     if (!doll || !seat) {
         engine::Log::Error("[RingController] no doll or no seat in the ring: the ring floats off alone");
         sequence = engine::Sequence::Create().AppendInterval(BoardDelay).AppendCallback(boarded).SetTarget(this);

@@ -1,5 +1,6 @@
 #include "environments/surf/EnvironmentRentSurfboard.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Routines.h"
 #include "environments/prom/PromBoyTapInteraction.h"
@@ -26,27 +27,22 @@ void EnvironmentRentSurfboard::OnEnable() {
     boyDressing.OnReturned = [self] {
         if (!self) return;
         self->boyDressed = true;
-        PopupSpawner::Play(self->_boyDressedPopups.Get(), [self] {
-            if (self) self->AfterBoyDressedPopups();
-        });
+        PopupSpawner::Play(self->_boyDressedPopups.Get(),
+                           engine::Bind(self, &EnvironmentRentSurfboard::AfterBoyDressedPopups));
     };
-    listeners.push_back(SurfboardSelectable::OnSurfboardSelected.Subscribe([self](int index) {
-        if (self) self->OnSurfboardSelected(index);
-    }));
-    listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([self] {
-        if (self) self->OnBoyDressingCompleted();
-    }));
-    listeners.push_back(PromBoyTapInteraction::OnTapToBoy.Subscribe([self](Node* boy) {
-        if (self) self->OnTapToBoy(boy);
-    }));
+    listeners.push_back(SurfboardSelectable::OnSurfboardSelected.Subscribe(
+        engine::Bind(self, &EnvironmentRentSurfboard::OnSurfboardSelected)));
+    listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe(
+        engine::Bind(self, &EnvironmentRentSurfboard::OnBoyDressingCompleted)));
+    listeners.push_back(
+        PromBoyTapInteraction::OnTapToBoy.Subscribe(engine::Bind(self, &EnvironmentRentSurfboard::OnTapToBoy)));
     listeners.push_back(
         DressingBookController::OnClothesWorn.Subscribe([self](const std::vector<Handle<BoyClothPiece>>& worn) {
             if (self && self->boyDressing.Stage())
                 if (auto* figure = self->_promDressedBoy.Get()) figure->OnClothesWorn(worn);
         }));
-    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe([self] {
-        if (self) self->OnMinistepPanelDisappeared();
-    }));
+    listeners.push_back(MiniStepManager::OnMinistepPanelDisappeared.Subscribe(
+        engine::Bind(self, &EnvironmentRentSurfboard::OnMinistepPanelDisappeared)));
     // The panel lives in the level's UI, as after a prom stage.
     listeners.push_back(OnBoyMovedToCenter.Subscribe([] {
         if (auto* panel = MiniStepManager::Instance()) panel->OnStageCompleted();
@@ -72,10 +68,7 @@ void EnvironmentRentSurfboard::OnEnvironmentAction() {
         prefs->SetDollClothes(std::move(names));
     else
         engine::Log::Error("[EnvironmentRentSurfboard] no save manager: the beach outfit is not kept");
-    Handle<EnvironmentRentSurfboard> self(this);
-    PopupSpawner::Play(_dollArrivePopups.Get(), [self] {
-        if (self) self->AfterDollArrivePopups();
-    });
+    PopupSpawner::Play(_dollArrivePopups.Get(), engine::Bind(this, &EnvironmentRentSurfboard::AfterDollArrivePopups));
 }
 
 void EnvironmentRentSurfboard::AfterDollArrivePopups() {
@@ -85,10 +78,9 @@ void EnvironmentRentSurfboard::AfterDollArrivePopups() {
         boy->MoveCharacterToTargetPos(_boyTargetPos.Get(), nullptr);
     else
         engine::Log::Error("[EnvironmentRentSurfboard] the boy or his target is missing: he stays");
-    Handle<EnvironmentRentSurfboard> self(this);
-    centre = engine::Tween::DelayedCall(walk * CentreFactor, [self] {
-                 if (self) self->OnBoyBringed();
-             }).SetTarget(this);
+    centre =
+        engine::Tween::DelayedCall(walk * CentreFactor, engine::Bind(this, &EnvironmentRentSurfboard::OnBoyBringed))
+            .SetTarget(this);
 }
 
 void EnvironmentRentSurfboard::OnBoyBringed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -26,10 +27,7 @@ void EnvironmentSurfing::OnEnable() {
         _initialPos = doll->LocalPosition();
     else
         engine::Log::Error("[EnvironmentSurfing] no riding figure: the ride moves nothing");
-    Handle<EnvironmentSurfing> self(this);
-    stageChanged = LevelManager::OnStageChanged.Subscribe([self] {
-        if (self) self->EndRide();
-    });
+    stageChanged = LevelManager::OnStageChanged.Subscribe(engine::Bind(this, &EnvironmentSurfing::EndRide));
 }
 
 void EnvironmentSurfing::OnDisable() {
@@ -40,18 +38,13 @@ void EnvironmentSurfing::OnDisable() {
 
 void EnvironmentSurfing::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentSurfing> self(this);
-    PopupSpawner::Play(_popupSpawner.Get(), [self] {
-        if (self) self->AfterPopups();
-    });
+    PopupSpawner::Play(_popupSpawner.Get(), engine::Bind(this, &EnvironmentSurfing::AfterPopups));
 }
 
 void EnvironmentSurfing::AfterPopups() {
     if (auto* waves = _animator.Get()) waves->SetEnabled(true);
-    Handle<EnvironmentSurfing> self(this);
-    joystickShow = engine::Tween::DelayedCall(JoystickDelay, [self] {
-                       if (self) self->ShowJoystick();
-                   }).SetTarget(this);
+    joystickShow = engine::Tween::DelayedCall(JoystickDelay, engine::Bind(this, &EnvironmentSurfing::ShowJoystick))
+                       .SetTarget(this);
 }
 
 void EnvironmentSurfing::ShowJoystick() {

@@ -1,5 +1,6 @@
 #include "environments/surf/SurfboardSelectable.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/GameConfig.h"
 #include "framework/PlayerPrefManager.h"
@@ -9,10 +10,7 @@ using engine::Node;
 
 void SurfboardSelectable::OnEnable() {
     TapInteraction::OnEnable();
-    Handle<SurfboardSelectable> self(this);
-    selected = OnSurfboardSelected.Subscribe([self](int index) {
-        if (self) self->OnSurfboardSelected_this(index);
-    });
+    selected = OnSurfboardSelected.Subscribe(engine::Bind(this, &SurfboardSelectable::OnSurfboardSelected_this));
 }
 
 void SurfboardSelectable::OnDisable() {

@@ -1,5 +1,6 @@
 #include "environments/surf/SurfboardZone.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/surf/SurfboardSelectable.h"
@@ -9,13 +10,10 @@ using engine::Node;
 
 void SurfboardZone::OnEnable() {
     TapInteraction::OnEnable();
-    Handle<SurfboardZone> self(this);
-    listeners.push_back(SurfboardSelectable::OnSurfboardSelected.Subscribe([self](int index) {
-        if (self) self->OnSurfboardSelected(index);
-    }));
-    listeners.push_back(SurfboardSelectable::OnSurfBoardJumped.Subscribe([self] {
-        if (self) self->OnSurfBoardJumped();
-    }));
+    listeners.push_back(
+        SurfboardSelectable::OnSurfboardSelected.Subscribe(engine::Bind(this, &SurfboardZone::OnSurfboardSelected)));
+    listeners.push_back(
+        SurfboardSelectable::OnSurfBoardJumped.Subscribe(engine::Bind(this, &SurfboardZone::OnSurfBoardJumped)));
     MySetTargetPos();
 }
 

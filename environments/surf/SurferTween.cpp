@@ -1,15 +1,13 @@
 #include "environments/surf/SurferTween.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Ease.h"
 #include "environments/EnvironmentBase.h"
 
 void SurferTween::OnEnable() {
-    engine::Handle<SurferTween> self(this);
-    actions = EnvironmentBase::OnEnvironmentActions.Subscribe([self] {
-        if (self) self->Bob();
-    });
+    actions = EnvironmentBase::OnEnvironmentActions.Subscribe(engine::Bind(this, &SurferTween::Bob));
 }
 
 void SurferTween::OnDisable() {

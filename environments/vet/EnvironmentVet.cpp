@@ -1,5 +1,6 @@
 #include "environments/vet/EnvironmentVet.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
@@ -28,16 +29,9 @@ void EnvironmentVet::OnEnable() {
     EnvironmentBase::OnEnable();
     if (auto* level = LevelManager::Instance()) level->DogPosOnVet = _dogTargetPos;
     if (!_dogTargetPos) engine::Log::Error("[EnvironmentVet] no dog target: the dog has nowhere to go");
-    Handle<EnvironmentVet> self(this);
-    listeners.push_back(LevelManager::OnDogMoved.Subscribe([self] {
-        if (self) self->OnDogMoved();
-    }));
-    listeners.push_back(VetWeighter::OnWeighted.Subscribe([self] {
-        if (self) self->OnWeighted();
-    }));
-    listeners.push_back(VetVaccine::OnVaccineDone.Subscribe([self] {
-        if (self) self->OnVaccineDone();
-    }));
+    listeners.push_back(LevelManager::OnDogMoved.Subscribe(engine::Bind(this, &EnvironmentVet::OnDogMoved)));
+    listeners.push_back(VetWeighter::OnWeighted.Subscribe(engine::Bind(this, &EnvironmentVet::OnWeighted)));
+    listeners.push_back(VetVaccine::OnVaccineDone.Subscribe(engine::Bind(this, &EnvironmentVet::OnVaccineDone)));
 }
 
 void EnvironmentVet::OnDisable() {
@@ -52,13 +46,7 @@ void EnvironmentVet::OnDogMoved() {
     dogArrived = true;
     if (auto* cameras = CameraManager::Instance())
         cameras->SwitchCamera(CameraManager::eCameras::EnvironmentCamera, false);
-    Handle<EnvironmentVet> self(this);
-    PopupSpawner::Play(
-        _popupsBeforeWeight.Get(),
-        [self] {
-            if (self) self->ToScale();
-        },
-        true);
+    PopupSpawner::Play(_popupsBeforeWeight.Get(), engine::Bind(this, &EnvironmentVet::ToScale), true);
 }
 
 void EnvironmentVet::Jump(engine::Node* to, std::function<void()> landed) {
@@ -108,11 +96,7 @@ void EnvironmentVet::OnVaccineDone() {
     Tween::DelayedCall(AfterVaccineDelay, [self] {
         if (!self) return;
         self->Bark();
-        PopupSpawner::Play(
-            self->_popupsAfterVaccine.Get(),
-            [self] {
-                if (self) self->ActivateNextButtonAutoDelay();
-            },
-            true);
+        PopupSpawner::Play(self->_popupsAfterVaccine.Get(),
+                           engine::Bind(self, &EnvironmentVet::ActivateNextButtonAutoDelay), true);
     }).SetTarget(this);
 }
