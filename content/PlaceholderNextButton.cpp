@@ -1,5 +1,6 @@
 #include "content/PlaceholderNextButton.h"
 
+#include "engine/core/Bind.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,12 +34,8 @@ void PlaceholderNextButton::OnEnable() {
         auto* level = LevelManager::Instance();
         if (self && level && !level->EnvironmentStages.empty() && !OwnButtonShows()) self->Open();
     }));
-    listeners.push_back(LevelManager::OnStageChanged.Subscribe([self] {
-        if (self) self->Close();
-    }));
-    listeners.push_back(LevelManager::OnLevelInit.Subscribe([self] {
-        if (self) self->Close();
-    }));
+    listeners.push_back(LevelManager::OnStageChanged.Subscribe(engine::Bind(self, &PlaceholderNextButton::Close)));
+    listeners.push_back(LevelManager::OnLevelInit.Subscribe(engine::Bind(self, &PlaceholderNextButton::Close)));
 }
 
 void PlaceholderNextButton::OnDisable() { listeners.clear(); }

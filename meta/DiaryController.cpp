@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
@@ -69,14 +70,9 @@ void DiaryController::OnEnable() {
         Close();
     else
         OpenForRun();
-    Handle<DiaryController> self(this);
-    levelInit = LevelManager::OnLevelInit.Subscribe([self] {
-        if (self) self->OnLevelInit();
-    });
+    levelInit = LevelManager::OnLevelInit.Subscribe(engine::Bind(this, &DiaryController::OnLevelInit));
     captureCompleted = LevelManager::OnScreenShotCaptureCompleted.Subscribe(
-        [self](Handle<SnapshotPicture> picture, eEnvironments environment) {
-            if (self) self->OnScreenShotCaptureCompleted(picture, environment);
-        });
+        engine::Bind(this, &DiaryController::OnScreenShotCaptureCompleted));
 }
 
 void DiaryController::OnDisable() {
@@ -89,13 +85,8 @@ void DiaryController::OnDisable() {
 void DiaryController::SetEvents() {
     open = true;
     if (auto* menus = TulvoSDK::MenuManagerBase::Instance()) menus->OpenMenuScreen("Screen_Start");
-    Handle<DiaryController> self(this);
-    replay = ReplayUnlocked::OnReplay.Subscribe([self] {
-        if (self) self->OnReplay();
-    });
-    environmentSkip = StageDebug::OnEnvironmentSkip.Subscribe([self](int index) {
-        if (self) self->OnEnvironmentSkip(index);
-    });
+    replay = ReplayUnlocked::OnReplay.Subscribe(engine::Bind(this, &DiaryController::OnReplay));
+    environmentSkip = StageDebug::OnEnvironmentSkip.Subscribe(engine::Bind(this, &DiaryController::OnEnvironmentSkip));
     OnEventsSet.Raise();
 }
 
@@ -148,10 +139,7 @@ void DiaryController::OnScreenShotCaptureCompleted(Handle<SnapshotPicture> snaps
     _newEnvironment = picture;
     MemoryContainer* memory = Memory(static_cast<int>(environment));
     Node* target = memory ? memory->GetMemoryTargetAndDestroyPrev() : nullptr;
-    Handle<DiaryController> self(this);
-    auto placed = [self] {
-        if (self) self->OnPicturePlaced();
-    };
+    auto placed = engine::Bind(this, &DiaryController::OnPicturePlaced);
     if (EnvironmentSaver* saver = picture.Get(); saver && target) {
         saver->EnvironmentMoveToDiary(target, placed);
     } else {
@@ -168,12 +156,7 @@ void DiaryController::OnPicturePlaced() {
     auto typed = [self] {
         auto* config = Config();
         float delay = config ? config->Game.Diary.DelayAfterTextSpawned : 0.5f;
-        Tween::DelayedCall(
-            delay,
-            [self] {
-                if (self) self->UnlockNextMemory();
-            },
-            true);
+        Tween::DelayedCall(delay, engine::Bind(self, &DiaryController::UnlockNextMemory), true);
     };
     if (MemoryContainer* memory = Memory(static_cast<int>(_activeEnvironment)))
         memory->SpawnText(typed);

@@ -1,5 +1,6 @@
 #include "meta/EnvironmentSaver.h"
 
+#include "engine/core/Bind.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
@@ -62,12 +63,8 @@ void EnvironmentSaver::EnvironmentMoveToDiary(Node* parent, std::function<void()
                     auto* hands = HandController::Instance();
                     if (!self || !hands) return;
                     Node* grip = self->_leftHandPos ? self->_leftHandPos.Get() : self->GetNode();
-                    hands->BringLeftHandLocal(
-                        grip,
-                        [self] {
-                            if (self) self->OnHold();
-                        },
-                        AnimIDs::HoldID(), HandTimeMultiplier, false);
+                    hands->BringLeftHandLocal(grip, engine::Bind(self, &EnvironmentSaver::OnHold), AnimIDs::HoldID(),
+                                              HandTimeMultiplier, false);
                 },
                 true)
                 .SetTarget(self.Get());
@@ -108,9 +105,7 @@ void EnvironmentSaver::Fly() {
         .Append(Tween::RotateTo(GetNode(), glm::vec3(0), snap.Duration).SetEase(snap.Ease))
         .SetUpdate(true)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (self) self->Landed();
-        });
+        .OnComplete(engine::Bind(self, &EnvironmentSaver::Landed));
 }
 
 void EnvironmentSaver::Landed() {

@@ -1,5 +1,6 @@
 #include "meta/ReplayUnlocked.h"
 
+#include "engine/core/Bind.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "framework/InputManager.h"
@@ -44,10 +45,7 @@ void ReplayUnlocked::OnDisable() { press = {}; }
 void ReplayUnlocked::OnPress() {
     if (!_isUnlocked || _isFadeOut) return;
     _isFadeOut = true;
-    Handle<ReplayUnlocked> self(this);
-    auto done = [self] {
-        if (self) self->OnFadedOut();
-    };
+    auto done = engine::Bind(this, &ReplayUnlocked::OnFadedOut);
     if (auto* group = _canvasGroup.Get())
         BraloExtensions::FadeOut(group, done);
     else

@@ -1,5 +1,6 @@
 #include "meta/UnlockScreen.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/Sequence.h"
@@ -155,13 +156,7 @@ void UnlockScreen::OpenChest() {
         if (!self) return;
         if (birthday) {
             if (self->_unlockedText) self->_unlockedText->SetText(ResultText(true, false, false));
-            Tween::DelayedCall(
-                DoneDelay,
-                [self] {
-                    if (self) self->Done();
-                },
-                true)
-                .SetTarget(self.Get());
+            Tween::DelayedCall(DoneDelay, engine::Bind(self, &UnlockScreen::Done), true).SetTarget(self.Get());
         } else {
             self->TurnPage();
         }
@@ -198,13 +193,7 @@ void UnlockScreen::TurnPage() {
             self->_leftPage->SetSprite(left);
             self->_leftPage->SetEnabled(true);
         }
-        Tween::DelayedCall(
-            ResultDelay,
-            [self] {
-                if (self) self->ShowResult();
-            },
-            true)
-            .SetTarget(self.Get());
+        Tween::DelayedCall(ResultDelay, engine::Bind(self, &UnlockScreen::ShowResult), true).SetTarget(self.Get());
     };
     if (_pivot)
         Tween::LocalRotateBy(_pivot, {0, 180, 0}, TurnSeconds).OnComplete(turned);
@@ -238,13 +227,7 @@ void UnlockScreen::ShowResult() {
         },
         true)
         .SetTarget(this);
-    Tween::DelayedCall(
-        DoneDelay,
-        [self] {
-            if (self) self->Done();
-        },
-        true)
-        .SetTarget(this);
+    Tween::DelayedCall(DoneDelay, engine::Bind(self, &UnlockScreen::Done), true).SetTarget(this);
 }
 
 // 7. Done: the event, then the fade-out and the end of the reveal

@@ -1,5 +1,6 @@
 #include "meta/Unlocker.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "levelflow/LevelManager.h"
@@ -17,12 +18,7 @@ void Unlocker::OnAwakeEvent() { TulvoSDK::Registered<UnlockReveal>::Set(this); }
 
 void Unlocker::OnDestroy() { TulvoSDK::Registered<UnlockReveal>::Clear(this); }
 
-void Unlocker::OnEnable() {
-    engine::Handle<Unlocker> self(this);
-    done = OnUnlockscreenDone.Subscribe([self] {
-        if (self) self->OnDone();
-    });
-}
+void Unlocker::OnEnable() { done = OnUnlockscreenDone.Subscribe(engine::Bind(this, &Unlocker::OnDone)); }
 
 void Unlocker::OnDisable() { done = {}; }
 

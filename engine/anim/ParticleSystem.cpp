@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -166,10 +167,7 @@ glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
 // Lifecycle
 
 void ParticleSystem::OnEnable() {
-    Handle<ParticleSystem> self(this);
-    worldSource = Renderer::AddWorldSource([self](const Camera& camera, std::vector<WorldQuad>& out) {
-        if (self) self->Draw(camera, out);
-    });
+    worldSource = Renderer::AddWorldSource(engine::Bind(this, &ParticleSystem::Draw));
     if (playOnAwake && hasStarted) Play();
 }
 

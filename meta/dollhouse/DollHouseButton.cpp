@@ -1,5 +1,6 @@
 #include "meta/dollhouse/DollHouseButton.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Ease.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
@@ -36,9 +37,8 @@ void DollHouseButton::OnEnable() {
         auto* vars = Vars();
         if (self) self->ShowLater(vars ? vars->DelayToReactivateRooms : 0);
     }));
-    listeners.push_back(DollhouseManager::OnHasRoomToUnlock.Subscribe([self](bool withPopup) {
-        if (self) self->OnHasRoomToUnlock(withPopup);
-    }));
+    listeners.push_back(
+        DollhouseManager::OnHasRoomToUnlock.Subscribe(engine::Bind(self, &DollHouseButton::OnHasRoomToUnlock)));
     // The button sits on the screen, not in the book, so it leaves with the diary when a level starts.
     listeners.push_back(TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe([self] {
         if (!self) return;

@@ -1,5 +1,6 @@
 #include "meta/dollhouse/DollHouseToDiaryButton.h"
 
+#include "engine/core/Bind.h"
 #include "framework/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "shell/ad/AD.h"
@@ -9,9 +10,7 @@ using engine::Handle;
 void DollHouseToDiaryButton::OnEnable() {
     Hide();
     Handle<DollHouseToDiaryButton> self(this);
-    auto later = [self] {
-        if (self) self->ShowLater();
-    };
+    auto later = engine::Bind(self, &DollHouseToDiaryButton::ShowLater);
     listeners.clear();
     listeners.push_back(DollHouseButtonEvents::OnDollHouseButton.Subscribe(later));
     listeners.push_back(DollhouseScreenEvents::OnItemSelectionDone.Subscribe(later));

@@ -1,5 +1,6 @@
 #include "meta/dollhouse/DollhouseManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
@@ -49,9 +50,8 @@ void DollhouseManager::OnEnable() {
         if (auto* base = self->_base.Get()) base->SetActive(true);
         auto* vars = Vars();
         self->_checkTween.Kill();
-        self->_checkTween = Tween::DelayedCall(vars ? vars->DelayToDollHouseButton : 0, [self] {
-            if (self) self->CheckRoomsToUnlock();
-        });
+        self->_checkTween = Tween::DelayedCall(vars ? vars->DelayToDollHouseButton : 0,
+                                               engine::Bind(self, &DollhouseManager::CheckRoomsToUnlock));
     }));
     listeners.push_back(TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe([self] {
         if (!self) return;
@@ -75,12 +75,10 @@ void DollhouseManager::OnEnable() {
     listeners.push_back(DollHouseItemTab::OnTabChanged.Subscribe([self](int i) {
         if (self) self->_activeTabIndex = i;
     }));
-    listeners.push_back(DollhouseScreenEvents::OnItemSelectionDone.Subscribe([self] {
-        if (self) self->OnItemSelectionDone();
-    }));
-    listeners.push_back(DollHouseToDiaryButtonEvents::OnDollHouseToHomeButton.Subscribe([self] {
-        if (self) self->OnLeave();
-    }));
+    listeners.push_back(DollhouseScreenEvents::OnItemSelectionDone.Subscribe(
+        engine::Bind(self, &DollhouseManager::OnItemSelectionDone)));
+    listeners.push_back(DollHouseToDiaryButtonEvents::OnDollHouseToHomeButton.Subscribe(
+        engine::Bind(self, &DollhouseManager::OnLeave)));
 }
 
 void DollhouseManager::OnDisable() {
@@ -169,7 +167,6 @@ void DollhouseManager::HandMovementTween() {
     ++_tutorialIndex;
     glm::vec3 at = _roomsForTutorial[static_cast<size_t>(_tutorialIndex) % _roomsForTutorial.size()];
     Handle<engine::Node> h(hand);
-    Handle<DollhouseManager> self(this);
     auto scale = [h](float to) { return Tween::ScaleTo(h, to, 0.325f).SetEase(engine::Ease::OutSine); };
     _handTween = Sequence::Create()
                      .AppendCallback([h, at] {
@@ -182,9 +179,7 @@ void DollhouseManager::HandMovementTween() {
                      .AppendInterval(0.225f)
                      .Append(scale(1))
                      .AppendInterval(0.225f)
-                     .OnComplete([self] {
-                         if (self) self->HandMovementTween();
-                     });
+                     .OnComplete(engine::Bind(this, &DollhouseManager::HandMovementTween));
 }
 
 void DollhouseManager::StopHand() {

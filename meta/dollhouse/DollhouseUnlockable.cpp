@@ -1,5 +1,6 @@
 #include "meta/dollhouse/DollhouseUnlockable.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -78,12 +79,9 @@ void DollhouseUnlockable::ShowVariation(int variation) {
 void DollhouseUnlockable::Activate() {
     _isActive = true;
     Handle<DollhouseUnlockable> self(this);
-    tabChanged = DollHouseItemTab::OnTabChanged.Subscribe([self](int i) {
-        if (self) self->OnTabChanged(i);
-    });
-    selectionDone = DollhouseScreenEvents::OnItemSelectionDone.Subscribe([self] {
-        if (self) self->Deactivate();
-    });
+    tabChanged = DollHouseItemTab::OnTabChanged.Subscribe(engine::Bind(self, &DollhouseUnlockable::OnTabChanged));
+    selectionDone =
+        DollhouseScreenEvents::OnItemSelectionDone.Subscribe(engine::Bind(self, &DollhouseUnlockable::Deactivate));
     purchased = DollHouseItemPurchaseButton::OnItemPurchased.Subscribe([self](eRooms room, int item) {
         if (!self || room != self->_roomType || item != self->ItemIndex || !self->IsLockedShown()) return;
         if (auto* sparkles = self->_sparkles.Get()) sparkles->Play();
@@ -125,10 +123,8 @@ void DollhouseUnlockable::OnTabChanged(int index) {
         itemSelected = {};
         return;
     }
-    Handle<DollhouseUnlockable> self(this);
-    itemSelected = DollhouseItemOption::OnItemSelected.Subscribe([self](int v) {
-        if (self) self->OnItemSelected(v);
-    });
+    itemSelected =
+        DollhouseItemOption::OnItemSelected.Subscribe(engine::Bind(this, &DollhouseUnlockable::OnItemSelected));
     Punch();
 }
 

@@ -1,5 +1,6 @@
 #include "meta/dollhouse/Screen_Dollhouse.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Sequence.h"
 #include "framework/GameConfig.h"
 #include "framework/PlayerPrefManager.h"
@@ -40,15 +41,11 @@ void Screen_Dollhouse::OnEnable() {
     listeners.push_back(DollHouseRoomEvents::OnRoomSelected.Subscribe([self](engine::Node*, eRooms room) {
         if (self) self->OnRoomSelected(room);
     }));
-    listeners.push_back(DollHouseItemTab::OnTabChanged.Subscribe([self](int i) {
-        if (self) self->OpenOptions(i);
-    }));
-    listeners.push_back(DollhouseItemOption::OnItemSelected.Subscribe([self](int v) {
-        if (self) self->MoveFrame(v);
-    }));
-    listeners.push_back(DollHouseItemPurchaseButton::OnItemPurchased.Subscribe([self](eRooms room, int item) {
-        if (self) self->OnItemPurchased(room, item);
-    }));
+    listeners.push_back(DollHouseItemTab::OnTabChanged.Subscribe(engine::Bind(self, &Screen_Dollhouse::OpenOptions)));
+    listeners.push_back(
+        DollhouseItemOption::OnItemSelected.Subscribe(engine::Bind(self, &Screen_Dollhouse::MoveFrame)));
+    listeners.push_back(
+        DollHouseItemPurchaseButton::OnItemPurchased.Subscribe(engine::Bind(self, &Screen_Dollhouse::OnItemPurchased)));
     listeners.push_back(DollHouseToDiaryButtonEvents::OnDollHouseToHomeButton.Subscribe([self] {
         if (!self) return;
         self->buildLater.Kill();

@@ -1,5 +1,6 @@
 #include "meta/rewards/ClaimRV.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
@@ -40,12 +41,7 @@ void ClaimRV::OnPointerDown(engine::PointerEventData&) {
     auto again = [self] {
         if (self) self->videoAsked = false;
     };
-    Kesh::AD::OpenVideo(
-        VideoPlacement,
-        [self] {
-            if (self) self->OnVideoPlayed();
-        },
-        again, again);
+    Kesh::AD::OpenVideo(VideoPlacement, engine::Bind(self, &ClaimRV::OnVideoPlayed), again, again);
 }
 
 void ClaimRV::OnVideoPlayed() {
@@ -62,10 +58,7 @@ void ClaimRV::OnVideoPlayed() {
     if (auto* sprite = _spriteRenderer.Get())
         sprite->SetColor(config ? config->Game.NextButtonClosedColor : engine::Color{0.6f, 0.6f, 0.6f, 1});
     int reward = RewardMultiplier * (config ? config->Game.LevelRewardAmount : 0);
-    Handle<ClaimRV> self(this);
-    auto arrived = [self] {
-        if (self) self->OnStarsArrived();
-    };
+    auto arrived = engine::Bind(this, &ClaimRV::OnStarsArrived);
     if (auto* stars = StarController::Instance())
         stars->MoveStars(_spriteIcon ? _spriteIcon.Get() : GetNode(), reward, arrived);
     else

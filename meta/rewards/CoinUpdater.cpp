@@ -1,5 +1,6 @@
 #include "meta/rewards/CoinUpdater.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/GameConfig.h"
@@ -8,10 +9,8 @@
 using engine::Handle;
 
 void CoinUpdater::OnEnable() {
-    Handle<CoinUpdater> self(this);
-    coinsChanged = TulvoSDK::PlayerPrefManagerBase::OnCoinsAmountChanged.Subscribe([self](int amount) {
-        if (self) self->onCoinsAmountChanged(amount);
-    });
+    coinsChanged = TulvoSDK::PlayerPrefManagerBase::OnCoinsAmountChanged.Subscribe(
+        engine::Bind(this, &CoinUpdater::onCoinsAmountChanged));
     auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
     if (auto* text = _coinText.Get()) text->SetText(std::to_string(prefs ? prefs->MidLevelCoins() : 0));
 }

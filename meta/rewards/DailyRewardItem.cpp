@@ -1,5 +1,6 @@
 #include "meta/rewards/DailyRewardItem.h"
 
+#include "engine/core/Bind.h"
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/StarController.h"
 #include "meta/rewards/Screen_DailyReward.h"
@@ -45,15 +46,9 @@ void DailyRewardItem::Init(int dayIndex, const DailyRewardsEditor::RewardData& r
     button->ResetState();
     Handle<DailyRewardItem> self(this);
     if (rewardState == eRewardState::Ready) {
-        button->Setup([self] {
-            if (self) self->Claim();
-        });
+        button->Setup(engine::Bind(self, &DailyRewardItem::Claim));
     } else if (videoReady) {
-        button->Setup([self] {
-            Kesh::AD::OpenVideo(VideoPlacement, [self] {
-                if (self) self->Claim();
-            });
-        });
+        button->Setup([self] { Kesh::AD::OpenVideo(VideoPlacement, engine::Bind(self, &DailyRewardItem::Claim)); });
         Show(rvicon, Kesh::GameTest::IsVideoIconShow());
         Kesh::MyGameTj::VideoShow(VideoPlacement);
     }

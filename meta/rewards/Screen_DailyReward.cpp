@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/tween/Tween.h"
@@ -56,13 +57,9 @@ void Screen_DailyReward::Open() {
 void Screen_DailyReward::OnEnable() {
     SetLocks(true);
     InitRewards();
-    Handle<Screen_DailyReward> self(this);
-    dateChanged = PlayerPrefManager::OnLastRewardDateChanged.Subscribe([self] {
-        if (self) self->InitRewards();
-    });
-    claimed = DailyRewardItem::OnClaim.Subscribe([self] {
-        if (self) self->OnClaim();
-    });
+    dateChanged =
+        PlayerPrefManager::OnLastRewardDateChanged.Subscribe(engine::Bind(this, &Screen_DailyReward::InitRewards));
+    claimed = DailyRewardItem::OnClaim.Subscribe(engine::Bind(this, &Screen_DailyReward::OnClaim));
 }
 
 void Screen_DailyReward::OnDisable() {
@@ -156,9 +153,7 @@ void Screen_DailyReward::OnClaim() {
         if (auto* image = button->GetNode()->GetComponent<engine::Image>()) image->SetSprite(self->_closeSprite);
         BraloExtensions::ScaleUp(button->GetNode());
         button->ResetState();
-        button->Setup([self] {
-            if (self) self->OnCloseButton();
-        });
+        button->Setup(engine::Bind(self, &Screen_DailyReward::OnCloseButton));
     }).SetTarget(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -95,10 +96,7 @@ void GameCtrl::LoadGame(std::function<void()> onLoaded) {
     ChanelSetting();
     if (!isFirstLoaded) {
         onFirstLoaded = std::move(onLoaded);
-        engine::Handle<GameCtrl> self(this);
-        LoadGameConfigs([self] {
-            if (self) self->onGameConfigLoaded();
-        });
+        LoadGameConfigs(engine::Bind(this, &GameCtrl::onGameConfigLoaded));
         GameTest::IsVideoIconShow();
         return;
     }
@@ -113,10 +111,7 @@ void GameCtrl::ChanelSetting() {
 
 void GameCtrl::LoadGameConfigs(std::function<void()> callback) {
     handlerLoadeGameConfig = std::move(callback);
-    engine::Handle<GameCtrl> self(this);
-    LoadStreamingAsset("mygameconfig.json", [self](std::string text) {
-        if (self) self->onLoadedGameConfig(text);
-    });
+    LoadStreamingAsset("mygameconfig.json", engine::Bind(this, &GameCtrl::onLoadedGameConfig));
 }
 
 void GameCtrl::onLoadedGameConfig(const std::string& text) {

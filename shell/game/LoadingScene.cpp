@@ -1,5 +1,6 @@
 #include "shell/game/LoadingScene.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "shell/game/GameCtrl.h"
@@ -20,12 +21,7 @@ Kesh::TaskRoutine LoadMain(engine::Handle<LoadingScene> self) {
 }
 }  // namespace
 
-void LoadingScene::Start() {
-    engine::Handle<LoadingScene> self(this);
-    Kesh::GameCtrl::inst()->LoadGame([self] {
-        if (self) self->EnterGame();
-    });
-}
+void LoadingScene::Start() { Kesh::GameCtrl::inst()->LoadGame(engine::Bind(this, &LoadingScene::EnterGame)); }
 
 void LoadingScene::EnterGame() {
     Kesh::MyGameTj::LoadingShow();

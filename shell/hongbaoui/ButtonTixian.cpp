@@ -1,5 +1,6 @@
 #include "shell/hongbaoui/ButtonTixian.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -12,10 +13,7 @@ void ButtonTixian::Start() {
     initScale = GetNode()->LocalScale();
     if (auto* button = GetNode()->GetComponent<engine::Button>()) {
         button->RemoveAllClickListeners();
-        engine::Handle<ButtonTixian> self(this);
-        button->AddClickListener([self] {
-            if (self) self->OnClickButton();
-        });
+        button->AddClickListener(engine::Bind(this, &ButtonTixian::OnClickButton));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/testtools/ToolsPopUp.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -15,16 +16,10 @@ void ToolsPopUp::Start() {
     const bool show = Kesh::GameTest::isEnabled;
     if (_btnAd) _btnAd->GetNode()->SetActive(show);
     if (_textLevel) _textLevel->GetNode()->SetActive(show);
-    engine::Handle<ToolsPopUp> self(this);
-    if (_btnAd)
-        _btnAd->AddClickListener([self] {
-            if (self) self->OnClickLevel();
-        });
+    if (_btnAd) _btnAd->AddClickListener(engine::Bind(this, &ToolsPopUp::OnClickLevel));
     if (_textLevel)
         if (auto* field = _textLevel->GetNode()->GetComponent<engine::Button>())
-            field->AddClickListener([self] {
-                if (self) self->StepNumber();
-            });
+            field->AddClickListener(engine::Bind(this, &ToolsPopUp::StepNumber));
     bound = true;
 }
 

@@ -1,5 +1,6 @@
 #include "stages/hands/HandController.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/GameConfig.h"
@@ -38,10 +39,7 @@ void KillAll(std::vector<Tween>& tweens) {
 // Lifecycle
 
 void HandController::OnEnable() {
-    Handle<HandController> self(this);
-    gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe([self] {
-        if (self) self->OnGameReset();
-    });
+    gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe(engine::Bind(this, &HandController::OnGameReset));
 }
 
 void HandController::OnDisable() { gameReset = {}; }

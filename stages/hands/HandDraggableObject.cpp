@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -29,10 +30,8 @@ void HandDraggableObject::Awake() {
 }
 
 void HandDraggableObject::OnEnable() {
-    Handle<HandDraggableObject> self(this);
-    pageRotate = StageMakeup::OnPageRotateStarted.Subscribe([self] {
-        if (self) self->OnPageRotateStarted();
-    });
+    pageRotate =
+        StageMakeup::OnPageRotateStarted.Subscribe(engine::Bind(this, &HandDraggableObject::OnPageRotateStarted));
 }
 
 void HandDraggableObject::OnDisable() { pageRotate = {}; }
@@ -56,13 +55,9 @@ void HandDraggableObject::OnPointerDown(engine::PointerEventData&) {
         StopPulling();
         return;
     }
-    Handle<HandDraggableObject> self(this);
-    hands->BringRightHandLocal(
-        RightHandPos ? RightHandPos.Get() : GetNode(),
-        [self] {
-            if (self) self->OnRightHandBringed();
-        },
-        nullptr, AnimIDs::HoldID(), 1, false);
+    hands->BringRightHandLocal(RightHandPos ? RightHandPos.Get() : GetNode(),
+                               engine::Bind(this, &HandDraggableObject::OnRightHandBringed), nullptr, AnimIDs::HoldID(),
+                               1, false);
 }
 
 void HandDraggableObject::OnRightHandBringed() {

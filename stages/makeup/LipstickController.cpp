@@ -1,5 +1,6 @@
 #include "stages/makeup/LipstickController.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "stages/makeup/MakeupServices.h"
@@ -10,10 +11,8 @@ using engine::Tween;
 
 void LipstickController::OnEnable() {
     MakeupBrushObject::OnEnable();
-    Handle<LipstickController> self(this);
-    lipstickSelected = StageMakeup::OnLipstickSelected.Subscribe([self](LipstickController* picked) {
-        if (self) self->OnOtherSelected(picked);
-    });
+    lipstickSelected =
+        StageMakeup::OnLipstickSelected.Subscribe(engine::Bind(this, &LipstickController::OnOtherSelected));
 }
 
 void LipstickController::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -34,14 +35,11 @@ void MakeupBrushObject::OnEnable() {
         _initialPos = GetNode()->LocalPosition();
     }
     if (auto* stage = GetNode()->GetComponentInParent<StageMakeup>()) _carryParent = stage->GetNode();
-    Handle<MakeupBrushObject> self(this);
     listeners.clear();
-    listeners.push_back(StageMakeup::OnPageRotateStarted.Subscribe([self] {
-        if (self) self->OnPageRotateStarted();
-    }));
-    listeners.push_back(StageMakeup::OnColorSelected.Subscribe([self](ColorHolder* holder) {
-        if (self) self->OnColorSelected(holder);
-    }));
+    listeners.push_back(
+        StageMakeup::OnPageRotateStarted.Subscribe(engine::Bind(this, &MakeupBrushObject::OnPageRotateStarted)));
+    listeners.push_back(
+        StageMakeup::OnColorSelected.Subscribe(engine::Bind(this, &MakeupBrushObject::OnColorSelected)));
 }
 
 void MakeupBrushObject::OnDisable() { listeners.clear(); }
@@ -76,16 +74,9 @@ void MakeupBrushObject::OnMouseDownApproved() {
     GetNode()->SetRotation(glm::quat(1, 0, 0, 0));
     MakeupServices::LockInput();
     if (SelfCollider) SelfCollider->SetEnabled(false);
-    Handle<MakeupBrushObject> self(this);
-    hands->BringRightHandLocal(
-        RightHandPos ? RightHandPos.Get() : GetNode(),
-        [self] {
-            if (self) self->OnPull();
-        },
-        [self] {
-            if (self) self->OnHandBrought();
-        },
-        AnimIDs::HoldID(), 1, true);
+    hands->BringRightHandLocal(RightHandPos ? RightHandPos.Get() : GetNode(),
+                               engine::Bind(this, &MakeupBrushObject::OnPull),
+                               engine::Bind(this, &MakeupBrushObject::OnHandBrought), AnimIDs::HoldID(), 1, true);
 }
 
 void MakeupBrushObject::OnHandBrought() {

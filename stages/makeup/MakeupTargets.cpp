@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "stages/makeup/EyelashController.h"
@@ -35,14 +36,10 @@ std::vector<Node*> NodesOf(const std::vector<Handle<T>>& list) {
 
 void MakeupTargets::OnEnable() {
     if (!_stageMakeup) _stageMakeup = engine::SceneManager::FindObjectOfType<StageMakeup>(true);
-    Handle<MakeupTargets> self(this);
     listeners.clear();
-    listeners.push_back(StageMakeup::OnObjectPlaced.Subscribe([self](MakeupDraggableObject* piece) {
-        if (self) self->OnPlaced(piece);
-    }));
-    listeners.push_back(StageMakeup::OnBottomBookAppeared.Subscribe([self] {
-        if (self) self->OnBookAppeared();
-    }));
+    listeners.push_back(StageMakeup::OnObjectPlaced.Subscribe(engine::Bind(this, &MakeupTargets::OnPlaced)));
+    listeners.push_back(
+        StageMakeup::OnBottomBookAppeared.Subscribe(engine::Bind(this, &MakeupTargets::OnBookAppeared)));
 }
 
 void MakeupTargets::OnDisable() { listeners.clear(); }

@@ -1,5 +1,6 @@
 #include "stages/makeup/StageMakeup.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "framework/GameConfig.h"
@@ -73,21 +74,13 @@ void StageMakeup::OnEnable() {
     listeners.push_back(OnObjectPlaced.Subscribe([self](MakeupDraggableObject*) {
         if (self) self->OnPlaced();
     }));
-    listeners.push_back(OnFrecklesCleaned.Subscribe([self] {
-        if (self) self->OnFreckles();
-    }));
-    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 v) {
-        if (self) self->OnDrag(v);
-    }));
-    listeners.push_back(OnProductApplied.Subscribe([self] {
-        if (self) self->OnProduct();
-    }));
+    listeners.push_back(OnFrecklesCleaned.Subscribe(engine::Bind(self, &StageMakeup::OnFreckles)));
+    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &StageMakeup::OnDrag)));
+    listeners.push_back(OnProductApplied.Subscribe(engine::Bind(self, &StageMakeup::OnProduct)));
     listeners.push_back(OnColorSelected.Subscribe([self](ColorHolder*) {
         if (self) self->ClosePageHint();
     }));
-    listeners.push_back(OnProductSelected.Subscribe([self] {
-        if (self) self->ClosePageHint();
-    }));
+    listeners.push_back(OnProductSelected.Subscribe(engine::Bind(self, &StageMakeup::ClosePageHint)));
 }
 
 void StageMakeup::OnDisable() {
@@ -124,9 +117,9 @@ void StageMakeup::ActivateStage() {
                             glm::vec3 raised =
                                 self->_bottomInGamePos ? self->_bottomInGamePos->Position() : glm::vec3(0);
                             const DefaultTween& align = MakeupServices::Vars().BottomAlignTween;
-                            Tween::LocalMoveTo(bottom, raised, align.Duration).SetEase(align.Ease).OnComplete([self] {
-                                if (self) self->Init();
-                            });
+                            Tween::LocalMoveTo(bottom, raised, align.Duration)
+                                .SetEase(align.Ease)
+                                .OnComplete(engine::Bind(self, &StageMakeup::Init));
                         } else {
                             self->Init();
                         }
@@ -239,9 +232,7 @@ void StageMakeup::OnDrag(glm::vec2 v) {
     if (next) next->InitColors();
     bool locked = IsPageLocked(_stageIndex);
     Handle<StageMakeup> self(this);
-    auto half = [self] {
-        if (self) self->PageHalfTurned();
-    };
+    auto half = engine::Bind(self, &StageMakeup::PageHalfTurned);
     if (forward) {
         Show(_rightPageLocked, false);
         Show(_rightPageLocked, locked);

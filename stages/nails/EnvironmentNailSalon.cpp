@@ -1,5 +1,6 @@
 #include "stages/nails/EnvironmentNailSalon.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/GameConfig.h"
 #include "framework/InputManager.h"
@@ -35,9 +36,8 @@ void EnvironmentNailSalon::OnEnable() {
         };
     };
     salonListeners.push_back(EnvironmentNailSalonTable::OnTableTap.Subscribe(on(&EnvironmentNailSalon::OnTabletap)));
-    salonListeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 d) {
-        if (self) self->OnDrag(d);
-    }));
+    salonListeners.push_back(
+        TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &EnvironmentNailSalon::OnDrag)));
     salonListeners.push_back(
         NailSalonRasp::OnRaspUseCompleted.Subscribe(on(&EnvironmentNailSalon::OnRaspUseCompleted)));
     salonListeners.push_back(
@@ -47,12 +47,10 @@ void EnvironmentNailSalon::OnEnable() {
     salonListeners.push_back(
         NailPhotoshootScene::OnPhotoshotCompleted.Subscribe(on(&EnvironmentNailSalon::OnPhotoshotCompleted)));
     // Both run on the press: the hint closes, then re-arms for the page now open.
-    salonListeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 p) {
-        if (self) self->OnInputDown(p);
-    }));
-    salonListeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 p) {
-        if (self) self->OnInputUp(p);
-    }));
+    salonListeners.push_back(
+        TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(self, &EnvironmentNailSalon::OnInputDown)));
+    salonListeners.push_back(
+        TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(self, &EnvironmentNailSalon::OnInputUp)));
 }
 
 void EnvironmentNailSalon::OnDisable() {
@@ -183,10 +181,8 @@ void EnvironmentNailSalon::OnInputDown(glm::vec2) {
 void EnvironmentNailSalon::OnInputUp(glm::vec2) {
     _swipeHintTween.Kill();
     if (_stageIndex == 0 || _stageIndex == NoHintPage) return;
-    Handle<EnvironmentNailSalon> self(this);
-    _swipeHintTween = Tween::DelayedCall(Dressing().SwipeHintOpenPeriod, [self] {
-        if (self) self->OpenSwipeHint();
-    });
+    _swipeHintTween =
+        Tween::DelayedCall(Dressing().SwipeHintOpenPeriod, engine::Bind(this, &EnvironmentNailSalon::OpenSwipeHint));
 }
 
 void EnvironmentNailSalon::OpenSwipeHint() {
@@ -219,8 +215,5 @@ void EnvironmentNailSalon::OnTransitionHalf() {
 void EnvironmentNailSalon::OnPhotoshotCompleted() {
     const auto* vars = environmentStageVars();
     float delay = vars ? vars->DelayToCompleteButton : 1.0f;
-    Handle<EnvironmentNailSalon> self(this);
-    Tween::DelayedCall(delay, [self] {
-        if (self) self->ActivateNextButton();
-    });
+    Tween::DelayedCall(delay, engine::Bind(this, &EnvironmentNailSalon::ActivateNextButton));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
@@ -23,10 +24,7 @@ void NailPhotoshootScene::OnEnable() {
     } else {
         Log::Error("[NailPhotoshootScene] Environments.NailSalon.Hands has no sprite for doll " + std::to_string(doll));
     }
-    Handle<NailPhotoshootScene> self(this);
-    capture = NailCaptureButton::OnNailCapture.Subscribe([self] {
-        if (self) self->OnNailCapture();
-    });
+    capture = NailCaptureButton::OnNailCapture.Subscribe(engine::Bind(this, &NailPhotoshootScene::OnNailCapture));
 }
 
 void NailPhotoshootScene::OnDisable() {
@@ -55,10 +53,8 @@ void NailPhotoshootScene::Init(const std::vector<Handle<NailPiece>>& placedNails
 }
 
 void NailPhotoshootScene::OnNailCapture() {
-    Handle<NailPhotoshootScene> self(this);
-    flashAppeared = TransitionController::OnFlashAppeared.Subscribe([self] {
-        if (self) self->OnFlashAppeared();
-    });
+    flashAppeared =
+        TransitionController::OnFlashAppeared.Subscribe(engine::Bind(this, &NailPhotoshootScene::OnFlashAppeared));
     if (TransitionController::OnFlash.HasListeners()) {
         TransitionController::OnFlash.Raise();
     } else {
@@ -72,24 +68,18 @@ void NailPhotoshootScene::OnFlashAppeared() {
     if (Node* table = _table.Get()) table->SetActive(false);
     flashAppeared = {};
     if (Node* frame = _frame.Get()) frame->SetActive(true);
-    Handle<NailPhotoshootScene> self(this);
-    Tween::DelayedCall(FrameToLikesDelay, [self] {
-        if (self) self->OnFullTransition();
-    });
+    Tween::DelayedCall(FrameToLikesDelay, engine::Bind(this, &NailPhotoshootScene::OnFullTransition));
 }
 
 void NailPhotoshootScene::OnFullTransition() {
     if (auto* hearts = _LikePArticle.Get()) hearts->Play();
-    Handle<NailPhotoshootScene> self(this);
     Handle<engine::Text> label = _likeCount;
     Tween::Float(0, LikesTarget, LikesSeconds,
                  [label](float value) {
                      if (label) label->SetText(std::to_string(std::lround(value)));
                  })
         .SetTarget(this)
-        .OnComplete([self] {
-            if (self) self->AfterLikes();
-        });
+        .OnComplete(engine::Bind(this, &NailPhotoshootScene::AfterLikes));
 }
 
 void NailPhotoshootScene::AfterLikes() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
@@ -30,19 +31,12 @@ void NailSalonHand::OnEnable() {
     } else {
         Log::Error("[NailSalonHand] Environments.NailSalon.Hands has no sprite for doll " + std::to_string(doll));
     }
-    Handle<NailSalonHand> self(this);
-    listeners.push_back(NailSalonSoap::OnSoapCleaningStarted.Subscribe([self] {
-        if (self) self->OnSoapCleaningStarted();
-    }));
-    listeners.push_back(NailSalonRasp::OnRaspUseStarted.Subscribe([self] {
-        if (self) self->OnRaspUseStarted();
-    }));
-    listeners.push_back(NailPiece::OnNailPlaced.Subscribe([self](NailPiece* piece) {
-        if (self) self->OnNailPlaced(piece);
-    }));
-    listeners.push_back(NailPiece::OnNailRemoved.Subscribe([self](NailPiece* piece) {
-        if (self) self->OnNailRemoved(piece);
-    }));
+    listeners.push_back(
+        NailSalonSoap::OnSoapCleaningStarted.Subscribe(engine::Bind(this, &NailSalonHand::OnSoapCleaningStarted)));
+    listeners.push_back(
+        NailSalonRasp::OnRaspUseStarted.Subscribe(engine::Bind(this, &NailSalonHand::OnRaspUseStarted)));
+    listeners.push_back(NailPiece::OnNailPlaced.Subscribe(engine::Bind(this, &NailSalonHand::OnNailPlaced)));
+    listeners.push_back(NailPiece::OnNailRemoved.Subscribe(engine::Bind(this, &NailSalonHand::OnNailRemoved)));
 }
 
 void NailSalonHand::OnDisable() { listeners.clear(); }

@@ -1,5 +1,6 @@
 #include "stages/selection/DogSelectItem.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/GameConfig.h"
@@ -20,10 +21,7 @@ using engine::Tween;
 
 void DogSelectItem::OnEnable() {
     SetColliderEnabled(false);
-    Handle<DogSelectItem> self(this);
-    objectPlaced = EnvironmentBase::OnObjectPlaced.Subscribe([self] {
-        if (self) self->Wof();
-    });
+    objectPlaced = EnvironmentBase::OnObjectPlaced.Subscribe(engine::Bind(this, &DogSelectItem::Wof));
 }
 
 void DogSelectItem::OnDisable() { objectPlaced = {}; }
@@ -63,13 +61,8 @@ void DogSelectItem::OnPointerDown(engine::PointerEventData&) {
         return;
     }
     hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
-    Handle<DogSelectItem> self(this);
-    hands->BringRightHand(
-        TutorialHandPos ? TutorialHandPos.Get() : GetNode(),
-        [self] {
-            if (self) self->OnSelectionHold();
-        },
-        AnimIDs::SelectID(), 1.0f);
+    hands->BringRightHand(TutorialHandPos ? TutorialHandPos.Get() : GetNode(),
+                          engine::Bind(this, &DogSelectItem::OnSelectionHold), AnimIDs::SelectID(), 1.0f);
 }
 
 void DogSelectItem::OnSelectionHold() {

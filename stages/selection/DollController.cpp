@@ -1,5 +1,6 @@
 #include "stages/selection/DollController.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -36,9 +37,7 @@ const DollSelectionStageVars* Vars() {
 void DollController::OnEnable() {
     if (auto* outline = _outlineEffect.Get()) outline->SetOutlineEnabled(false);
     Handle<DollController> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
-        if (self) self->OnDrag(drag);
-    }));
+    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &DollController::OnDrag)));
     listeners.push_back(LevelManager::OnHairPlaced.Subscribe([self] {
         if (!self) return;
         if (ClothPiece* hair = self->DefaultHair.Get()) {
@@ -93,13 +92,8 @@ void DollController::OnPointerDown(engine::PointerEventData&) {
         return;
     }
     hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
-    Handle<DollController> self(this);
-    hands->BringRightHand(
-        HandSelectionPos ? HandSelectionPos.Get() : GetNode(),
-        [self] {
-            if (self) self->Selected();
-        },
-        AnimIDs::SelectID(), 1.0f);
+    hands->BringRightHand(HandSelectionPos ? HandSelectionPos.Get() : GetNode(),
+                          engine::Bind(this, &DollController::Selected), AnimIDs::SelectID(), 1.0f);
 }
 
 void DollController::Selected() {

@@ -1,5 +1,6 @@
 #include "stages/selection/DressingDog.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
@@ -16,10 +17,7 @@ void DressingDog::OnEnable() {
         for (size_t i = 0; i < _dogs.size(); ++i)
             if (Node* skin = _dogs[i].Get()) skin->SetActive(static_cast<int>(i) == shownDog);
     }
-    Handle<DressingDog> self(this);
-    dogMove = LevelManager::OnDogMove.Subscribe([self] {
-        if (self) self->MoveDog();
-    });
+    dogMove = LevelManager::OnDogMove.Subscribe(engine::Bind(this, &DressingDog::MoveDog));
 }
 
 void DressingDog::OnDisable() { dogMove = {}; }
@@ -39,10 +37,7 @@ void DressingDog::MoveDog() {
         return level->ActiveEnvironmentType == eEnvironments::Park ? level->DogDressingPosOnDoll.Get()
                                                                    : level->DogPosOnVet.Get();
     };
-    Handle<DressingDog> self(this);
-    plan.arrived = [self](Node* place) {
-        if (self) self->Arrived(place);
-    };
+    plan.arrived = engine::Bind(this, &DressingDog::Arrived);
     DogCarry::Start(std::move(plan));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
@@ -19,10 +20,7 @@ using engine::Tween;
 
 void StageDogSelection::OnEnable() {
     StageBase::OnEnable();
-    Handle<StageDogSelection> self(this);
-    selected = OnDogSelected.Subscribe([self](DogSelectItem* item) {
-        if (self) self->OnSelected(item);
-    });
+    selected = OnDogSelected.Subscribe(engine::Bind(this, &StageDogSelection::OnSelected));
 }
 
 void StageDogSelection::OnDisable() {
@@ -52,9 +50,7 @@ void StageDogSelection::ActivateStage() {
                     self->_delayPopupDisappear,
                     [self] {
                         if (!self || !self->_popupController) return;
-                        self->_popupController->ClosePopup([self] {
-                            if (self) self->Init();
-                        });
+                        self->_popupController->ClosePopup(engine::Bind(self, &StageDogSelection::Init));
                     },
                     true)
                     .SetTarget(self.Get());

@@ -1,5 +1,6 @@
 #include "stages/selection/StageDollSelection.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
@@ -15,10 +16,7 @@ using engine::Tween;
 
 void StageDollSelection::OnEnable() {
     StageBase::OnEnable();
-    Handle<StageDollSelection> self(this);
-    selected = OnDollSelected.Subscribe([self](DollController* doll) {
-        if (self) self->OnSelected(doll);
-    });
+    selected = OnDollSelected.Subscribe(engine::Bind(this, &StageDollSelection::OnSelected));
     if (auto* cameras = CameraManager::Instance()) cameras->SwitchCamera(CameraManager::eCameras::PlayerCamera, false);
     if (_dollButtons.size() != 3)
         engine::Log::Warning("[StageDollSelection] " + std::to_string(_dollButtons.size()) +
