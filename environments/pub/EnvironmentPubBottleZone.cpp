@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "environments/HintPressVisit.h"
 #include "environments/TapInteraction.h"
 #include "environments/pub/EnvironmentPub.h"
 #include "environments/pub/EnvironmentPubGlass.h"
@@ -47,14 +48,7 @@ void EnvironmentPubBottleZone::MoveToNext() {
     ++_hintIndex;
     auto* target = _bottles[static_cast<size_t>(_hintIndex) % _bottles.size()].Get();
     if (!target) return;
-    hintSequence =
-        engine::Sequence::Create()
-            .Append(Tween::LocalMoveTo(hand, target->LocalPosition() + glm::vec3(0, 0, -HintDepth), HintMove))
-            .Append(Tween::ScaleTo(hand, HintPressScale, HintPress).SetEase(engine::Ease::OutSine))
-            .AppendInterval(HintPause)
-            .Append(Tween::ScaleTo(hand, 1.0f, HintPress).SetEase(engine::Ease::OutSine))
-            .AppendInterval(HintPause)
-            .AppendCallback(engine::Bind(this, &EnvironmentPubBottleZone::MoveToNext));
+    hintSequence = HintPressVisit(hand, *target, engine::Bind(this, &EnvironmentPubBottleZone::MoveToNext));
 }
 
 void EnvironmentPubBottleZone::SetBottleColliders(bool enabled) {

@@ -15,11 +15,6 @@
 class EnvironmentPubBottleZone final : public TapInteractionZone {
 public:
     static constexpr float HintRestartDelay = 1.5f;  // seconds after a pour
-    static constexpr float HintDepth = 0.25f;        // the hand stops this far in front of a bottle
-    static constexpr float HintMove = 0.25f;
-    static constexpr float HintPressScale = 0.75f;
-    static constexpr float HintPress = 0.35f;
-    static constexpr float HintPause = 0.2f;
 
     // Template data
     engine::Handle<engine::Node> _regularHint;  // shown while the shelf is open

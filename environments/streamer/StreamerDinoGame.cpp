@@ -11,6 +11,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routines.h"
+#include "environments/HintPressVisit.h"
 #include "environments/streamer/StreamerDinoGamePlayer.h"
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr int BlocksPerLevel = 5;
 constexpr float SpeedStep = 0.75f;   // the divider's factor at each level
 constexpr float ScorePeriod = 0.5f;  // seconds per point
-constexpr float HintDepth = 0.25f;   // the hint hand stops this far in front of a button
-constexpr float HintPressScale = 0.75f;
-constexpr float HintMove = 0.25f;
-constexpr float HintPress = 0.35f;
-constexpr float HintPause = 0.2f;
 constexpr float MinSpawnGap = 0.1f;  // seconds at divider 1
 
 void SetLabel(const Handle<engine::Text>& label, const std::string& text) {
@@ -223,12 +219,5 @@ void StreamerDinoGame::MoveToNext() {
     ++_hintIndex;
     Node* target = _buttons[static_cast<size_t>(_hintIndex) % _buttons.size()].Get();
     if (!target) return;
-    _hintSequence =
-        engine::Sequence::Create()
-            .Append(Tween::LocalMoveTo(hand, target->LocalPosition() + glm::vec3(0, 0, -HintDepth), HintMove))
-            .Append(Tween::ScaleTo(hand, HintPressScale, HintPress).SetEase(engine::Ease::OutSine))
-            .AppendInterval(HintPause)
-            .Append(Tween::ScaleTo(hand, 1.0f, HintPress).SetEase(engine::Ease::OutSine))
-            .AppendInterval(HintPause)
-            .AppendCallback(engine::Bind(this, &StreamerDinoGame::MoveToNext));
+    _hintSequence = HintPressVisit(hand, *target, engine::Bind(this, &StreamerDinoGame::MoveToNext));
 }
