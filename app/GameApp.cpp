@@ -6,8 +6,8 @@
 
 #include "bridge/BridgeManagers.h"
 #include "bridge/BridgeMessages.h"
-#include "content/Autoplayer.h"
-#include "content/GameContent.h"
+#include "content/autoplay/Autoplayer.h"
+#include "content/scenes/GameContent.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"

@@ -1,7 +1,7 @@
 // The scripted player's visit to the dollhouse at the diary after level 3, then the level it goes on to.
 #include <gtest/gtest.h>
 
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/platform/Prefs.h"
 #include "framework/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"

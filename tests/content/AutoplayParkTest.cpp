@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/platform/Prefs.h"
 #include "levelflow/LevelManager.h"
 #include "tests/support/GameHarness.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/android/SimulatedJavaSide.h"
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "framework/GameConfig.h"

@@ -2,7 +2,7 @@
 // diary is up, hidden when a level starts, and the chosen environment's memory starts its level.
 #include <gtest/gtest.h>
 
-#include "content/GameContent.h"
+#include "content/scenes/GameContent.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"
 #include "framework/GameEnums.h"

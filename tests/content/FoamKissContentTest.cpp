@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/FoamPartyContent.h"
-#include "content/KissContent.h"
+#include "content/episodes/outings/FoamPartyContent.h"
+#include "content/episodes/outings/KissContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"

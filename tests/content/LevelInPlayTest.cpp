@@ -2,7 +2,7 @@
 // the settings screen's sound toggles, played through the harness on the real scene.
 #include <gtest/gtest.h>
 
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"

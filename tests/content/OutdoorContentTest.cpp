@@ -1,9 +1,9 @@
 // The outdoor episodes' tables pass their load checks, and each template builds without a fault line.
 #include <gtest/gtest.h>
 
-#include "content/ParkContent.h"
-#include "content/PhotoContent.h"
-#include "content/SkiingContent.h"
+#include "content/episodes/PhotoContent.h"
+#include "content/episodes/outings/ParkContent.h"
+#include "content/episodes/outings/SkiingContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Prefs.h"

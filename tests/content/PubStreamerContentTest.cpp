@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/EnvironmentContent.h"
-#include "content/PubContent.h"
-#include "content/StreamerHomeContent.h"
+#include "content/episodes/EnvironmentContent.h"
+#include "content/episodes/outings/PubContent.h"
+#include "content/episodes/streamer/StreamerHomeContent.h"
 #include "framework/GameConfig.h"
 #include "tests/support/GameHarness.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SurfContent.h"
+#include "content/episodes/outings/SurfContent.h"
 #include "framework/GameConfig.h"
 #include "tests/support/GameHarness.h"
 

@@ -9,7 +9,7 @@
 #include <glm/geometric.hpp>
 #include <optional>
 
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

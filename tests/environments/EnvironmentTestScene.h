@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "content/EnvironmentKit.h"
+#include "content/episodes/EnvironmentKit.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"

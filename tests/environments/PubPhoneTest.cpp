@@ -3,7 +3,7 @@
 // listening for the sent message.
 #include <gtest/gtest.h>
 
-#include "content/PhoneContent.h"
+#include "content/scenes/PhoneContent.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"

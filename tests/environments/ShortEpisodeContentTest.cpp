@@ -2,9 +2,9 @@
 // that names an empty or badly started bubble spawner, and College's bubbles in the girl's dressing.
 #include <gtest/gtest.h>
 
-#include "content/EnvironmentContent.h"
-#include "content/EnvironmentKit.h"
-#include "content/ShortEpisodes.h"
+#include "content/episodes/EnvironmentContent.h"
+#include "content/episodes/EnvironmentKit.h"
+#include "content/episodes/ShortEpisodes.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Prefs.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"

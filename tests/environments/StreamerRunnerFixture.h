@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/StreamerRunnerContent.h"
+#include "content/episodes/streamer/StreamerRunnerContent.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"

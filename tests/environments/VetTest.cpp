@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/PlaceholderNextButton.h"
+#include "content/scenes/PlaceholderNextButton.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/DiaryContent.h"
+#include "content/scenes/DiaryContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"

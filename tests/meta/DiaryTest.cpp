@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "content/Autoplayer.h"
+#include "content/autoplay/Autoplayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"

@@ -2,7 +2,7 @@
 // input layer alone, carry a first launch from the dolls to the environment.
 #include <gtest/gtest.h>
 
-#include "content/AutoplayDressing.h"
+#include "content/autoplay/AutoplayDressing.h"
 #include "engine/core/Engine.h"
 #include "levelflow/LevelManager.h"
 #include "tests/support/GameHarness.h"

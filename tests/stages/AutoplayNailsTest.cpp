@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "content/AutoplayNails.h"
-#include "content/NailSalonContent.h"
+#include "content/autoplay/AutoplayNails.h"
+#include "content/salon/NailSalonContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"

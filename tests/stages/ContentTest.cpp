@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "content/Wardrobes.h"
+#include "content/dressing/Wardrobes.h"
 #include "framework/GameConfig.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "tests/support/GameHarness.h"

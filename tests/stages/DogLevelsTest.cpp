@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/DogContent.h"
+#include "content/dressing/DogContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "environments/EnvironmentBase.h"

@@ -1,7 +1,7 @@
 #include "tests/stages/DogPlay.h"
 
-#include "content/AutoplayEnvironment.h"
-#include "content/DogContent.h"
+#include "content/autoplay/AutoplayEnvironment.h"
+#include "content/dressing/DogContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"

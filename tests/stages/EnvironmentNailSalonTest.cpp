@@ -3,7 +3,7 @@
 // photo shoot's likes and the environment's completion.
 #include <gtest/gtest.h>
 
-#include "content/NailSalonContent.h"
+#include "content/salon/NailSalonContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Prefs.h"

@@ -2,7 +2,7 @@
 // sponge, enough paint and a page turn, and taps the stage's next button.
 #include <gtest/gtest.h>
 
-#include "content/AutoplayMakeup.h"
+#include "content/autoplay/AutoplayMakeup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "tests/stages/MakeupTestRig.h"

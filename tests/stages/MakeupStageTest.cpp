@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "content/MakeupContent.h"
+#include "content/salon/MakeupContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"

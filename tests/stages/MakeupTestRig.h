@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "content/MakeupContent.h"
+#include "content/salon/MakeupContent.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

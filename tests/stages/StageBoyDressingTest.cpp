@@ -4,7 +4,7 @@
 // BoyAutoDress dressing him again.
 #include <gtest/gtest.h>
 
-#include "content/BoyDressingContent.h"
+#include "content/dressing/BoyDressingContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"

@@ -3,7 +3,7 @@
 // their target's pose, and her dressed figure shows what she wore.
 #include <gtest/gtest.h>
 
-#include "content/GirlFriendDressingContent.h"
+#include "content/dressing/GirlFriendDressingContent.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Prefs.h"

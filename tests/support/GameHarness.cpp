@@ -8,7 +8,7 @@
 
 #include "bridge/android/JavaSide.h"
 #include "bridge/android/SimulatedJavaSide.h"
-#include "content/GameContent.h"
+#include "content/scenes/GameContent.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

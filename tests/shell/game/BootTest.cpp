@@ -3,7 +3,7 @@
 
 #include "bridge/android/JavaSide.h"
 #include "bridge/android/SimulatedJavaSide.h"
-#include "content/LodingScene.h"
+#include "content/scenes/LodingScene.h"
 #include "engine/core/Node.h"
 #include "framework/GameManagerBase.h"
 #include "framework/MenuManagerBase.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "content/LodingScene.h"
+#include "content/scenes/LodingScene.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 // node 0 at 5 s (0.15 / 0.55 yuan), node 1 at 10 s (0.05 / 0.35 yuan).
 #include <memory>
 
-#include "content/HongbaoContent.h"
+#include "content/scenes/HongbaoContent.h"
 #include "engine/platform/Clock.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"

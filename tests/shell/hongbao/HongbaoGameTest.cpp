@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "bridge/android/SimulatedJavaSide.h"
-#include "content/LodingScene.h"
-#include "content/MainScene.h"
+#include "content/scenes/LodingScene.h"
+#include "content/scenes/MainScene.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Clock.h"
 #include "shell/game/GameCtrl.h"

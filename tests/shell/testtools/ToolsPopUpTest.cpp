@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "content/LodingScene.h"
+#include "content/scenes/LodingScene.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"

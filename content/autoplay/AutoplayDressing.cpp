@@ -1,0 +1,351 @@
+#include "content/autoplay/AutoplayDressing.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "framework/GameConfig.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/NextStageButton.h"
+#include "stages/dressing/BoyClothPiece.h"
+#include "stages/dressing/BoyDressingCompleteButton.h"
+#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/ExtraGirlClothPiece.h"
+#include "stages/dressing/ExtraGirlDressingBook.h"
+#include "stages/dressing/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/StageDressing.h"
+#include "stages/dressing/StageExtraGirlDressing.h"
+#include "stages/dressing/WardrobeBookController.h"
+#include "stages/selection/DollController.h"
+#include "stages/selection/StageDollSelection.h"
+
+using engine::Input;
+using engine::Node;
+
+namespace {
+
+constexpr float SwipeFactor = 2.5f;  // how far past its threshold a swipe goes, in one drag step
+constexpr int DragFrames = 12;
+constexpr int SettleFrames = 30;
+
+glm::vec2 ScreenOf(const Node& node) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {0, 0};
+    glm::vec3 world = node.Position();
+    if (auto* collider = node.GetComponent<engine::Collider>()) world = collider->WorldBounds().center;
+    glm::vec3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+glm::vec2 ScreenCentre() { return {engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f}; }
+
+void Say(const std::string& line) { engine::Log::Info("autoplay: " + line); }
+
+// The slots a worn set already fills or would send back.
+bool Conflicts(eClothTypes slot, const std::vector<eClothTypes>& worn) {
+    auto* config = TulvoSDK::GameConfig::Instance();
+    for (eClothTypes w : worn) {
+        if (w == slot) return true;
+        if (!config) continue;
+        auto it = config->Assets.ClothTypeToRemoveDict.find(slot);
+        if (it != config->Assets.ClothTypeToRemoveDict.end() &&
+            std::find(it->second.TypesToRemove.begin(), it->second.TypesToRemove.end(), w) !=
+                it->second.TypesToRemove.end())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AutoplayDressing& AutoplayDressing::Player() {
+    static AutoplayDressing player;
+    return player;
+}
+
+bool AutoplayDressing::Tick() { return Player().Update(); }
+
+bool AutoplayDressing::TakeProgress() {
+    bool was = Player().moved;
+    Player().moved = false;
+    return was;
+}
+
+double AutoplayDressing::Now() { return engine::Time::unscaledTime; }
+void AutoplayDressing::Press(glm::vec2 at) {
+    Input::InjectPointerMove(at);
+    Input::InjectPointerDown(at);
+}
+void AutoplayDressing::Move(glm::vec2 at) { Input::InjectPointerMove(at); }
+void AutoplayDressing::Release() { Input::InjectPointerUp(Input::PointerPosition()); }
+
+void AutoplayDressing::Then(std::function<bool()> run, double within) { steps.push_back({std::move(run), within, -1}); }
+
+bool AutoplayDressing::Update() {
+    auto* level = LevelManager::Instance();
+    StageBase* current = level ? level->CurrentStage() : nullptr;
+    // A dressing opened from the environment is played instead of the environment while it is open.
+    StageBase* subStage = engine::SceneManager::FindObjectOfType<StageBoyDressing>();
+    if (!subStage) subStage = engine::SceneManager::FindObjectOfType<StageExtraGirlDressing>();
+    if (level && subStage && level->ActiveStage == eStages::Environment) current = subStage;
+    if (current != stage.Get() || !current) {  // a new stage: nothing planned carries over
+        if (!steps.empty() && Input::GetPointer()) Release();
+        steps.clear();
+        tried.clear();
+        swiped = false;
+        worn = 0;
+        subStageDone = false;
+        stage = current;
+    }
+    if (!steps.empty()) {
+        Step& step = steps.front();
+        if (step.startedAt < 0) step.startedAt = Now();
+        if (step.run()) {
+            steps.erase(steps.begin());
+        } else if (Now() - step.startedAt > step.within) {
+            Say("a gesture timed out; letting go");
+            if (Input::GetPointer()) Release();
+            steps.clear();
+        }
+        return true;
+    }
+    if (!current) return false;
+    if (current == subStage) {
+        if (!level->IsInputLocked && !level->IsHandBusy) PlanSubStage(*subStage);
+        return true;
+    }
+    bool mine = level->ActiveStage == eStages::DollSelection || level->ActiveStage == eStages::Dressing;
+    if (!mine) return false;
+    // These stages are played here, waits included, so the autoplayer's own taps and keys stay away.
+    if (level->IsInputLocked || level->IsHandBusy) return true;
+    if (level->ActiveStage == eStages::DollSelection)
+        PlanSelection();
+    else
+        PlanDressing();
+    return true;
+}
+
+bool AutoplayDressing::PlanSelection() {
+    auto* selection = dynamic_cast<StageDollSelection*>(LevelManager::Instance()->CurrentStage());
+    if (!selection) return false;
+    std::vector<DollController*> free;
+    for (auto& doll : selection->_dollButtons) {
+        if (!doll || !doll->GetNode()->ActiveInHierarchy()) continue;
+        if (doll->IsSelected() && !doll->IsPulled()) {
+            auto* config = TulvoSDK::GameConfig::Instance();
+            float required = config ? config->Game.DollSelectionStage.RequiredSwipeToPull : 100;
+            Say("swipe the paper away");
+            PlanSwipe({0, -required * SwipeFactor});
+            return true;
+        }
+        if (doll->IsTapped()) return false;  // on her way
+        if (doll->SelfCollider && doll->SelfCollider->IsLive()) free.push_back(doll.Get());
+    }
+    if (free.empty()) return false;
+    DollController* doll = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    Say("tap " + doll->GetNode()->Name());
+    PlanTap(ScreenOf(*doll->GetNode()));
+    return true;
+}
+
+bool AutoplayDressing::PlanDressing() {
+    auto* book = engine::SceneManager::FindObjectOfType<WardrobeBookController>();
+    if (!book || book->IsRotating() || book->TurnCount() == 0) return false;
+    if (Node* next = book->_nextStageButton.Get(); next && next->ActiveInHierarchy()) {
+        auto* button = next->GetComponent<NextStageButton>();
+        if (button && button->IsOpen()) {
+            Say("tap the next button");
+            PlanTap(ScreenOf(*next));
+            return true;
+        }
+    }
+    auto* level = LevelManager::Instance();
+    std::vector<eClothTypes> wornSlots;
+    for (const auto& piece : level->WornClothes())
+        if (piece) wornSlots.push_back(piece->SlotType());
+    if (worn > 0 && !swiped) {
+        auto* config = TulvoSDK::GameConfig::Instance();
+        float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
+        swiped = true;
+        Say("swipe to the next page");
+        PlanSwipe({-required * SwipeFactor, 0});
+        return true;
+    }
+    ClothPiece* pick = nullptr;
+    for (auto* piece : engine::SceneManager::FindObjectsOfType<ClothPiece>(false)) {
+        if (!piece->Enabled() || piece->IsPlaced() || piece->IsLocked() || !piece->TargetPos()) continue;
+        if (std::find(tried.begin(), tried.end(), piece->GetNode()->Name()) != tried.end()) continue;
+        if (Conflicts(piece->ClothType(), wornSlots)) continue;
+        pick = piece;
+        break;
+    }
+    if (!pick) {
+        if (swiped && static_cast<int>(tried.size()) > 16) return false;
+        auto* config = TulvoSDK::GameConfig::Instance();
+        float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
+        swiped = true;
+        Say("nothing to wear on this spread: swipe");
+        PlanSwipe({-required * SwipeFactor, 0});
+        return true;
+    }
+    tried.push_back(pick->GetNode()->Name());
+    Say("wear " + pick->GetNode()->Name());
+    PlanWear(*pick);
+    return true;
+}
+
+bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
+    if (subStageDone) return false;  // on its way back to the environment
+    Node* root = subStage.GetNode();
+    bool isBoy = dynamic_cast<StageBoyDressing*>(&subStage) != nullptr;
+    if (isBoy) {
+        std::vector<SelectionBoy*> free;
+        bool chosen = false;
+        for (auto* boy : root->GetComponentsInChildren<SelectionBoy>(false)) {
+            if (boy->IsSelected() && !boy->IsPulled()) {
+                auto* config = TulvoSDK::GameConfig::Instance();
+                float required = config ? config->Game.DollSelectionStage.RequiredSwipeToPull : 100;
+                Say("swipe the boy's paper away");
+                PlanSwipe({0, -required * SwipeFactor});
+                return true;
+            }
+            chosen = chosen || boy->IsSelected();
+            if (boy->SelfCollider && boy->SelfCollider->IsLive()) free.push_back(boy);
+        }
+        if (!chosen && !free.empty()) {
+            SelectionBoy* boy = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+            Say("tap " + boy->GetNode()->Name());
+            PlanTap(ScreenOf(*boy->GetNode()));
+            return true;
+        }
+    }
+    NextStageButton* done =
+        isBoy ? static_cast<NextStageButton*>(root->GetComponentInChildren<BoyDressingCompleteButton>())
+              : root->GetComponentInChildren<ExtraGirlDressingNextButton>();
+    if (done && done->IsOpen()) {
+        Say("tap " + done->GetNode()->Name());
+        PlanTap(ScreenOf(*done->GetNode()));
+        moved = true;
+        subStageDone = true;
+        return true;
+    }
+    DressingPageBook* book =
+        isBoy ? static_cast<DressingPageBook*>(root->GetComponentInChildren<DressingBookController>())
+              : root->GetComponentInChildren<ExtraGirlDressingBook>();
+    if (!book || book->IsRotating() || book->WardrobeIndex() == 0) return false;
+    std::vector<SnapPiece*> pieces;
+    if (isBoy)
+        for (auto* piece : root->GetComponentsInChildren<BoyClothPiece>(false)) pieces.push_back(piece);
+    else
+        for (auto* piece : root->GetComponentsInChildren<ExtraGirlClothPiece>(false)) pieces.push_back(piece);
+    for (SnapPiece* piece : pieces) {
+        if (piece->IsPlaced() || !piece->TargetNode()) continue;
+        if (std::find(tried.begin(), tried.end(), piece->GetNode()->Name()) != tried.end()) continue;
+        tried.push_back(piece->GetNode()->Name());
+        Say("wear " + piece->GetNode()->Name());
+        PlanWear(*piece);
+        moved = true;
+        return true;
+    }
+    if (static_cast<int>(tried.size()) > 24) return false;
+    auto* config = TulvoSDK::GameConfig::Instance();
+    float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
+    Say("nothing more to wear on this spread: swipe");
+    PlanSwipe({-required * SwipeFactor, 0});
+    return true;
+}
+
+void AutoplayDressing::PlanWear(SnapPiece& piece) {
+    engine::Handle<SnapPiece> handle(&piece);
+    auto finger = std::make_shared<glm::vec2>(ScreenOf(*piece.GetNode()));
+    Then([finger] {
+        Press(*finger);
+        return true;
+    });
+    Then([handle] { return !handle || handle->IsDragging(); }, 2);  // held until the hand holds it
+    int frame = 0;
+    Then([handle, finger, frame]() mutable {
+        if (!handle || !handle->TargetNode()) return true;
+        ++frame;
+        *finger = ScreenOf(*handle->TargetNode());  // re-aimed every frame, as the target may move
+        Move(*finger);
+        return frame >= DragFrames + SettleFrames || handle->IsPlaced();
+    });
+    Then([] {
+        Release();
+        return true;
+    });
+    Then([] {
+        auto* level = LevelManager::Instance();
+        return !level || !level->IsInputLocked;
+    });
+}
+
+void AutoplayDressing::PlanTap(glm::vec2 at) {
+    Then([at] {
+        Press(at);
+        return true;
+    });
+    Then([] {
+        Release();
+        return true;
+    });
+}
+
+void AutoplayDressing::PlanSwipe(glm::vec2 delta) {
+    glm::vec2 from = ScreenCentre() + glm::vec2(0, engine::Screen::Height() * 0.3f);  // above the book
+    Then([from] {
+        Press(from);
+        return true;
+    });
+    Then([from, delta] {
+        Move(from + delta);
+        return true;
+    });
+    int frames = 3;
+    Then([frames]() mutable { return --frames <= 0; });
+    Then([] {
+        Release();
+        return true;
+    });
+}
+
+void AutoplayDressing::PlanWear(ClothPiece& piece) {
+    engine::Handle<ClothPiece> handle(&piece);
+    auto finger = std::make_shared<glm::vec2>(ScreenOf(*piece.GetNode()));
+    Then([finger] {
+        Press(*finger);
+        return true;
+    });
+    Then([handle] { return !handle || handle->IsDragging(); }, 2);  // held until the hand holds it
+    auto from = std::make_shared<glm::vec2>(0);
+    int frame = 0;
+    Then([handle, finger, from, frame]() mutable {
+        if (!handle || !handle->TargetPos()) return true;
+        if (frame == 0) *from = *finger;
+        ++frame;
+        glm::vec2 to = ScreenOf(*handle->TargetPos()->GetNode());
+        *finger = *from + (to - *from) * std::min(1.0f, static_cast<float>(frame) / DragFrames);
+        Move(*finger);
+        return frame >= DragFrames + SettleFrames || handle->IsPlaced();
+    });
+    Then([] {
+        Release();
+        return true;
+    });
+    Then([this, handle] {
+        auto* level = LevelManager::Instance();
+        if (handle && handle->IsPlaced()) ++worn;
+        return !level || !level->IsInputLocked;
+    });
+}

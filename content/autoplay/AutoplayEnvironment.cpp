@@ -1,0 +1,265 @@
+#include "content/autoplay/AutoplayEnvironment.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "environments/DraggableObject.h"
+#include "environments/EnvironmentBase.h"
+#include "environments/InteractionZone.h"
+#include "environments/TapInteraction.h"
+#include "environments/TapInteractionZone.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/MiniStepManager.h"
+#include "levelflow/MinistepContinueButton.h"
+#include "levelflow/NextStageButton.h"
+#include "levelflow/PopupController.h"
+
+using engine::Input;
+using engine::Node;
+
+namespace {
+
+std::map<eEnvironments, AutoplayEnvironment::Factory>& Registry() {
+    static std::map<eEnvironments, AutoplayEnvironment::Factory> registry;
+    return registry;
+}
+
+const char* DirectionName(AutoplaySwipe direction) {
+    switch (direction) {
+        case AutoplaySwipe::Left:
+            return "left";
+        case AutoplaySwipe::Right:
+            return "right";
+        case AutoplaySwipe::Up:
+            return "up";
+        case AutoplaySwipe::Down:
+            return "down";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void AutoplayEnvironment::Register(eEnvironments environment, Factory factory) {
+    Registry()[environment] = std::move(factory);
+}
+
+void AutoplayEnvironment::Say(const std::string& line) { engine::Log::Info("autoplay: " + line); }
+
+glm::vec2 AutoplayEnvironment::ScreenPointOf(const Node& node) {
+    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
+        auto r = rect->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    auto* cam = engine::Camera::Main();
+    if (!cam) return {0, 0};
+    glm::vec3 s = cam->WorldToScreenPoint(node.Position());
+    return {s.x, s.y};
+}
+
+void AutoplayEnvironment::Reset() {
+    steps.clear();
+    episode.reset();
+    current.Reset();
+    reported.clear();
+    taps.clear();
+}
+
+bool AutoplayEnvironment::Tick(double now) {
+    auto* level = LevelManager::Instance();
+    EnvironmentBase* environment = level ? level->ActiveEnvironment() : nullptr;
+    // The sad home's second visit follows its dressing without a stage of its own.
+    bool secondVisit =
+        level && level->ActiveEnvironmentType == eEnvironments::HomeDepression && level->HomeStageIndex() >= 2;
+    if (!environment || (level->ActiveStage != eStages::Environment && !secondVisit) || level->IsLevelCompleted()) {
+        if (current) Reset();
+        if (!steps.empty()) steps.clear();
+        return false;
+    }
+    if (current.Get() != environment) {
+        Reset();
+        current = environment;
+        lastActivity = now;
+        if (auto it = Registry().find(level->ActiveEnvironmentType); it != Registry().end() && it->second)
+            episode = it->second();
+    }
+    if (!steps.empty()) {  // a gesture in progress: one step per frame
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+        return true;
+    }
+    if (ReportBubbles(*environment)) lastActivity = now;
+    if (!reported.empty() && now - lastActivity < IdleLimit) return true;  // a bubble is open: read it first
+    bool waiting = now - lastActivity < IdleLimit;
+    if (now < nextStep) return waiting;
+    nextStep = now + StepInterval;
+    if (level->IsInputLocked || level->HasPendingCompletion()) {
+        if (!episode || !episode->TickLocked(*this, now)) return waiting;
+        lastActivity = now;
+        progressed = true;
+        return true;
+    }
+    bool moved = (episode && episode->Tick(*this, *environment, now)) || GenericStep(*environment);
+    if (moved) {
+        lastActivity = now;
+        progressed = true;
+    }
+    return moved || waiting;
+}
+
+bool AutoplayEnvironment::TakeProgress() {
+    bool was = progressed;
+    progressed = false;
+    return was;
+}
+
+bool AutoplayEnvironment::ReportBubbles(EnvironmentBase& environment) {
+    bool seen = false;
+    std::erase_if(reported,
+                  [](const engine::Handle<PopupController>& h) { return !h || !h->GetNode()->ActiveInHierarchy(); });
+    for (auto* popup : environment.GetNode()->GetComponentsInChildren<PopupController>(false)) {
+        bool known = std::any_of(reported.begin(), reported.end(),
+                                 [popup](const engine::Handle<PopupController>& h) { return h.Get() == popup; });
+        if (known || popup->GetNode()->LossyScale().x < 0.01f) continue;  // a shrunk bubble says nothing
+        reported.emplace_back(popup);
+        Say("bubble " + popup->GetNode()->Name());
+        seen = progressed = true;
+    }
+    return seen;
+}
+
+namespace {
+
+// A prop is worth choosing while its group is still empty.
+bool GroupIsFree(const EnvironmentBase& environment, const DraggableObject& prop) {
+    int group = prop.TargetGroupIndex();
+    if (group < 0 || group >= static_cast<int>(environment.InteractionPositions.size())) return false;
+    return !environment.InteractionPositions[static_cast<size_t>(group)].LockedObject;
+}
+
+}  // namespace
+
+int AutoplayEnvironment::TapsOf(const Node* node) const {
+    for (const auto& [handle, count] : taps)
+        if (handle.Get() == node) return count;
+    return 0;
+}
+
+bool AutoplayEnvironment::GenericStep(EnvironmentBase& environment) {
+    Node* root = environment.GetNode();
+    Node* next = environment.NextButton.Get();
+    if (!next) next = engine::SceneManager::Find("NextButton");  // an environment that uses a stage's button
+    if (next && next->ActiveInHierarchy()) {
+        auto* button = next->GetComponent<NextStageButton>();
+        if (button && button->IsOpen()) {
+            Tap(next);
+            return true;
+        }
+    }
+    // The mini-step panel's continue button.
+    if (auto* panel = MiniStepManager::Instance())
+        if (auto* button = panel->_ministepContinueButton.Get();
+            button && button->GetNode()->ActiveInHierarchy() && button->IsOpen()) {
+            Tap(button->GetNode());
+            return true;
+        }
+    // The least tapped of what is open now, so that no prop or zone is tapped again while another waits.
+    std::vector<Node*> open;
+    for (auto* prop : root->GetComponentsInChildren<DraggableObject>(false))
+        if (prop->IsChoosable() && GroupIsFree(environment, *prop)) open.push_back(prop->GetNode());
+    if (open.empty()) {
+        for (auto* prop : root->GetComponentsInChildren<TapInteraction>(false))
+            if (prop->IsArmed() && prop->SelfCollider->IsLive()) open.push_back(prop->GetNode());
+        for (auto* zone : root->GetComponentsInChildren<TapInteractionZone>(false))
+            if (zone->IsArmed()) open.push_back(zone->GetNode());
+        for (auto* zone : root->GetComponentsInChildren<InteractionZone>(false)) {
+            if (!zone->IsArmed()) continue;
+            bool useful = std::any_of(
+                zone->_interactionElements.begin(), zone->_interactionElements.end(),
+                [&](const engine::Handle<DraggableObject>& prop) { return prop && GroupIsFree(environment, *prop); });
+            if (useful) open.push_back(zone->GetNode());
+        }
+    }
+    if (open.empty()) return false;
+    Node* least = *std::min_element(open.begin(), open.end(),
+                                    [this](const Node* a, const Node* b) { return TapsOf(a) < TapsOf(b); });
+    Tap(least);
+    return true;
+}
+
+void AutoplayEnvironment::Tap(Node* node) {
+    if (!node) return;
+    Say("tap " + node->Name());
+    bool counted = false;
+    for (auto& [handle, count] : taps)
+        if (handle.Get() == node) {
+            ++count;
+            counted = true;
+        }
+    if (!counted) taps.emplace_back(node, 1);
+    glm::vec2 at = ScreenPointOf(*node);
+    Input::InjectPointerMove(at);
+    Input::InjectPointerDown(at);
+    steps.push_back([at] { Input::InjectPointerUp(at); });
+}
+
+void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames, int holdFrames) {
+    if (!node) return;
+    Say("drag " + node->Name());
+    glm::vec2 from = ScreenPointOf(*node);
+    Input::InjectPointerMove(from);
+    Input::InjectPointerDown(from);
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        glm::vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        steps.push_back([at] { Input::InjectPointerMove(at); });
+    }
+    for (int i = 0; i < holdFrames; ++i) steps.push_back([] {});
+    steps.push_back([to] { Input::InjectPointerUp(to); });
+}
+
+void AutoplayEnvironment::Press(const std::string& what) {
+    Say(what);
+    glm::vec2 centre{engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f};
+    Input::InjectPointerMove(centre);
+    Input::InjectPointerDown(centre);
+    steps.push_back([centre] { Input::InjectPointerUp(centre); });
+}
+
+void AutoplayEnvironment::Swipe(AutoplaySwipe direction, int frames) {
+    Say(std::string("swipe ") + DirectionName(direction));
+    glm::vec2 centre{engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f};
+    float reach = engine::Camera::ScreenWidth / 3.0f;
+    glm::vec2 delta{0};
+    switch (direction) {
+        case AutoplaySwipe::Left:
+            delta = {-reach, 0};
+            break;
+        case AutoplaySwipe::Right:
+            delta = {reach, 0};
+            break;
+        case AutoplaySwipe::Up:  // screen y grows upwards
+            delta = {0, reach};
+            break;
+        case AutoplaySwipe::Down:
+            delta = {0, -reach};
+            break;
+    }
+    glm::vec2 from = centre - delta / 2.0f;
+    Input::InjectPointerMove(from);
+    Input::InjectPointerDown(from);
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        glm::vec2 at = from + delta * (static_cast<float>(i) / static_cast<float>(frames));
+        steps.push_back([at] { Input::InjectPointerMove(at); });
+    }
+    glm::vec2 end = from + delta;
+    steps.push_back([end] { Input::InjectPointerUp(end); });
+}

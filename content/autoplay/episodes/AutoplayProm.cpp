@@ -1,0 +1,23 @@
+#include "content/autoplay/episodes/AutoplayProm.h"
+
+#include <memory>
+
+#include "engine/core/Node.h"
+#include "environments/prom/EnvironmentProm.h"
+#include "environments/prom/PromSpeedController.h"
+
+void AutoplayProm::Register() {
+    AutoplayEnvironment::Register(eEnvironments::PromNight, [] { return std::make_unique<AutoplayProm>(); });
+}
+
+bool AutoplayProm::Tick(AutoplayEnvironment& player, EnvironmentBase& environment, double) {
+    auto* prom = dynamic_cast<EnvironmentProm*>(&environment);
+    engine::Node* knob = prom ? prom->_djbuttonTop.Get() : nullptr;
+    auto* controller = knob ? knob->GetComponent<PromSpeedController>() : nullptr;
+    if (!controller || !prom->IsJackActive || !knob->ActiveInHierarchy() || controller->_isMouseDown) return false;
+    if (player.IsBusy() || drags >= 3) return true;
+    ++drags;
+    glm::vec2 from = AutoplayEnvironment::ScreenPointOf(*knob);
+    player.Drag(knob, from + glm::vec2(drags % 2 ? 160.0f : -160.0f, 0), 20);
+    return true;
+}

@@ -1,0 +1,41 @@
+#include "content/dressing/DressingArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace DressingArt {
+
+void SizeSprite(const std::string& name, float worldSize) {
+    if (name.empty() || worldSize <= 0) return;
+    auto sprite = engine::Sprite::Get(name);
+    if (!sprite || !sprite->IsPlaceholder()) return;
+    glm::vec4 rect = sprite->Rect();
+    float pixels = std::max(rect.z, rect.w);
+    if (std::abs(sprite->PixelsPerUnit() - pixels / worldSize) < 1e-3f) return;
+    auto resized = engine::Sprite::Create(name, sprite->GetTexture(), rect, sprite->Pivot(), pixels / worldSize);
+    engine::Sprite::Put(name, resized);
+}
+
+engine::SpriteRenderer* AddSprite(engine::Node* parent, const std::string& nodeName, const std::string& sprite,
+                                  float worldSize, int sortingOrder, glm::vec3 localPosition) {
+    engine::Node* node = engine::Node::Create(nodeName, parent);
+    node->SetLocalPosition(localPosition);
+    SizeSprite(sprite, worldSize);
+    auto* renderer = node->AddComponent<engine::SpriteRenderer>();
+    if (!sprite.empty()) renderer->SetSprite(sprite);
+    renderer->SetSortingOrder(sortingOrder);
+    return renderer;
+}
+
+engine::BoxCollider* AddBox(engine::Node* node, glm::vec3 size) {
+    auto* box = node->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    return box;
+}
+
+}  // namespace DressingArt

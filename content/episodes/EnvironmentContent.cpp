@@ -1,0 +1,153 @@
+#include "content/episodes/EnvironmentContent.h"
+
+#include "content/dressing/DressingArt.h"
+#include "content/episodes/DateEpisodes.h"
+#include "content/episodes/LateEpisodes.h"
+#include "content/episodes/PhotoContent.h"
+#include "content/episodes/ShortEpisodes.h"
+#include "content/episodes/outings/AmusementParkContent.h"
+#include "content/episodes/outings/FoamPartyContent.h"
+#include "content/episodes/outings/IceCreamContent.h"
+#include "content/episodes/outings/KissContent.h"
+#include "content/episodes/outings/ParkContent.h"
+#include "content/episodes/outings/PromContent.h"
+#include "content/episodes/outings/PubContent.h"
+#include "content/episodes/outings/ShoppingContent.h"
+#include "content/episodes/outings/SkiingContent.h"
+#include "content/episodes/outings/SummerContent.h"
+#include "content/episodes/outings/SurfContent.h"
+#include "content/episodes/streamer/StreamerHome2Content.h"
+#include "content/episodes/streamer/StreamerHomeContent.h"
+#include "content/scenes/HomeContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "environments/EnvironmentBase.h"
+#include "framework/GameConfig.h"
+#include "framework/PoolManager.h"
+#include "levelflow/AutoPoolReturn.h"
+#include "levelflow/PopupController.h"
+#include "levelflow/PopupSpawner.h"
+
+using engine::Node;
+
+namespace EnvironmentContent {
+
+namespace {
+
+constexpr const char* ParticlesTemplate = "CompleteParticles";
+constexpr int ParticlesOrder = 120;
+
+void RegisterPooled() {
+    engine::Templates::Register(ParticlesTemplate, [](Node* parent) {
+        Node* root = Node::Create(ParticlesTemplate, parent);
+        DressingArt::AddSprite(root, "Burst", "CompleteParticles", 3.0f, ParticlesOrder);
+        root->AddComponent<AutoPoolReturn>()->_poolType = ePoolType::CompleteParticles;
+        return root;
+    });
+}
+
+}  // namespace
+
+void Register() {
+    RegisterPooled();
+    SummerContent::Register();
+    SkiingContent::Register();
+    ParkContent::Register();
+    PhotoContent::Register();
+    PubContent::Register();
+    StreamerHomeContent::Register();
+    StreamerHome2Content::Register();
+    ShortEpisodes::Register();
+    ShoppingContent::Register();
+    HomeContent::Register();
+    PromContent::Register();
+    DateEpisodes::Register();
+    LateEpisodes::Register();
+    FoamPartyContent::Register();
+    KissContent::Register();
+    SurfContent::Register();
+    IceCreamContent::Register();
+    AmusementParkContent::Register();
+}
+
+void AddToMainScene(Node* root) {
+    auto* pool = root ? root->GetComponentInChildren<TulvoSDK::PoolManager>(true) : nullptr;
+    if (!pool) pool = engine::SceneManager::FindObjectOfType<TulvoSDK::PoolManager>(true);
+    if (!pool) {
+        engine::Log::Warning("[EnvironmentContent] no pool manager: next buttons show without their effect");
+        return;
+    }
+    if (!pool->PoolItemsDefinition.contains(ePoolType::CompleteParticles))
+        pool->PoolItemsDefinition[ePoolType::CompleteParticles] = TulvoSDK::PoolConfig{false, ParticlesTemplate, {}, 0};
+}
+
+namespace {
+
+void CheckSpawners(const std::string& name, const Node& root, std::vector<std::string>& faults) {
+    for (auto* spawner : root.GetComponentsInChildren<PopupSpawner>(true)) {
+        const std::string where = name + ": bubble spawner \"" + spawner->GetNode()->Name() + "\"";
+        if (spawner->_popups.empty() || !spawner->_popups.front())
+            faults.push_back(where + " holds no bubble, so it would never call back");
+        else if (spawner->_popups.front()->CloseBefore)
+            faults.push_back(where + " starts with a bubble that closes the ones before it");
+    }
+}
+
+void CheckEnvironment(const std::string& name, const Node& root, std::vector<std::string>& faults) {
+    auto* environment = root.GetComponentInChildren<EnvironmentBase>(true);
+    if (!environment) {
+        faults.push_back(name + " has no environment script");
+        return;
+    }
+    for (auto& fault : environment->CheckContent()) faults.push_back(name + ": " + fault);
+    if (!environment->DollTargetPos) faults.push_back(name + " has no \"Doll Target Pos\"");
+    if (Node* button = environment->NextButton.Get();
+        button && !environment->MyAdGo && !button->FindChild(EnvironmentBase::AdSlotName))
+        faults.push_back(name + ": its next button has no ad slot \"" + EnvironmentBase::AdSlotName + "\"");
+}
+
+}  // namespace
+
+std::vector<std::string> Check() {
+    std::vector<std::string> faults;
+    // Built under an inactive holder: nothing wakes, nothing plays.
+    Node* holder = Node::Create("Environment Content Check");
+    holder->SetActive(false);
+    auto* config = TulvoSDK::GameConfig::Instance();
+    for (int i = 0; i < EnumCount<eEnvironments>(); ++i) {
+        auto environment = static_cast<eEnvironments>(i);
+        std::string name = "Environment" + EnumName(environment);
+        if (config)
+            if (auto it = config->Assets.Environments.find(environment); it != config->Assets.Environments.end())
+                name = it->second.Environment;
+        if (!engine::Templates::Has(name)) {
+            faults.push_back("no template " + name + " for " + EnumName(environment));
+            continue;
+        }
+        if (Node* root = engine::Templates::Instantiate(name, holder)) {
+            CheckEnvironment(name, *root, faults);
+            CheckSpawners(name, *root, faults);
+        }
+    }
+    if (engine::Templates::Has("StageDressing"))
+        if (Node* stage = engine::Templates::Instantiate("StageDressing", holder))
+            CheckSpawners("StageDressing", *stage, faults);
+    engine::Engine::DestroyImmediate(holder);
+    for (auto* check : {PubContent::Check, StreamerHomeContent::Check, StreamerHome2Content::Check})
+        for (auto& fault : check()) faults.push_back(std::move(fault));
+    for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);
+    for (auto& fault : HomeContent::Check()) faults.push_back("EnvironmentHome: " + fault);
+    for (auto& fault : PromContent::Check()) faults.push_back("EnvironmentPromNight: " + fault);
+    for (auto& fault : LateEpisodes::Check()) faults.push_back(std::move(fault));
+    for (auto& fault : FoamPartyContent::Check()) faults.push_back("EnvironmentFoamParty: " + fault);
+    for (auto& fault : KissContent::Check()) faults.push_back("EnvironmentKissRobert: " + fault);
+    for (auto& fault : SurfContent::Check()) faults.push_back(std::move(fault));
+    for (auto& fault : IceCreamContent::Check()) faults.push_back(std::move(fault));
+    for (auto& fault : AmusementParkContent::Check()) faults.push_back("EnvironmentAmusementPark: " + fault);
+    return faults;
+}
+
+}  // namespace EnvironmentContent
