@@ -28,6 +28,16 @@ DefaultTween BoyMove() {
     return config ? config->Environments.PromNight.BoyMoveTween : DefaultTween{};
 }
 
+// Both walkers bob WalkLoops times at the boy's pace, tilting by `tilt` degrees round z.
+DollMover::Walk HomeWalk(float tilt) {
+    DollMover::Walk walk;
+    walk.Loops = EnvironmentHome::WalkLoops;
+    walk.HasTween = true;
+    walk.Tween = BoyMove();
+    walk.Degrees = {0, 0, tilt};
+    return walk;
+}
+
 }  // namespace
 
 void EnvironmentHome::OnEnable() {
@@ -128,12 +138,8 @@ void EnvironmentHome::WalkGirl(Node* target, std::function<void()> arrived) {
         if (arrived) arrived();
         return;
     }
-    DollMover::Walk walk;
-    walk.Loops = WalkLoops;
-    walk.HasTween = true;
-    walk.Tween = BoyMove();
+    DollMover::Walk walk = HomeWalk(-WalkTilt);
     walk.Tilted = girl->GetNode();
-    walk.Degrees = {0, 0, -WalkTilt};
     Handle<DollMover> h(girl);
     girl->MoveCharacter(target, walk, [h, arrived = std::move(arrived)] {
         if (!h) return;
@@ -150,12 +156,7 @@ void EnvironmentHome::WalkJames(Node* target, std::function<void()> arrived) {
         if (arrived) arrived();
         return;
     }
-    DollMover::Walk walk;
-    walk.Loops = WalkLoops;
-    walk.HasTween = true;
-    walk.Tween = BoyMove();
-    walk.Degrees = {0, 0, WalkTilt};
-    james->MoveCharacter(target, walk, std::move(arrived));
+    james->MoveCharacter(target, HomeWalk(WalkTilt), std::move(arrived));
 }
 
 void EnvironmentHome::OnGateOpened() {
