@@ -1,5 +1,6 @@
 #include "environments/DraggableObject.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "environments/EnvironmentBase.h"
@@ -48,10 +49,9 @@ void DraggableObject::OnPointerDown(engine::PointerEventData&) {
     DefaultTweenJump jump = config ? config->Game.EnvironmentStage.JumpTween : DefaultTweenJump{};
     Handle<Node> handle(node);
     Tween::LocalRotateTo(handle, glm::vec3(0), jump.Duration).SetEase(jump.Ease);
-    Handle<DraggableObject> self(this);
-    Tween::LocalJumpTo(handle, glm::vec3(0), jump.JumpPower, 1, jump.Duration).SetEase(jump.Ease).OnComplete([self] {
-        if (self) self->OnJumped();
-    });
+    Tween::LocalJumpTo(handle, glm::vec3(0), jump.JumpPower, 1, jump.Duration)
+        .SetEase(jump.Ease)
+        .OnComplete(engine::Bind(this, &DraggableObject::OnJumped));
 }
 
 void DraggableObject::OnJumped() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "environments/DraggableObject.h"
@@ -33,19 +34,13 @@ const TulvoSDK::GameConfig* Config() { return TulvoSDK::GameConfig::Instance(); 
 // Lifecycle
 
 void EnvironmentBase::OnEnable() {
-    Handle<EnvironmentBase> self(this);
-    listeners.push_back(TulvoSDK::GameManagerBase::OnGameReset.Subscribe([self] {
-        if (self) self->OnGameReset();
-    }));
-    listeners.push_back(StageEvents::OnDollMovedToEnvironment.Subscribe([self](bool isSecond) {
-        if (self) self->OnDollMovedToEnvironment(isSecond);
-    }));
-    listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe([self] {
-        if (self) self->OnEnvironmentStageSecond();
-    }));
-    auto capture = [self] {
-        if (self) self->OnCaptureClick();
-    };
+    listeners.push_back(
+        TulvoSDK::GameManagerBase::OnGameReset.Subscribe(engine::Bind(this, &EnvironmentBase::OnGameReset)));
+    listeners.push_back(StageEvents::OnDollMovedToEnvironment.Subscribe(
+        engine::Bind(this, &EnvironmentBase::OnDollMovedToEnvironment)));
+    listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe(
+        engine::Bind(this, &EnvironmentBase::OnEnvironmentStageSecond)));
+    auto capture = engine::Bind(this, &EnvironmentBase::OnCaptureClick);
     listeners.push_back(NextStageButton::OnCaptureClick.Subscribe(capture));
     listeners.push_back(StageEvents::OnClaimCaptureClick.Subscribe(capture));
     if (auto* cam = VCam.Get()) _vcamDummyTarget = cam->Follow();
@@ -170,10 +165,9 @@ Node* EnvironmentBase::PlaceObject(DraggableObject* object) {
     // A newer placement replaces the pending check: a stale check would show the next button again
     // after it has been tapped (at the second place, or while the level ends).
     placementCheck.Kill();
-    Handle<EnvironmentBase> self(this);
-    placementCheck = Tween::DelayedCall(PlacementCheckDelay, [self] {
-                         if (self) self->OnObjectPlacementCompleted_this();
-                     }).SetTarget(this);
+    placementCheck =
+        Tween::DelayedCall(PlacementCheckDelay, engine::Bind(this, &EnvironmentBase::OnObjectPlacementCompleted_this))
+            .SetTarget(this);
     return data.Positions[static_cast<size_t>(object->PositionIndex)].Get();
 }
 
@@ -258,10 +252,7 @@ void EnvironmentBase::ActivateNextButton() {
 void EnvironmentBase::ActivateNextButtonAutoDelay() {
     const auto* vars = environmentStageVars();
     float delay = vars ? vars->DelayToCompleteButton : 1.0f;
-    Handle<EnvironmentBase> self(this);
-    Tween::DelayedCall(delay, [self] {
-        if (self) self->ActivateNextButton();
-    }).SetTarget(this);
+    Tween::DelayedCall(delay, engine::Bind(this, &EnvironmentBase::ActivateNextButton)).SetTarget(this);
 }
 
 void EnvironmentBase::ActivateNextButtonOnSecond() {

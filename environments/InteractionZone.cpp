@@ -1,5 +1,6 @@
 #include "environments/InteractionZone.h"
 
+#include "engine/core/Bind.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/audio/HapticManager.h"
@@ -18,9 +19,7 @@ void InteractionZone::OnEnable() {
         if (auto* c = self->_selfCollider.Get()) c->SetEnabled(false);
         self->SwitchStateInteractions(false);
     }));
-    listeners.push_back(EnvironmentBase::OnObjectPlaced.Subscribe([self] {
-        if (self) self->Recount();
-    }));
+    listeners.push_back(EnvironmentBase::OnObjectPlaced.Subscribe(engine::Bind(self, &InteractionZone::Recount)));
     listeners.push_back(EnvironmentBase::OnFocused.Subscribe([self] {
         if (!self) return;
         if (auto* c = self->_selfCollider.Get()) c->SetEnabled(false);

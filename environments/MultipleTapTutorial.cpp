@@ -1,5 +1,6 @@
 #include "environments/MultipleTapTutorial.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "framework/GameConfig.h"
@@ -94,7 +95,6 @@ void MultipleTapTutorial::Visit() {
                            std::to_string(count));
         return;
     }
-    Handle<MultipleTapTutorial> self(this);
     Handle<Node> h(hand);
     _hintSequence = engine::Sequence::Create()
                         .Append(Tween::MoveTo(h, target->Position() + glm::vec3(0, 0, InFront), MoveSeconds))
@@ -102,8 +102,6 @@ void MultipleTapTutorial::Visit() {
                         .AppendInterval(PauseSeconds)
                         .Append(Tween::ScaleTo(h, 1.0f, PressSeconds).SetEase(engine::Ease::OutSine))
                         .AppendInterval(PauseSeconds)
-                        .OnComplete([self] {
-                            if (self) self->Visit();
-                        })
+                        .OnComplete(engine::Bind(this, &MultipleTapTutorial::Visit))
                         .SetTarget(this);
 }

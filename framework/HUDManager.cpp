@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "framework/GameManagerBase.h"
 #include "framework/InputManager.h"
@@ -10,19 +11,12 @@
 namespace TulvoSDK {
 
 void HUDManager::OnEnable() {
-    engine::Handle<HUDManager> self(this);
-    reset = GameManagerBase::OnGameReset.Subscribe([self] {
-        if (self) self->OnReset();
-    });
-    auto finished = [self] {
-        if (self) self->OnLevelFinished();
-    };
+    reset = GameManagerBase::OnGameReset.Subscribe(engine::Bind(this, &HUDManager::OnReset));
+    auto finished = engine::Bind(this, &HUDManager::OnLevelFinished);
     completed = GameManagerBase::OnLevelCompleted.Subscribe(finished);
     failed = GameManagerBase::OnLevelFailed.Subscribe(finished);
     failedNoContinue = GameManagerBase::OnLevelFailedNoContinue.Subscribe(finished);
-    continued = GameManagerBase::OnLevelContinue.Subscribe([self] {
-        if (self) self->OnLevelContinue();
-    });
+    continued = GameManagerBase::OnLevelContinue.Subscribe(engine::Bind(this, &HUDManager::OnLevelContinue));
     if (auto* button = _inputButton.Get()) {
         // Appended to the button's own pointer actions, whatever the button already forwards.
         auto down = button->OnDownEvent;

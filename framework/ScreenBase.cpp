@@ -1,5 +1,6 @@
 #include "framework/ScreenBase.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "framework/ExtensionMethods.h"
 #include "framework/GameConfig.h"
@@ -57,17 +58,13 @@ void ScreenBase::Close() {
 }
 
 void ScreenBase::Fade(float to, float seconds, bool hideAtEnd) {
-    engine::Handle<ScreenBase> self(this);
     auto* group = _canvasGroup.Get();
     if (!group) {  // nothing to fade: the end state at once
         if (hideAtEnd) OnScreenCloseEnd();
         return;
     }
     fade = engine::Tween::FadeTo(engine::Handle<engine::CanvasGroup>(group), to, seconds).SetEase(engine::Ease::Linear);
-    if (hideAtEnd)
-        fade.OnComplete([self] {
-            if (self) self->OnScreenCloseEnd();
-        });
+    if (hideAtEnd) fade.OnComplete(engine::Bind(this, &ScreenBase::OnScreenCloseEnd));
 }
 
 void ScreenBase::OnScreenCloseEnd() { GetNode()->SetActive(false); }

@@ -1,6 +1,7 @@
 #include "framework/Screen_ExitGame.h"
 
 #include "bridge/tool/ToolManager.h"
+#include "engine/core/Bind.h"
 #include "framework/ScreenButtons.h"
 #include "shell/game/GameCtrl.h"
 
@@ -8,16 +9,9 @@ using engine::Handle;
 
 void Screen_ExitGame::OnEnable() {
     locks.Take();
-    Handle<Screen_ExitGame> self(this);
-    ScreenButtons::Bind(_closeV2, [self] {
-        if (self) self->OnClose();
-    });
-    ScreenButtons::Bind(sureBtn, [self] {
-        if (self) self->OnsureBtnClick();
-    });
-    ScreenButtons::Bind(cancleBtn, [self] {
-        if (self) self->onCancleBtnClick();
-    });
+    ScreenButtons::Bind(_closeV2, engine::Bind(this, &Screen_ExitGame::OnClose));
+    ScreenButtons::Bind(sureBtn, engine::Bind(this, &Screen_ExitGame::OnsureBtnClick));
+    ScreenButtons::Bind(cancleBtn, engine::Bind(this, &Screen_ExitGame::onCancleBtnClick));
 }
 
 void Screen_ExitGame::OnDisable() {

@@ -1,5 +1,6 @@
 #include "framework/Screen_Fail.h"
 
+#include "engine/core/Bind.h"
 #include "framework/ExtensionMethods.h"
 #include "framework/GameManagerBase.h"
 #include "framework/PlayerPrefManager.h"
@@ -13,10 +14,7 @@ void Screen_Fail::SetRefs() {
 }
 
 void Screen_Fail::OnEnable() {
-    engine::Handle<Screen_Fail> self(this);
-    ScreenButtons::Bind(_tapToRestartBtn, [self] {
-        if (self) self->OnTapToRestart();
-    });
+    ScreenButtons::Bind(_tapToRestartBtn, engine::Bind(this, &Screen_Fail::OnTapToRestart));
     if (auto* label = _levelNumber.Get()) {
         auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
         label->SetText(std::string(LevelPrefix) + std::to_string(prefs ? prefs->CurrentLevel() : 1));

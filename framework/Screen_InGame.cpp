@@ -1,12 +1,10 @@
 #include "framework/Screen_InGame.h"
 
+#include "engine/core/Bind.h"
 #include "framework/GameManagerBase.h"
 
 void Screen_InGame::OnEnable() {
-    engine::Handle<Screen_InGame> self(this);
-    levelCompleted = TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe([self] {
-        if (self) self->Close();
-    });
+    levelCompleted = TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe(engine::Bind(this, &Screen_InGame::Close));
 }
 
 void Screen_InGame::OnDisable() { levelCompleted = {}; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Bind.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
 #include "framework/PlayerPrefManager.h"
@@ -21,12 +22,8 @@ std::string DefaultNumber(float value) {
 void Screen_Revive::OnEnable() {
     decided = false;
     Handle<Screen_Revive> self(this);
-    ScreenButtons::Bind(_reviveBtn, [self] {
-        if (self) self->Revive();
-    });
-    ScreenButtons::Bind(_noThanksBtn, [self] {
-        if (self) self->OnNoThanks();
-    });
+    ScreenButtons::Bind(_reviveBtn, engine::Bind(self, &Screen_Revive::Revive));
+    ScreenButtons::Bind(_noThanksBtn, engine::Bind(self, &Screen_Revive::OnNoThanks));
     auto* config = TulvoSDK::GameConfig::Instance();
     _currentReviveDuration = config ? config->Menus.TimeToAllowRevive : 10.0f;
     if (auto* label = _reviveTime.Get()) label->SetText(DefaultNumber(_currentReviveDuration));
@@ -38,9 +35,7 @@ void Screen_Revive::OnEnable() {
                                             self->ShowTimeLeft();
                                         })
                        .SetEase(engine::Ease::Linear)
-                       .OnComplete([self] {
-                           if (self) self->GameOver();
-                       });
+                       .OnComplete(engine::Bind(self, &Screen_Revive::GameOver));
     if (auto* label = _levelNumber.Get()) {
         auto* prefs = TulvoSDK::PlayerPrefManager::Instance();
         label->SetText(std::string(LevelPrefix) + std::to_string(prefs ? prefs->CurrentLevel() : 1));

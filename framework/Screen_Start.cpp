@@ -1,5 +1,6 @@
 #include "framework/Screen_Start.h"
 
+#include "engine/core/Bind.h"
 #include "framework/GameManagerBase.h"
 #include "framework/Managers.h"
 #include "framework/PlayerPrefManagerBase.h"
@@ -9,17 +10,11 @@
 using engine::Handle;
 
 void Screen_Start::OnEnable() {
-    Handle<Screen_Start> self(this);
-    levelStarted = TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe([self] {
-        if (self) self->OnLevelStarted();
-    });
+    levelStarted =
+        TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe(engine::Bind(this, &Screen_Start::OnLevelStarted));
     if (auto* entry = hongbaoBtn.Get()) entry->SetActive(true);
-    ScreenButtons::Bind(_tapToStartBtn, [self] {
-        if (self) self->OnTapToStart();
-    });
-    ScreenButtons::Bind(_hapticBtn, [self] {
-        if (self) self->OnHapticClicked();
-    });
+    ScreenButtons::Bind(_tapToStartBtn, engine::Bind(this, &Screen_Start::OnTapToStart));
+    ScreenButtons::Bind(_hapticBtn, engine::Bind(this, &Screen_Start::OnHapticClicked));
 }
 
 void Screen_Start::OnDisable() {

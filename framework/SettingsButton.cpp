@@ -1,5 +1,6 @@
 #include "framework/SettingsButton.h"
 
+#include "engine/core/Bind.h"
 #include "framework/MenuManagerBase.h"
 #include "framework/ScreenButtons.h"
 #include "shell/config/GameTest.h"
@@ -7,10 +8,7 @@
 
 void SettingsButton::OnEnable() {
     if (Kesh::GameTest::ShowHongBao) Kesh::HongbaoStarter::HongbaoCtrl::CheckShowHongbao({});
-    engine::Handle<SettingsButton> self(this);
-    ScreenButtons::Bind(_selfButton, [self] {
-        if (self) self->OnButton();
-    });
+    ScreenButtons::Bind(_selfButton, engine::Bind(this, &SettingsButton::OnButton));
 }
 
 void SettingsButton::OnButton() {

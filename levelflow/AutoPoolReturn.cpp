@@ -1,5 +1,6 @@
 #include "levelflow/AutoPoolReturn.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/PoolManager.h"
@@ -9,21 +10,13 @@
 using engine::Handle;
 
 void AutoPoolReturn::OnEnable() {
-    Handle<AutoPoolReturn> self(this);
     if (_delay == ReturnAtOnce) {
         // A game reset spares this id, so an effect taken just before a reset still goes home.
-        engine::Tween::DelayedCall(
-            0,
-            [self] {
-                if (self) self->OnPoolReturn();
-            },
-            true)
+        engine::Tween::DelayedCall(0, engine::Bind(this, &AutoPoolReturn::OnPoolReturn), true)
             .SetId(TweenIDsBase::NoKillOnReset);
         return;
     }
-    poolReturn = LevelManager::OnPoolReturn.Subscribe([self] {
-        if (self) self->OnPoolReturn();
-    });
+    poolReturn = LevelManager::OnPoolReturn.Subscribe(engine::Bind(this, &AutoPoolReturn::OnPoolReturn));
 }
 
 void AutoPoolReturn::OnDisable() { poolReturn = {}; }

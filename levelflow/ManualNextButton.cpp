@@ -1,5 +1,7 @@
 #include "levelflow/ManualNextButton.h"
 
+#include "engine/core/Bind.h"
+
 ManualNextButton::ManualNextButton(engine::Event<>& readyEvent, engine::Event<>& doneEvent)
     : readyEvent(&readyEvent), doneEvent(&doneEvent) {
     _manualEvent = true;
@@ -8,10 +10,7 @@ ManualNextButton::ManualNextButton(engine::Event<>& readyEvent, engine::Event<>&
 
 void ManualNextButton::OnEnable() {
     NextStageButton::OnEnable();
-    engine::Handle<ManualNextButton> self(this);
-    ready = readyEvent->Subscribe([self] {
-        if (self) self->ButtonReady();
-    });
+    ready = readyEvent->Subscribe(engine::Bind(this, &ManualNextButton::ButtonReady));
 }
 
 void ManualNextButton::OnDisable() {

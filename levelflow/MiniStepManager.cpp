@@ -1,5 +1,6 @@
 #include "levelflow/MiniStepManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
@@ -10,16 +11,10 @@ using engine::Tween;
 
 void MiniStepManager::OnEnable() {
     if (_base && _baseInitialPos) _base->SetLocalPosition(_baseInitialPos->LocalPosition());
-    Handle<MiniStepManager> self(this);
-    continued = MinistepContinueButton::OnMinistepContinue.Subscribe([self] {
-        if (self) self->OnMinistepContinue();
-    });
-    levelInit = LevelManager::OnLevelInit.Subscribe([self] {
-        if (self) self->ResetSteps();
-    });
-    gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe([self] {
-        if (self) self->ResetSteps();
-    });
+    continued =
+        MinistepContinueButton::OnMinistepContinue.Subscribe(engine::Bind(this, &MiniStepManager::OnMinistepContinue));
+    levelInit = LevelManager::OnLevelInit.Subscribe(engine::Bind(this, &MiniStepManager::ResetSteps));
+    gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe(engine::Bind(this, &MiniStepManager::ResetSteps));
 }
 
 void MiniStepManager::OnDisable() {

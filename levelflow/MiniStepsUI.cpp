@@ -1,5 +1,6 @@
 #include "levelflow/MiniStepsUI.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
@@ -14,22 +15,13 @@ bool MiniStepsUI::IsProm() {
 }
 
 void MiniStepsUI::OnEnable() {
-    Handle<MiniStepsUI> self(this);
-    screenClosed = MiniStepManager::OnMinistepScreenClosed.Subscribe([self] {
-        if (self) self->OnMinistepScreenClosed();
-    });
-    stageChanged = LevelManager::OnStageChanged.Subscribe([self] {
-        if (self) self->OnStageChanged();
-    });
-    levelInit = LevelManager::OnLevelInit.Subscribe([self] {
-        if (self) self->ResetSteps();
-    });
-    boyDressing = StageEvents::OnStageBoyDressing.Subscribe([self] {
-        if (self) self->OnDressingStageStarted();
-    });
-    girlDressing = StageEvents::OnStageExtraGirlDressing.Subscribe([self] {
-        if (self) self->OnDressingStageStarted();
-    });
+    screenClosed =
+        MiniStepManager::OnMinistepScreenClosed.Subscribe(engine::Bind(this, &MiniStepsUI::OnMinistepScreenClosed));
+    stageChanged = LevelManager::OnStageChanged.Subscribe(engine::Bind(this, &MiniStepsUI::OnStageChanged));
+    levelInit = LevelManager::OnLevelInit.Subscribe(engine::Bind(this, &MiniStepsUI::ResetSteps));
+    boyDressing = StageEvents::OnStageBoyDressing.Subscribe(engine::Bind(this, &MiniStepsUI::OnDressingStageStarted));
+    girlDressing =
+        StageEvents::OnStageExtraGirlDressing.Subscribe(engine::Bind(this, &MiniStepsUI::OnDressingStageStarted));
     OnStageChanged();
     SetCaption();
 }

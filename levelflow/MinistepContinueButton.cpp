@@ -1,5 +1,6 @@
 #include "levelflow/MinistepContinueButton.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
@@ -20,10 +21,8 @@ int LevelReward() {
 void MinistepContinueButton::OnEnable() {
     NextStageButton::OnEnable();
     if (auto* label = _rewardAmount.Get()) label->SetText(std::string(ShengliPrefix) + std::to_string(LevelReward()));
-    Handle<MinistepContinueButton> self(this);
-    ministepReady = MiniStepManager::OnMinistepReady.Subscribe([self] {
-        if (self) self->ButtonReady();
-    });
+    ministepReady =
+        MiniStepManager::OnMinistepReady.Subscribe(engine::Bind(this, &MinistepContinueButton::ButtonReady));
 }
 
 void MinistepContinueButton::OnDisable() {
@@ -33,10 +32,7 @@ void MinistepContinueButton::OnDisable() {
 
 void MinistepContinueButton::OnMouseDownApproved() {
     NextStageButton::OnMouseDownApproved();
-    Handle<MinistepContinueButton> self(this);
-    adClosed = VrokStarter::OnAdClosed.Subscribe([self] {
-        if (self) self->OnAdClosed();
-    });
+    adClosed = VrokStarter::OnAdClosed.Subscribe(engine::Bind(this, &MinistepContinueButton::OnAdClosed));
     if (!OnMinistepPanelClose.HasListeners()) {
         // No ad layer to answer: go on as if its ad had closed, so the panel never stays up for ever.
         engine::Log::Warning("[MinistepContinueButton] no ad layer listens: continuing without it");
@@ -50,10 +46,7 @@ void MinistepContinueButton::OnAdClosed() {
     if (!adClosed.IsActive()) return;  // answered already
     adClosed = {};
     CloseButton();
-    Handle<MinistepContinueButton> self(this);
-    auto after = [self] {
-        if (self) self->AfterMiniStars();
-    };
+    auto after = engine::Bind(this, &MinistepContinueButton::AfterMiniStars);
     if (auto* stars = StarController::Instance()) {
         stars->MoveStars(_spriteIcon.Get(), LevelReward(), after);
     } else {

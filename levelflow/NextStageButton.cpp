@@ -1,5 +1,6 @@
 #include "levelflow/NextStageButton.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
@@ -51,9 +52,8 @@ void NextStageButton::OnEnable() {
     readyToPass = LevelManager::OnStageReadyToPass.Subscribe([self] {
         if (self && !self->_triggerManual) self->ButtonReady();
     });
-    inputStateChanged = LevelManager::OnInputStateChanged.Subscribe([self](bool locked) {
-        if (self) self->OnInputStateChanged(locked);
-    });
+    inputStateChanged =
+        LevelManager::OnInputStateChanged.Subscribe(engine::Bind(self, &NextStageButton::OnInputStateChanged));
 }
 
 void NextStageButton::OnDisable() {
@@ -159,10 +159,7 @@ void NextStageButton::OnMouseDownApproved() {
 void NextStageButton::LevelComplete() {
     CloseButton();
     auto* stars = StarController::Instance();
-    Handle<NextStageButton> self(this);
-    auto after = [self] {
-        if (self) self->AfterStars();
-    };
+    auto after = engine::Bind(this, &NextStageButton::AfterStars);
     if (!stars) {
         Log::Error("[NextStageButton] no star controller: the level ends without its reward flight");
         after();

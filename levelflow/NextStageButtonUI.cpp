@@ -1,18 +1,16 @@
 #include "levelflow/NextStageButtonUI.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;
 
 void NextStageButtonUI::OnEnable() {
-    Handle<NextStageButtonUI> self(this);
-    readyToPass = LevelManager::OnStageReadyToPass.Subscribe([self] {
-        if (self) self->OnStageReadyToPass();
-    });
-    inputStateChanged = LevelManager::OnInputStateChanged.Subscribe([self](bool locked) {
-        if (self) self->OnInputStateChanged(locked);
-    });
+    readyToPass =
+        LevelManager::OnStageReadyToPass.Subscribe(engine::Bind(this, &NextStageButtonUI::OnStageReadyToPass));
+    inputStateChanged =
+        LevelManager::OnInputStateChanged.Subscribe(engine::Bind(this, &NextStageButtonUI::OnInputStateChanged));
 }
 
 void NextStageButtonUI::OnDisable() {
@@ -26,10 +24,7 @@ void NextStageButtonUI::OnStageReadyToPass() {
     pressed = false;
     button->GetNode()->SetActive(true);
     button->ResetState();
-    Handle<NextStageButtonUI> self(this);
-    button->Setup([self] {
-        if (self) self->OnButton();
-    });
+    button->Setup(engine::Bind(this, &NextStageButtonUI::OnButton));
 }
 
 void NextStageButtonUI::OnInputStateChanged(bool locked) {

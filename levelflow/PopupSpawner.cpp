@@ -1,5 +1,6 @@
 #include "levelflow/PopupSpawner.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "levelflow/PopupController.h"
@@ -24,9 +25,7 @@ void PopupSpawner::SpawnPopups(std::function<void()> onCompleteCallback, bool ha
 void PopupSpawner::OpenNext(bool forced) {
     if (_popupIndex >= static_cast<int>(_popups.size())) {
         Handle<PopupSpawner> self(this);
-        Tween::DelayedCall(CloseAllDelay, [self] {
-            if (self) self->CloseAll();
-        }).SetTarget(this);
+        Tween::DelayedCall(CloseAllDelay, engine::Bind(self, &PopupSpawner::CloseAll)).SetTarget(this);
         return;
     }
     PopupController* popup = _popups[static_cast<size_t>(_popupIndex)].Get();

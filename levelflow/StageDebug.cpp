@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bind.h"
 #include "framework/GameEnums.h"
 #include "framework/GameManagerBase.h"
 #include "framework/ScreenButtons.h"
@@ -18,16 +19,9 @@ void StageDebug::OnEnable() {
         dropdown->ClearOptions();
         dropdown->AddOptions(names);
     }
-    Handle<StageDebug> self(this);
-    ScreenButtons::Bind(_enterButton, [self] {
-        if (self) self->OnEnterButton();
-    });
-    levelStarted = TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe([self] {
-        if (self) self->OnLevelStarted();
-    });
-    diaryEventsSet = DiaryEvents::OnEventsSet.Subscribe([self] {
-        if (self) self->OnDiaryEventsSet();
-    });
+    ScreenButtons::Bind(_enterButton, engine::Bind(this, &StageDebug::OnEnterButton));
+    levelStarted = TulvoSDK::GameManagerBase::OnLevelStarted.Subscribe(engine::Bind(this, &StageDebug::OnLevelStarted));
+    diaryEventsSet = DiaryEvents::OnEventsSet.Subscribe(engine::Bind(this, &StageDebug::OnDiaryEventsSet));
 }
 
 void StageDebug::OnDisable() {

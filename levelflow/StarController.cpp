@@ -1,5 +1,6 @@
 #include "levelflow/StarController.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/GameConfig.h"
 #include "framework/GameManagerBase.h"
@@ -18,10 +19,7 @@ void Play(eSFXTypes sound) {
 }  // namespace
 
 void StarController::OnEnable() {
-    Handle<StarController> self(this);
-    stageChanged = LevelManager::OnStageChanged.Subscribe([self] {
-        if (self) self->OnStageChanged();
-    });
+    stageChanged = LevelManager::OnStageChanged.Subscribe(engine::Bind(this, &StarController::OnStageChanged));
 }
 
 void StarController::OnDisable() { stageChanged = {}; }

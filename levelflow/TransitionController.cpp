@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
@@ -36,9 +37,7 @@ void TransitionController::OnEnable() {
     transitionStarted = OnTransitionStarted.Subscribe([self] {
         if (self) self->Transition({}, {});
     });
-    flash = OnFlash.Subscribe([self] {
-        if (self) self->Flash();
-    });
+    flash = OnFlash.Subscribe(engine::Bind(self, &TransitionController::Flash));
 }
 
 void TransitionController::OnDisable() {
@@ -80,9 +79,7 @@ void TransitionController::Play(const DefaultTweenFloat& fadeIn, const DefaultTw
     }
     SetOverlayAlpha(0);
 
-    auto setAlpha = [self](float a) {
-        if (self) self->SetOverlayAlpha(a);
-    };
+    auto setAlpha = engine::Bind(self, &TransitionController::SetOverlayAlpha);
     effect = Sequence::Create()
                  .Append(Tween::Float(0, fadeIn.Strength, fadeIn.Duration, setAlpha).SetEase(fadeIn.Ease))
                  .AppendCallback([owed] {

@@ -1,5 +1,6 @@
 #include "levelflow/TutorialManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
@@ -18,10 +19,7 @@ const TweenVariablesEditor* TweenVars() {
 }  // namespace
 
 void TutorialManager::OnEnable() {
-    Handle<TutorialManager> self(this);
-    clothPulled = LevelManager::OnClothPulled.Subscribe([self] {
-        if (self) self->CloseTutorial();
-    });
+    clothPulled = LevelManager::OnClothPulled.Subscribe(engine::Bind(this, &TutorialManager::CloseTutorial));
 }
 
 void TutorialManager::OnDisable() { clothPulled = {}; }

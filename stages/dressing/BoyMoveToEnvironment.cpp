@@ -1,5 +1,6 @@
 #include "stages/dressing/BoyMoveToEnvironment.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
@@ -15,10 +16,8 @@ using engine::Node;
 using engine::Tween;
 
 void BoyMoveToEnvironment::OnEnable() {
-    Handle<BoyMoveToEnvironment> self(this);
-    second = LevelManager::OnEnvironmentStageSecond.Subscribe([self] {
-        if (self) self->MoveToEnvironment();
-    });
+    second =
+        LevelManager::OnEnvironmentStageSecond.Subscribe(engine::Bind(this, &BoyMoveToEnvironment::MoveToEnvironment));
 }
 
 void BoyMoveToEnvironment::OnDisable() { second = {}; }
@@ -36,9 +35,7 @@ void BoyMoveToEnvironment::MoveToEnvironment() {
         _righHandPos.Get(), {},
         [self, delay] {
             if (!self) return;
-            Tween::DelayedCall(delay, [self] {
-                if (self) self->Carry();
-            }).SetTarget(self.Get());
+            Tween::DelayedCall(delay, engine::Bind(self, &BoyMoveToEnvironment::Carry)).SetTarget(self.Get());
         },
         AnimIDs::HoldID(), 1.5f, false);
 }

@@ -1,5 +1,6 @@
 #include "stages/dressing/CheerManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -13,9 +14,7 @@ void CheerManager::OnEnable() {
     placed = LevelManager::OnClothPlaced.Subscribe([self] {
         auto* level = LevelManager::Instance();
         if (!self || !level || !level->IsUnique) return;
-        Tween::DelayedCall(CheerDelay, [self] {
-            if (self) self->Cheer();
-        }).SetTarget(self.Get());
+        Tween::DelayedCall(CheerDelay, engine::Bind(self, &CheerManager::Cheer)).SetTarget(self.Get());
     });
 }
 

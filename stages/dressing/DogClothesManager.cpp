@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
@@ -25,10 +26,7 @@ void DogClothesManager::OnEnable() {
         refs->SetDogClothesManager(this);
     else
         engine::Log::Warning("[DogClothesManager] no RefManager in the scene: the dog's pieces cannot report");
-    Handle<DogClothesManager> self(this);
-    clothPlaced = LevelManager::OnDogClothPlaced.Subscribe([self](DogClothPiece* piece) {
-        if (self) self->OnDogClothPlaced(piece);
-    });
+    clothPlaced = LevelManager::OnDogClothPlaced.Subscribe(engine::Bind(this, &DogClothesManager::OnDogClothPlaced));
     size_t count = std::max({_wardrobes.size(), _wardrobesleft.size(), _covers.size()});
     shownDog = DogChoice::Read(static_cast<int>(count), "DogClothesManager");
     ShowOnly(_wardrobes, shownDog);

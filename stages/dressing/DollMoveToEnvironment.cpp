@@ -1,5 +1,6 @@
 #include "stages/dressing/DollMoveToEnvironment.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
@@ -22,10 +23,7 @@ constexpr float HandTimeMultiplier = 1.5f;
 }
 
 void DollMoveToEnvironment::OnEnable() {
-    Handle<DollMoveToEnvironment> self(this);
-    auto carry = [self] {
-        if (self) self->MoveToEnvironment();
-    };
+    auto carry = engine::Bind(this, &DollMoveToEnvironment::MoveToEnvironment);
     listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe(carry));
     listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe(carry));
 }
@@ -48,22 +46,14 @@ void DollMoveToEnvironment::MoveToEnvironment() {
     Node* grip = level->ActiveEnvironmentType == eEnvironments::Park && _leftHandPosDog ? _leftHandPosDog.Get()
                                                                                         : _leftHandPos.Get();
     if (!grip) grip = GetNode();
-    Handle<DollMoveToEnvironment> self(this);
-    hands->BringLeftHandLocal(
-        grip,
-        [self] {
-            if (self) self->OnHandBrought();
-        },
-        AnimIDs::HoldID(), HandTimeMultiplier, false);
+    hands->BringLeftHandLocal(grip, engine::Bind(this, &DollMoveToEnvironment::OnHandBrought), AnimIDs::HoldID(),
+                              HandTimeMultiplier, false);
 }
 
 void DollMoveToEnvironment::OnHandBrought() {
     auto* config = TulvoSDK::GameConfig::Instance();
     float delay = config ? config->Game.EnvironmentStage.MoveDelayAfterHandBringed : 0;
-    Handle<DollMoveToEnvironment> self(this);
-    Tween::DelayedCall(delay, [self] {
-        if (self) self->Carry();
-    }).SetTarget(this);
+    Tween::DelayedCall(delay, engine::Bind(this, &DollMoveToEnvironment::Carry)).SetTarget(this);
 }
 
 void DollMoveToEnvironment::Carry() {

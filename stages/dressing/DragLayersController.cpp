@@ -1,12 +1,10 @@
 #include "stages/dressing/DragLayersController.h"
 
+#include "engine/core/Bind.h"
 #include "levelflow/LevelManager.h"
 
 void DragLayersController::OnEnable() {
-    engine::Handle<DragLayersController> self(this);
-    activated = LevelManager::OnStageActivated.Subscribe([self](eStages stage) {
-        if (self) self->OnStageActivated(stage);
-    });
+    activated = LevelManager::OnStageActivated.Subscribe(engine::Bind(this, &DragLayersController::OnStageActivated));
 }
 
 void DragLayersController::OnDisable() { activated = {}; }

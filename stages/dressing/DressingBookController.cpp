@@ -1,5 +1,6 @@
 #include "stages/dressing/DressingBookController.h"
 
+#include "engine/core/Bind.h"
 #include "levelflow/LevelManager.h"
 #include "shell/ad/AD.h"
 #include "stages/dressing/BoyClothPiece.h"
@@ -12,9 +13,7 @@ using engine::Handle;
 void DressingBookController::OnEnable() {
     DressingPageBook::OnEnable();
     Handle<DressingBookController> self(this);
-    auto open = [self] {
-        if (self) self->OpenBook();
-    };
+    auto open = engine::Bind(self, &DressingBookController::OpenBook);
     listeners.push_back(SelectionBoy::OnBoySelectionCompleted.Subscribe(open));
     listeners.push_back(StageBoyDressing::OnBoyReady.Subscribe(open));
     listeners.push_back(BoyDressingCompleteButton::OnBoyDressingCompleted.Subscribe([self] {

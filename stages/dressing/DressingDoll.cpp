@@ -1,5 +1,6 @@
 #include "stages/dressing/DressingDoll.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "environments/StageEnvironments.h"
@@ -28,12 +29,8 @@ void DressingDoll::OnEnable() {
     }
     if (auto* cameras = CameraManager::Instance()) cameras->SetDollTarget(GetNode());
     Handle<DressingDoll> self(this);
-    listeners.push_back(LevelManager::OnHairPlaced.Subscribe([self] {
-        if (self) self->HairHandOver();
-    }));
-    listeners.push_back(StageMakeup::OnMakeupStage.Subscribe([self] {
-        if (self) self->MakeupZoom();
-    }));
+    listeners.push_back(LevelManager::OnHairPlaced.Subscribe(engine::Bind(self, &DressingDoll::HairHandOver)));
+    listeners.push_back(StageMakeup::OnMakeupStage.Subscribe(engine::Bind(self, &DressingDoll::MakeupZoom)));
     listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe([self] {
         if (self && self->_sortingGroup) self->_sortingGroup->SetEnabled(true);
     }));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
@@ -13,10 +14,7 @@ using engine::Node;
 using engine::Tween;
 
 void DressingPageBook::OnEnable() {
-    Handle<DressingPageBook> self(this);
-    drag = TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 d) {
-        if (self) self->OnDrag(d);
-    });
+    drag = TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(this, &DressingPageBook::OnDrag));
 }
 
 void DressingPageBook::OnDisable() { drag = {}; }
@@ -31,10 +29,7 @@ void DressingPageBook::OpenBook() {
         base->SetActive(true);
         if (_bookInitialPos) base->SetPosition(_bookInitialPos->Position());
     }
-    Handle<DressingPageBook> self(this);
-    Tween::DelayedCall(AlignDelay, [self] {
-        if (self) self->AlignAndOpen();
-    });
+    Tween::DelayedCall(AlignDelay, engine::Bind(this, &DressingPageBook::AlignAndOpen));
 }
 
 void DressingPageBook::AlignAndOpen() {
@@ -51,9 +46,9 @@ void DressingPageBook::AlignAndOpen() {
         return;
     }
     glm::vec3 to = _bookTargetPos ? _bookTargetPos->Position() : base->Position();
-    Tween::MoveTo(base, to, SlideSeconds).SetEase(engine::Ease::OutBack).OnComplete([self] {
-        if (self) self->TurnPageNext();
-    });
+    Tween::MoveTo(base, to, SlideSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete(engine::Bind(self, &DressingPageBook::TurnPageNext));
 }
 
 void DressingPageBook::OnDrag(glm::vec2 d) {

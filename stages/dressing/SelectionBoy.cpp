@@ -1,5 +1,6 @@
 #include "stages/dressing/SelectionBoy.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "framework/GameConfig.h"
@@ -39,15 +40,11 @@ void SwitchCamera(CameraManager::eCameras camera) {
 
 void SelectionBoy::OnEnable() {
     Handle<SelectionBoy> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
-        if (self) self->OnDrag(drag);
-    }));
+    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &SelectionBoy::OnDrag)));
     listeners.push_back(LevelManager::OnBoyClothPlaced.Subscribe([self](WornPiece* piece) {
         if (self) self->OnBoyClothPlaced(dynamic_cast<BoyClothPiece*>(piece));
     }));
-    listeners.push_back(BoyClothPiece::OnClothReset.Subscribe([self](BoyClothPiece* piece) {
-        if (self) self->OnClothReset(piece);
-    }));
+    listeners.push_back(BoyClothPiece::OnClothReset.Subscribe(engine::Bind(self, &SelectionBoy::OnClothReset)));
 }
 
 void SelectionBoy::OnDisable() { listeners.clear(); }
@@ -82,18 +79,13 @@ void SelectionBoy::OnPointerDown(engine::PointerEventData&) {
     DollSelectionStageVars vars = Vars();
     const DefaultTweenPunch& punch = vars.DollSelectPunch;
     Tween::PunchScale(GetNode(), punch.Strength, punch.Tween.Duration, punch.Vibrato, 1).SetEase(punch.Tween.Ease);
-    Handle<SelectionBoy> self(this);
     if (!hands) {
         OnChosen();
         return;
     }
     hands->SetRightHandAnimation(AnimIDs::SelectIdleID());
-    hands->BringRightHand(
-        HandSelectionPos ? HandSelectionPos.Get() : GetNode(),
-        [self] {
-            if (self) self->OnChosen();
-        },
-        AnimIDs::SelectID(), 1.0f);
+    hands->BringRightHand(HandSelectionPos ? HandSelectionPos.Get() : GetNode(),
+                          engine::Bind(this, &SelectionBoy::OnChosen), AnimIDs::SelectID(), 1.0f);
 }
 
 void SelectionBoy::OnChosen() {
@@ -101,16 +93,13 @@ void SelectionBoy::OnChosen() {
     if (auto* hands = HandController::Instance()) hands->ResetHands();
     DollSelectionStageVars vars = Vars();
     const DefaultTween& align = vars.DollPullAlignTween.Tween;
-    Handle<SelectionBoy> self(this);
     auto sequence =
         engine::Sequence::Create()
             .AppendInterval(vars.DollPullAlignTween.Delay)
             .Append(Tween::LocalMoveAxisTo(GetNode(), engine::Axis::X, 0, align.Duration).SetEase(align.Ease));
     if (GetNode()->ChildCount() > 0)
         sequence.Join(Tween::ScaleTo(GetNode()->Child(0), 1.0f, align.Duration).SetEase(align.Ease));
-    sequence.OnComplete([self] {
-        if (self) self->OnAligned();
-    });
+    sequence.OnComplete(engine::Bind(this, &SelectionBoy::OnAligned));
 }
 
 void SelectionBoy::OnAligned() {

@@ -1,5 +1,6 @@
 #include "stages/dressing/StageBoyDressing.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/GameConfig.h"
@@ -16,10 +17,7 @@ using engine::Tween;
 
 void StageBoyDressing::OnEnable() {
     StageBase::OnEnable();
-    Handle<StageBoyDressing> self(this);
-    listeners.push_back(OnDollSelected.Subscribe([self](SelectionBoy* boy) {
-        if (self) self->OnDollSelected_this(boy);
-    }));
+    listeners.push_back(OnDollSelected.Subscribe(engine::Bind(this, &StageBoyDressing::OnDollSelected_this)));
 }
 
 void StageBoyDressing::OnDisable() {

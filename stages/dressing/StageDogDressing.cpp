@@ -1,5 +1,6 @@
 #include "stages/dressing/StageDogDressing.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "levelflow/CameraManager.h"
@@ -42,13 +43,7 @@ void StageDogDressing::ActivateStage() {
     Handle<StageDogDressing> self(this);
     auto openLater = [self] {
         if (!self) return;
-        Tween::DelayedCall(
-            BookOpenDelay,
-            [self] {
-                if (self) self->OpenBook();
-            },
-            true)
-            .SetTarget(self.Get());
+        Tween::DelayedCall(BookOpenDelay, engine::Bind(self, &StageDogDressing::OpenBook), true).SetTarget(self.Get());
     };
     if (!park) {
         openLater();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/tween/CallAfter.h"
 #include "framework/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/CameraManager.h"
@@ -54,7 +55,7 @@ void StageDressing::ActivateStage() {
         if (spawner) {
             Switch(CameraManager::eCameras::ClothPlacementCamera);
             Handle<PopupSpawner> handle(spawner);
-            Later(BubblesDelay, [handle](StageDressing& stage) {
+            engine::CallAfter(*this, BubblesDelay, [handle](StageDressing& stage) {
                 Handle<StageDressing> self(&stage);
                 if (!stage.IsActive()) return;  // completed meanwhile: no wardrobe and no camera move later
                 if (!handle) {
@@ -82,7 +83,7 @@ void StageDressing::OpenWardrobe() {
         book->GetNode()->SetActive(true);
     else
         Log::Error("[StageDressing] no wardrobe book: nothing to dress with");
-    Later(BubblesDelay, [](StageDressing& stage) {
+    engine::CallAfter(*this, BubblesDelay, [](StageDressing& stage) {
         auto* level = LevelManager::Instance();
         if (!level) return;
         auto it = stage.HintsDict.find(level->ActiveEnvironmentType);
@@ -115,13 +116,4 @@ void StageDressing::OnNextStageButton() {
     // Every stage object hears the button; only the current one completes, so one press is one stage.
     if (!IsActive()) return;
     if (auto* level = LevelManager::Instance()) level->CompleteStage(eCompleteRequest::Player);
-}
-
-engine::Tween StageDressing::Later(float seconds, std::function<void(StageDressing&)> fn) {
-    Handle<StageDressing> self(this);
-    return Tween::DelayedCall(seconds,
-                              [self, fn = std::move(fn)] {
-                                  if (self) fn(*self);
-                              })
-        .SetTarget(this);
 }

@@ -51,7 +51,6 @@ public:
 
 private:
     void OpenWardrobe();
-    engine::Tween Later(float seconds, std::function<void(StageDressing&)> fn);
 
     bool wardrobeOpened = false;
 };

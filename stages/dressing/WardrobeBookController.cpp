@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/TweenManager.h"
 #include "environments/StageEnvironments.h"
 #include "framework/GameConfig.h"
@@ -86,18 +88,13 @@ void WardrobeBookController::OnEnable() {
     }
 
     Handle<WardrobeBookController> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe([self](glm::vec2 drag) {
-        if (self) self->OnDrag(drag);
-    }));
-    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe([self] {
-        if (self) self->OnEnvironmentStage();
-    }));
-    listeners.push_back(LevelManager::OnClothPulled.Subscribe([self] {
-        if (self) self->OnClothPulled();
-    }));
-    listeners.push_back(LevelManager::OnClothPlaced.Subscribe([self] {
-        if (self) self->OnClothPlaced();
-    }));
+    listeners.push_back(TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &WardrobeBookController::OnDrag)));
+    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe(
+        engine::Bind(self, &WardrobeBookController::OnEnvironmentStage)));
+    listeners.push_back(
+        LevelManager::OnClothPulled.Subscribe(engine::Bind(self, &WardrobeBookController::OnClothPulled)));
+    listeners.push_back(
+        LevelManager::OnClothPlaced.Subscribe(engine::Bind(self, &WardrobeBookController::OnClothPlaced)));
     // Two press handlers, in this order: the swipe hint closes, then re-arms once a piece is worn.
     listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
         if (!self) return;
@@ -106,8 +103,8 @@ void WardrobeBookController::OnEnable() {
     }));
     listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
         if (!self || !self->_isFirstObjectPlaced) return;
-        self->_swipeHintTween =
-            self->Later(Vars().SwipeHintOpenPeriod, [](WardrobeBookController& book) { book.OpenSwipeHint(); });
+        self->_swipeHintTween = engine::CallAfter(*self, Vars().SwipeHintOpenPeriod,
+                                                  [](WardrobeBookController& book) { book.OpenSwipeHint(); });
     }));
 
     if (PageImages.empty()) {
@@ -118,9 +115,9 @@ void WardrobeBookController::OnEnable() {
         return;
     }
     DefaultTween align = Vars().SelectedOutfitAlignTween;
-    Tween::LocalMoveAxisTo(GetNode(), engine::Axis::Z, 0, align.Duration).SetEase(align.Ease).OnComplete([self] {
-        if (self) self->OnAligned();
-    });
+    Tween::LocalMoveAxisTo(GetNode(), engine::Axis::Z, 0, align.Duration)
+        .SetEase(align.Ease)
+        .OnComplete(engine::Bind(self, &WardrobeBookController::OnAligned));
 }
 
 void WardrobeBookController::OnDisable() {
@@ -133,7 +130,7 @@ void WardrobeBookController::Update() {
 }
 
 void WardrobeBookController::OnAligned() {
-    Later(AlignedWait, [](WardrobeBookController& book) {
+    engine::CallAfter(*this, AlignedWait, [](WardrobeBookController& book) {
         book.OpenHint(Vars().HoldHint);
         book.SwitchPage(true, {}, true);
     });
@@ -202,7 +199,8 @@ void WardrobeBookController::SwitchPage(bool isNext, std::function<void()> callb
         if (leaf && _rollingPaperTarget) leaf->SetLocalRotation(_rollingPaperTarget->LocalRotation());
         SetSortingOrders(_frontPageSortingGroup, SortHigh, _backPageSortingGroup, SortLow);
     }
-    Later(d * ActivateShare, [activateLater](WardrobeBookController&) { SetActive(activateLater, true); });
+    engine::CallAfter(*this, d * ActivateShare,
+                      [activateLater](WardrobeBookController&) { SetActive(activateLater, true); });
     if (leaf) {
         leaf->SetActive(true);
         Tween::LocalRotateBy(leaf, glm::vec3(0, isNext ? 180.0f : -180.0f, 0), d);
@@ -210,7 +208,7 @@ void WardrobeBookController::SwitchPage(bool isNext, std::function<void()> callb
     int oldSpread = SpreadIndex(_pageCounter, count);
     _pageCounter += isNext ? 1 : -1;
 
-    Later(d * SwapShare, [isNext, oldSpread](WardrobeBookController& book) {
+    engine::CallAfter(*this, d * SwapShare, [isNext, oldSpread](WardrobeBookController& book) {
         int n = static_cast<int>(book.PageImages.size());
         if (n == 0) return;
         const WardrobeSpread& shown = book.PageImages[book.CurrentSpread()];
@@ -230,9 +228,10 @@ void WardrobeBookController::SwitchPage(bool isNext, std::function<void()> callb
             if (n > 1) SetActive(old.LeftWardrobe, false);
         }
     });
-    Later(d * RotatedShare, [isNext, isFirst, callback = std::move(callback)](WardrobeBookController& book) {
-        book.OnPageRotated(isNext, isFirst, callback);
-    });
+    engine::CallAfter(*this, d * RotatedShare,
+                      [isNext, isFirst, callback = std::move(callback)](WardrobeBookController& book) {
+                          book.OnPageRotated(isNext, isFirst, callback);
+                      });
 }
 
 void WardrobeBookController::OnPageRotated(bool isNext, bool isFirst, std::function<void()> callback) {
@@ -241,7 +240,7 @@ void WardrobeBookController::OnPageRotated(bool isNext, bool isFirst, std::funct
     const WardrobeSpread& shown = PageImages[CurrentSpread()];
     if (isFirst) {
         if (shown.RightWardrobe) shown.RightWardrobe->ActivateTutorial();
-        Later(IsPark() ? NextButtonDelayPark : NextButtonDelay, [](WardrobeBookController& book) {
+        engine::CallAfter(*this, IsPark() ? NextButtonDelayPark : NextButtonDelay, [](WardrobeBookController& book) {
             if (Node* next = book._nextStageButton.Get()) next->SetActive(true);
         });
     }
@@ -259,7 +258,7 @@ void WardrobeBookController::OnPageRotated(bool isNext, bool isFirst, std::funct
     if (shown.RightWardrobe) shown.RightWardrobe->PunchClothes();
     if (shown.LeftWardrobe) shown.LeftWardrobe->PunchClothes();
     if (callback) callback();
-    Later(UnlockSwipesAfter, [](WardrobeBookController& book) { book._isRotating = false; });
+    engine::CallAfter(*this, UnlockSwipesAfter, [](WardrobeBookController& book) { book._isRotating = false; });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -319,13 +318,4 @@ void WardrobeBookController::OnEnvironmentStage() {
         .OnComplete([self] {
             if (self) self->SetActive(false);
         });
-}
-
-engine::Tween WardrobeBookController::Later(float seconds, std::function<void(WardrobeBookController&)> fn) {
-    Handle<WardrobeBookController> self(this);
-    return Tween::DelayedCall(seconds,
-                              [self, fn = std::move(fn)] {
-                                  if (self) fn(*self);
-                              })
-        .SetTarget(this);
 }

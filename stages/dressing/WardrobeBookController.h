@@ -82,7 +82,6 @@ private:
     void OnEnvironmentStage();
     bool IsPark() const;
     static void Place(Wardrobe* wardrobe, engine::Node* parent, glm::vec3 euler, bool activate);
-    engine::Tween Later(float seconds, std::function<void(WardrobeBookController&)> fn);  // dropped with the book
 
     bool _isRotating = false;
     bool _isFirstObjectPlaced = false;
