@@ -7,6 +7,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "environments/DanceMoves.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"
 #include "framework/GameConfig.h"
 #include "levelflow/LevelManager.h"
@@ -16,11 +17,6 @@ using engine::Node;
 using engine::Tween;
 
 namespace {
-
-float MoveTowards(float from, float to, float step) {
-    if (std::abs(to - from) <= step) return to;
-    return from + (to > from ? step : -step);
-}
 
 float DollMoveSeconds() {
     auto* config = TulvoSDK::GameConfig::Instance();
@@ -104,39 +100,25 @@ void EnvironmentFoamParty::Update() {
 void EnvironmentFoamParty::Dance(float dt) {
     const float k = K();
     const float step = dt * speed();
-    xRot = MoveTowards(xRot, _isIncreasing ? xRotMax() : -xRotMax(), step);
+    xRot = dance::MoveTowards(xRot, _isIncreasing ? xRotMax() : -xRotMax(), step);
     // The low end sits a little below the rest height whatever its sign, so the turn at the rest is reached.
     const float rest = RestHeight();
-    yPos = MoveTowards(yPos, _isIncreasingYPos ? BounceTop() : rest - RestDip * std::abs(rest), step);
-    if (Node* boy = _boyCharacter.Get()) {
-        boy->SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, xRot))));
-        glm::vec3 p = boy->LocalPosition();
-        boy->SetLocalPosition({p.x, yPos * 0.6f, p.z});
-    }
+    yPos = dance::MoveTowards(yPos, _isIncreasingYPos ? BounceTop() : rest - RestDip * std::abs(rest), step);
+    dance::PoseBoy(_boyCharacter.Get(), xRot, yPos * 0.6f);
     if (Node* amy = _amy.Get()) {
         amy->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 0, xRot))));
         glm::vec3 p = amy->LocalPosition();
         amy->SetLocalPosition({p.x, yPos * 0.5f, p.z});
     }
-    if (auto* level = LevelManager::Instance())
-        if (Node* doll = level->ActiveDollBase()) {
-            doll->SetRotation(glm::quat(glm::radians(glm::vec3(0, xRot, 0))));
-            glm::vec3 p = doll->LocalPosition();
-            doll->SetLocalPosition({p.x, p.y, yPos});
-        }
-    if (_isIncreasing && xRot > xRotMax() * 0.95f)
-        _isIncreasing = false;
-    else if (!_isIncreasing && xRot < xRotMax() * -0.95f)
-        _isIncreasing = true;
+    dance::PoseActiveDoll(xRot, yPos);
+    dance::TurnSway(_isIncreasing, xRot, xRotMax());
     if (_isIncreasingYPos && yPos >= BounceTop())
         _isIncreasingYPos = false;
     else if (!_isIncreasingYPos && yPos <= rest)
         _isIncreasingYPos = true;
     if (_isLocked) return;
     _isLocked = true;
-    const float multiplier = std::max(0.0f, k / 5 + 0.25f);
-    for (size_t i = 0; i < _particleSystems.size() && i < _initialEmissions.size(); ++i)
-        if (auto* system = _particleSystems[i].Get()) system->rateOverTime = _initialEmissions[i] * multiplier;
+    dance::FollowKnob(_particleSystems, _initialEmissions, k);
     Handle<EnvironmentFoamParty> self(this);
     unlock = Tween::DelayedCall(ParticleThrottle, [self] {
                  if (self) self->_isLocked = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "environments/DanceMoves.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"
 #include "environments/prom/PromSharonTapInteraction.h"
@@ -20,15 +21,6 @@
 
 using engine::Handle;
 using engine::Node;
-
-namespace {
-
-float MoveTowards(float from, float to, float step) {
-    if (std::abs(to - from) <= step) return to;
-    return from + (to > from ? step : -step);
-}
-
-}  // namespace
 
 void EnvironmentProm::SetRef() {
     _initialEmissions.clear();
@@ -128,33 +120,19 @@ void EnvironmentProm::Update() {
 
 void EnvironmentProm::Dance(float dt) {
     const float k = K();
-    xRot = MoveTowards(xRot, _isIncreasing ? xRotMax() : -xRotMax(), dt * _speedAmplifier * speed());
+    xRot = dance::MoveTowards(xRot, _isIncreasing ? xRotMax() : -xRotMax(), dt * _speedAmplifier * speed());
     const float top = _maxY * k / 6;
-    yPos = MoveTowards(yPos, _isIncreasingYPos ? top : -0.1f, dt * _speedAmplifier / speed());
-    if (Node* boy = _boyCharacter.Get()) {
-        boy->SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, xRot))));
-        glm::vec3 p = boy->LocalPosition();
-        boy->SetLocalPosition({p.x, yPos * 0.5f, p.z});
-    }
-    if (auto* level = LevelManager::Instance())
-        if (Node* doll = level->ActiveDollBase()) {
-            doll->SetRotation(glm::quat(glm::radians(glm::vec3(0, xRot, 0))));
-            glm::vec3 p = doll->LocalPosition();
-            doll->SetLocalPosition({p.x, p.y, yPos});
-        }
-    if (_isIncreasing && xRot > xRotMax() * 0.95f)
-        _isIncreasing = false;
-    else if (!_isIncreasing && xRot < xRotMax() * -0.95f)
-        _isIncreasing = true;
+    yPos = dance::MoveTowards(yPos, _isIncreasingYPos ? top : -0.1f, dt * _speedAmplifier / speed());
+    dance::PoseBoy(_boyCharacter.Get(), xRot, yPos * 0.5f);
+    dance::PoseActiveDoll(xRot, yPos);
+    dance::TurnSway(_isIncreasing, xRot, xRotMax());
     if (_isIncreasingYPos && yPos > top * 0.95f)
         _isIncreasingYPos = false;
     else if (!_isIncreasingYPos && yPos < 0)
         _isIncreasingYPos = true;
     if (_isLocked) return;
     _isLocked = true;
-    for (size_t i = 0; i < _particleSystems.size() && i < _initialEmissions.size(); ++i)
-        if (auto* system = _particleSystems[i].Get())
-            system->rateOverTime = _initialEmissions[i] * std::max(0.0f, k / 5 + 0.25f);
+    dance::FollowKnob(_particleSystems, _initialEmissions, k);
     _speedAmplifier = k + 1;
     Handle<EnvironmentProm> self(this);
     unlock = engine::Tween::DelayedCall(ParticleThrottle, [self] {
