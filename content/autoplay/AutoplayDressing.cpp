@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/moves/DressingMoves.h"
+#include "content/moves/Finger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -33,21 +35,6 @@ using engine::Input;
 using engine::Node;
 
 namespace {
-
-constexpr float SwipeFactor = 2.5f;  // how far past its threshold a swipe goes, in one drag step
-constexpr int DragFrames = 12;
-constexpr int SettleFrames = 30;
-
-glm::vec2 ScreenOf(const Node& node) {
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return {0, 0};
-    glm::vec3 world = node.Position();
-    if (auto* collider = node.GetComponent<engine::Collider>()) world = collider->WorldBounds().center;
-    glm::vec3 s = camera->WorldToScreenPoint(world);
-    return {s.x, s.y};
-}
-
-glm::vec2 ScreenCentre() { return {engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f}; }
 
 void Say(const std::string& line) { engine::Log::Info("autoplay: " + line); }
 
@@ -81,16 +68,6 @@ bool AutoplayDressing::TakeProgress() {
     return was;
 }
 
-double AutoplayDressing::Now() { return engine::Time::unscaledTime; }
-void AutoplayDressing::Press(glm::vec2 at) {
-    Input::InjectPointerMove(at);
-    Input::InjectPointerDown(at);
-}
-void AutoplayDressing::Move(glm::vec2 at) { Input::InjectPointerMove(at); }
-void AutoplayDressing::Release() { Input::InjectPointerUp(Input::PointerPosition()); }
-
-void AutoplayDressing::Then(std::function<bool()> run, double within) { steps.push_back({std::move(run), within, -1}); }
-
 bool AutoplayDressing::Update() {
     auto* level = LevelManager::Instance();
     StageBase* current = level ? level->CurrentStage() : nullptr;
@@ -99,23 +76,24 @@ bool AutoplayDressing::Update() {
     if (!subStage) subStage = engine::SceneManager::FindObjectOfType<StageExtraGirlDressing>();
     if (level && subStage && level->ActiveStage == eStages::Environment) current = subStage;
     if (current != stage.Get() || !current) {  // a new stage: nothing planned carries over
-        if (!steps.empty() && Input::GetPointer()) Release();
-        steps.clear();
+        if (!plan.Empty() && Input::GetPointer()) moves::Release();
+        plan.Clear();
+        wearing.Reset();
         tried.clear();
         swiped = false;
         worn = 0;
         subStageDone = false;
         stage = current;
     }
-    if (!steps.empty()) {
-        Step& step = steps.front();
-        if (step.startedAt < 0) step.startedAt = Now();
-        if (step.run()) {
-            steps.erase(steps.begin());
-        } else if (Now() - step.startedAt > step.within) {
+    if (!plan.Empty()) {
+        moves::Gesture::State state = plan.Advance();
+        if (state == moves::Gesture::State::TimedOut) {
             Say("a gesture timed out; letting go");
-            if (Input::GetPointer()) Release();
-            steps.clear();
+            if (Input::GetPointer()) moves::Release();
+        }
+        if (state != moves::Gesture::State::Running) {
+            if (wearing && wearing->IsPlaced()) ++worn;
+            wearing.Reset();
         }
         return true;
     }
@@ -145,7 +123,7 @@ bool AutoplayDressing::PlanSelection() {
             auto* config = TulvoSDK::GameConfig::Instance();
             float required = config ? config->Game.DollSelectionStage.RequiredSwipeToPull : 100;
             Say("swipe the paper away");
-            PlanSwipe({0, -required * SwipeFactor});
+            Plan(moves::PullPaper(required));
             return true;
         }
         if (doll->IsTapped()) return false;  // on her way
@@ -154,7 +132,7 @@ bool AutoplayDressing::PlanSelection() {
     if (free.empty()) return false;
     DollController* doll = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
     Say("tap " + doll->GetNode()->Name());
-    PlanTap(ScreenOf(*doll->GetNode()));
+    Plan(moves::TapNode(*doll->GetNode()));
     return true;
 }
 
@@ -165,7 +143,7 @@ bool AutoplayDressing::PlanDressing() {
         auto* button = next->GetComponent<NextStageButton>();
         if (button && button->IsOpen()) {
             Say("tap the next button");
-            PlanTap(ScreenOf(*next));
+            Plan(moves::TapNode(*next));
             return true;
         }
     }
@@ -178,7 +156,7 @@ bool AutoplayDressing::PlanDressing() {
         float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
         swiped = true;
         Say("swipe to the next page");
-        PlanSwipe({-required * SwipeFactor, 0});
+        Plan(moves::TurnPage(required));
         return true;
     }
     ClothPiece* pick = nullptr;
@@ -195,7 +173,7 @@ bool AutoplayDressing::PlanDressing() {
         float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
         swiped = true;
         Say("nothing to wear on this spread: swipe");
-        PlanSwipe({-required * SwipeFactor, 0});
+        Plan(moves::TurnPage(required));
         return true;
     }
     tried.push_back(pick->GetNode()->Name());
@@ -216,7 +194,7 @@ bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
                 auto* config = TulvoSDK::GameConfig::Instance();
                 float required = config ? config->Game.DollSelectionStage.RequiredSwipeToPull : 100;
                 Say("swipe the boy's paper away");
-                PlanSwipe({0, -required * SwipeFactor});
+                Plan(moves::PullPaper(required));
                 return true;
             }
             chosen = chosen || boy->IsSelected();
@@ -225,7 +203,7 @@ bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
         if (!chosen && !free.empty()) {
             SelectionBoy* boy = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
             Say("tap " + boy->GetNode()->Name());
-            PlanTap(ScreenOf(*boy->GetNode()));
+            Plan(moves::TapNode(*boy->GetNode()));
             return true;
         }
     }
@@ -234,7 +212,7 @@ bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
               : root->GetComponentInChildren<ExtraGirlDressingNextButton>();
     if (done && done->IsOpen()) {
         Say("tap " + done->GetNode()->Name());
-        PlanTap(ScreenOf(*done->GetNode()));
+        Plan(moves::TapNode(*done->GetNode()));
         moved = true;
         subStageDone = true;
         return true;
@@ -253,7 +231,7 @@ bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
         if (std::find(tried.begin(), tried.end(), piece->GetNode()->Name()) != tried.end()) continue;
         tried.push_back(piece->GetNode()->Name());
         Say("wear " + piece->GetNode()->Name());
-        PlanWear(*piece);
+        Plan(moves::WearPiece(*piece));
         moved = true;
         return true;
     }
@@ -261,91 +239,13 @@ bool AutoplayDressing::PlanSubStage(StageBase& subStage) {
     auto* config = TulvoSDK::GameConfig::Instance();
     float required = config ? config->Game.DressingStage.RequiredSwipeToRotate : 100;
     Say("nothing more to wear on this spread: swipe");
-    PlanSwipe({-required * SwipeFactor, 0});
+    Plan(moves::TurnPage(required));
     return true;
 }
 
-void AutoplayDressing::PlanWear(SnapPiece& piece) {
-    engine::Handle<SnapPiece> handle(&piece);
-    auto finger = std::make_shared<glm::vec2>(ScreenOf(*piece.GetNode()));
-    Then([finger] {
-        Press(*finger);
-        return true;
-    });
-    Then([handle] { return !handle || handle->IsDragging(); }, 2);  // held until the hand holds it
-    int frame = 0;
-    Then([handle, finger, frame]() mutable {
-        if (!handle || !handle->TargetNode()) return true;
-        ++frame;
-        *finger = ScreenOf(*handle->TargetNode());  // re-aimed every frame, as the target may move
-        Move(*finger);
-        return frame >= DragFrames + SettleFrames || handle->IsPlaced();
-    });
-    Then([] {
-        Release();
-        return true;
-    });
-    Then([] {
-        auto* level = LevelManager::Instance();
-        return !level || !level->IsInputLocked;
-    });
-}
-
-void AutoplayDressing::PlanTap(glm::vec2 at) {
-    Then([at] {
-        Press(at);
-        return true;
-    });
-    Then([] {
-        Release();
-        return true;
-    });
-}
-
-void AutoplayDressing::PlanSwipe(glm::vec2 delta) {
-    glm::vec2 from = ScreenCentre() + glm::vec2(0, engine::Screen::Height() * 0.3f);  // above the book
-    Then([from] {
-        Press(from);
-        return true;
-    });
-    Then([from, delta] {
-        Move(from + delta);
-        return true;
-    });
-    int frames = 3;
-    Then([frames]() mutable { return --frames <= 0; });
-    Then([] {
-        Release();
-        return true;
-    });
-}
+void AutoplayDressing::Plan(moves::Gesture gesture) { plan.Then(std::move(gesture)); }
 
 void AutoplayDressing::PlanWear(ClothPiece& piece) {
-    engine::Handle<ClothPiece> handle(&piece);
-    auto finger = std::make_shared<glm::vec2>(ScreenOf(*piece.GetNode()));
-    Then([finger] {
-        Press(*finger);
-        return true;
-    });
-    Then([handle] { return !handle || handle->IsDragging(); }, 2);  // held until the hand holds it
-    auto from = std::make_shared<glm::vec2>(0);
-    int frame = 0;
-    Then([handle, finger, from, frame]() mutable {
-        if (!handle || !handle->TargetPos()) return true;
-        if (frame == 0) *from = *finger;
-        ++frame;
-        glm::vec2 to = ScreenOf(*handle->TargetPos()->GetNode());
-        *finger = *from + (to - *from) * std::min(1.0f, static_cast<float>(frame) / DragFrames);
-        Move(*finger);
-        return frame >= DragFrames + SettleFrames || handle->IsPlaced();
-    });
-    Then([] {
-        Release();
-        return true;
-    });
-    Then([this, handle] {
-        auto* level = LevelManager::Instance();
-        if (handle && handle->IsPlaced()) ++worn;
-        return !level || !level->IsInputLocked;
-    });
+    wearing = &piece;
+    Plan(moves::WearPiece(piece));
 }

@@ -6,15 +6,13 @@
 // The boy's and the girl friend's dressing opened from an environment are played here too: a boy
 // candidate, the paper swiped away, three pieces (a page turned when the spread runs out), the
 // complete button; one piece for the girl friend, then her next button.
-#include <functional>
-#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
+#include "content/moves/Gesture.h"
 #include "engine/core/Handle.h"
 
 class ClothPiece;
-class SnapPiece;
 class StageBase;
 
 class AutoplayDressing final {
@@ -25,30 +23,18 @@ public:
     static bool TakeProgress();  // a piece worn or a button tapped in a dressing opened from an environment
 
 private:
-    struct Step {
-        std::function<bool()> run;  // true when done
-        double within = 3;          // unscaled seconds; a step that takes longer drops the rest of the gesture
-        double startedAt = -1;
-    };
-
     static AutoplayDressing& Player();
     bool Update();
     bool PlanSelection();
     bool PlanDressing();
     bool PlanSubStage(StageBase& subStage);
-    void PlanWear(SnapPiece& piece);
-    void PlanTap(glm::vec2 at);
-    void PlanSwipe(glm::vec2 delta);
+    void Plan(moves::Gesture gesture);  // after what is planned already
     void PlanWear(ClothPiece& piece);
-    void Then(std::function<bool()> run, double within = 3);
-    static void Press(glm::vec2 at);
-    static void Move(glm::vec2 at);
-    static void Release();
-    static double Now();
 
-    std::vector<Step> steps;
-    engine::Handle<StageBase> stage;  // the stage object the plans below belong to
-    std::vector<std::string> tried;   // pieces given up on in this stage
+    moves::Gesture plan;
+    engine::Handle<ClothPiece> wearing;  // the girl's piece the plan puts on, counted once it is done
+    engine::Handle<StageBase> stage;     // the stage object the plans below belong to
+    std::vector<std::string> tried;      // pieces given up on in this stage
     bool swiped = false;
     int worn = 0;
     bool moved = false;

@@ -22,7 +22,7 @@
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DollController.h"
-#include "tests/stages/DressingPlay.h"
+#include "tests/support/DressingPlay.h"
 
 using engine::Node;
 

@@ -17,7 +17,7 @@
 #include "meta/MemoryContainer.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/WardrobeBookController.h"
-#include "tests/stages/DressingPlay.h"
+#include "tests/support/DressingPlay.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/InputManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
-#include "tests/stages/DressingPlay.h"
+#include "tests/support/DressingPlay.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "stages/hands/HandController.h"
 #include "stages/selection/DollAssets.h"
 #include "stages/selection/DollController.h"
-#include "tests/stages/DressingPlay.h"
+#include "tests/support/DressingPlay.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "stages/dressing/StageBoyDressing.h"
 #include "stages/selection/PaperPullAnimationCalls.h"
 #include "tests/stages/DressingHostFixture.h"
-#include "tests/stages/SnapPiecePlay.h"
+#include "tests/support/SnapPiecePlay.h"
 
 using engine::Node;
 

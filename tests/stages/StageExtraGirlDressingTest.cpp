@@ -14,7 +14,7 @@
 #include "stages/dressing/ExtraGirlDressingNextButton.h"
 #include "stages/dressing/StageExtraGirlDressing.h"
 #include "tests/stages/DressingHostFixture.h"
-#include "tests/stages/SnapPiecePlay.h"
+#include "tests/support/SnapPiecePlay.h"
 
 using engine::Node;
 

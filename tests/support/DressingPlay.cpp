@@ -1,12 +1,13 @@
-#include "tests/stages/DressingPlay.h"
+#include "tests/support/DressingPlay.h"
 
+#include "content/moves/DressingMoves.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Screen.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/selection/DollController.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
@@ -23,16 +24,13 @@ DollController* DressingPlay::Doll(int index) const {
 }
 
 bool DressingPlay::ChooseDoll(int index) {
-    if (!h.Tap("Doll" + std::to_string(index))) return false;
+    DollController* doll = Doll(index);
+    if (!doll || !doll->GetNode()->ActiveInHierarchy() || !PlayMove(h, moves::TapNode(*doll->GetNode()))) return false;
     return h.AdvanceUntil([this, index] { return Doll(index) && Doll(index)->IsSelected(); }, 5);
 }
 
 bool DressingPlay::PullPaperAndWaitForBook() {
-    glm::vec2 c{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
-    h.Press(c);
-    h.MoveTo(c + glm::vec2(0, -300));
-    h.Frames(2);
-    h.Release(c + glm::vec2(0, -300));
+    if (!PlayMove(h, moves::PullPaper(120))) return false;  // past the paper's threshold
     if (!h.AdvanceUntil([this] { return Book() && Book()->TurnCount() >= 1; }, 15)) return false;
     return WaitForTurnEnd();
 }
@@ -57,41 +55,21 @@ bool DressingPlay::WaitForTurnEnd(double maxSeconds) {
 }
 
 bool DressingPlay::PressAndHold(ClothPiece& piece, double maxSeconds) {
-    finger = h.ScreenPointOf(*piece.GetNode());
-    h.Press(finger);
-    return h.AdvanceUntil([&piece] { return piece.IsDragging(); }, maxSeconds);
+    return PlayMove(h, moves::PressAndHold(piece, finger, maxSeconds));
 }
 
-void DressingPlay::MoveFingerTo(glm::vec2 screen, int frames) {
-    glm::vec2 from = finger;
-    for (int i = 1; i <= frames; ++i) {
-        finger = from + (screen - from) * (static_cast<float>(i) / static_cast<float>(frames));
-        h.MoveTo(finger);
-    }
-}
+void DressingPlay::MoveFingerTo(glm::vec2 screen, int frames) { PlayMove(h, moves::MoveOver(finger, screen, frames)); }
 
 void DressingPlay::FollowTarget(ClothPiece& piece, int frames) {
-    for (int i = 0; i < frames && piece.TargetPos(); ++i) {
-        finger = h.ScreenPointOf(*piece.TargetPos()->GetNode());
-        h.MoveTo(finger);
-    }
+    PlayMove(h, moves::FollowTarget(piece, finger, frames));
 }
 
-void DressingPlay::ReleaseFinger() { h.Release(finger); }
+void DressingPlay::ReleaseFinger() { PlayMove(h, moves::LetGo()); }
 
 bool DressingPlay::Wear(ClothPiece& piece) {
     auto* level = LevelManager::Instance();
-    if (!level || !piece.TargetPos() || !PressAndHold(piece)) return false;
-    MoveFingerTo(h.ScreenPointOf(*piece.TargetPos()->GetNode()), 12);
-    FollowTarget(piece, 30);
-    ReleaseFinger();
+    if (!level || !piece.TargetPos() || !PlayMove(h, moves::WearPiece(piece))) return false;
     return h.AdvanceUntil([&] { return piece.IsPlaced() && !level->IsInputLocked; }, 3);
 }
 
-void DressingPlay::SwipeHorizontal(float pixels) {
-    glm::vec2 c{engine::Screen::Width() / 2.0f, engine::Screen::Height() * 0.8f};  // above the book and the doll
-    h.Press(c);
-    h.MoveTo(c + glm::vec2(pixels, 0));
-    h.Frames(2);
-    h.Release(c + glm::vec2(pixels, 0));
-}
+void DressingPlay::SwipeHorizontal(float pixels) { PlayMove(h, moves::Swipe(moves::SwipeStart(), {pixels, 0})); }

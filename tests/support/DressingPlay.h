@@ -1,8 +1,9 @@
 #pragma once
 // A first launch played through the harness as a player would, up to the girl's dressing, with the
-// gestures the dressing tests share: press and hold a piece until the hand holds it, drag it to a point
-// or to its target, swipe.
+// scripted player's own moves: press and hold a piece until the hand holds it, drag it to a point or to
+// its target, swipe.
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 
 #include "tests/support/GameHarness.h"
@@ -35,8 +36,8 @@ public:
     void ReleaseFinger();
     bool Wear(ClothPiece& piece);        // press, hold, drag onto the target, release, settle
     void SwipeHorizontal(float pixels);  // one press, one move, one release
-    glm::vec2 Finger() const { return finger; }
+    glm::vec2 Finger() const { return *finger; }
 
 private:
-    glm::vec2 finger{0};
+    std::shared_ptr<glm::vec2> finger = std::make_shared<glm::vec2>(0);
 };

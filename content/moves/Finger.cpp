@@ -1,0 +1,33 @@
+#include "content/moves/Finger.h"
+
+#include "engine/core/Node.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+using engine::Input;
+
+namespace moves {
+
+void Press(glm::vec2 at) {
+    Input::InjectPointerMove(at);
+    Input::InjectPointerDown(at);
+}
+
+void MoveTo(glm::vec2 at) { Input::InjectPointerMove(at); }
+
+void Release() { Input::InjectPointerUp(Input::PointerPosition()); }
+
+glm::vec2 ScreenOf(const engine::Node& node) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {0, 0};
+    glm::vec3 world = node.Position();
+    if (auto* collider = node.GetComponent<engine::Collider>()) world = collider->WorldBounds().center;
+    glm::vec3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+glm::vec2 ScreenCentre() { return {engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f}; }
+
+}  // namespace moves
