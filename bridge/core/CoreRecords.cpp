@@ -40,20 +40,20 @@ ReportInfo ReportInfo::FromJson(std::string_view text) { return ReadRecord<Repor
 
 LocationInfo LocationInfo::FromJson(std::string_view text) { return ReadRecord<LocationInfo>(text); }
 
-std::string LocationInfo::ToString() const { return RecordWriter::Write(*this).dump(); }
+std::string LocationInfo::ToString() const { return engine::Json::Dump(RecordWriter::Write(*this)); }
 
 GameSystemShareInfo GameSystemShareInfo::FromJson(std::string_view text) {
     return ReadRecord<GameSystemShareInfo>(text);
 }
 
-std::string GameSystemShareInfo::ToString() const { return RecordWriter::Write(*this).dump(); }
+std::string GameSystemShareInfo::ToString() const { return engine::Json::Dump(RecordWriter::Write(*this)); }
 
 PrivacyConfig PrivacyConfig::FromJson(std::string_view text) { return ReadRecord<PrivacyConfig>(text); }
 
-std::string PrivacyConfig::ToString() const { return RecordWriter::Write(*this).dump(); }
+std::string PrivacyConfig::ToString() const { return engine::Json::Dump(RecordWriter::Write(*this)); }
 
 GameConfig GameConfig::FromJson(std::string_view text) { return ReadRecord<GameConfig>(text); }
 
-std::string GameConfig::ToString() const { return RecordWriter::Write(*this).dump(); }
+std::string GameConfig::ToString() const { return engine::Json::Dump(RecordWriter::Write(*this)); }
 
 }  // namespace Zeph

@@ -37,7 +37,7 @@ PushBody PushBody::FromJson(std::string_view text) {
 std::string PushBody::ToString() const {
     ordered_json extraJson = ordered_json::object();
     for (const auto& [k, v] : extra) extraJson[k] = v;
-    return ordered_json{{"msg", RecordWriter::Write(msg)}, {"extra", extraJson}}.dump();
+    return engine::Json::Dump(ordered_json{{"msg", RecordWriter::Write(msg)}, {"extra", extraJson}});
 }
 
 PushPolicy PushPolicy::FromJson(std::string_view text) { return ReadRecord<PushPolicy>(text); }

@@ -104,6 +104,6 @@ QueryOrderInfo QueryOrderInfo::FromJson(std::string_view text) {
     return q;
 }
 
-std::string PayChargeParam::ToJson() const { return RecordWriter::Write(*this).dump(); }
+std::string PayChargeParam::ToJson() const { return engine::Json::Dump(RecordWriter::Write(*this)); }
 
 }  // namespace Zeph

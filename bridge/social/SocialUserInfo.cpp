@@ -26,12 +26,11 @@ SocialUserInfo SocialUserInfo::FromJson(std::string_view text) {
 
 std::string SocialUserInfo::ToString() const {
     const std::string maskedToken = accesstoken.empty() ? std::string() : std::string("***");
-    return nlohmann::ordered_json{{"openid", openid},
-                                  {"accesstoken", maskedToken},
-                                  {"nickname", nickname},
-                                  {"headimgUrl", headimgUrl},
-                                  {"userInfo", userInfo}}
-        .dump();
+    return engine::Json::Dump(nlohmann::ordered_json{{"openid", openid},
+                                                     {"accesstoken", maskedToken},
+                                                     {"nickname", nickname},
+                                                     {"headimgUrl", headimgUrl},
+                                                     {"userInfo", userInfo}});
 }
 
 std::string SocialUserInfo::GetValueByKey(const std::string& key) const {

@@ -17,8 +17,8 @@ nlohmann::ordered_json Record(const WechatUserInfo& u, bool withToken) {
 }
 }  // namespace
 
-std::string WechatUserInfo::json() const { return Record(*this, true).dump(); }
-std::string WechatUserInfo::jsonWithoutToken() const { return Record(*this, false).dump(); }
+std::string WechatUserInfo::json() const { return engine::Json::Dump(Record(*this, true)); }
+std::string WechatUserInfo::jsonWithoutToken() const { return engine::Json::Dump(Record(*this, false)); }
 
 bool WechatUserInfo::FromJson(const std::string& text, WechatUserInfo& out) {
     auto parsed = engine::Json::Parse(text);

@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "shell/config/GameTest.h"
 #include "shell/services/Wechat.h"
+#include "shell/services/WechatUserInfo.h"
 #include "tests/shell/ShellFixture.h"
 
 using Kesh::Wechat;
@@ -65,4 +66,14 @@ TEST_F(WechatTest, ABlankResultLogsOutAndStillCallsBack) {
     Wechat::Login_Test([&] { ++called; });
     EXPECT_EQ(called, 2);
     EXPECT_EQ(Wechat::UserInfo()->nickname, "我的昵称");
+}
+
+TEST(WechatUserInfo, ANicknameThatIsNotUtf8IsWrittenWithAReplacementInsteadOfThrowing) {
+    Kesh::WechatUserInfo info;
+    info.nickname = "ok\xff";
+    std::string text;
+    ASSERT_NO_THROW(text = info.json());
+    EXPECT_NE(text.find("ok\xEF\xBF\xBD"), std::string::npos) << text;
+    ASSERT_NO_THROW(text = info.jsonWithoutToken());
+    EXPECT_NE(text.find("ok\xEF\xBF\xBD"), std::string::npos) << text;
 }
