@@ -1,8 +1,8 @@
 # Fails when a source file includes a header of a higher layer, naming both files.
-#   cmake -DROOT=<source dir> [-DALLOW=<file>] [-DSTAMP=<file>] -P CheckLayers.cmake
+#   cmake -DROOT=<source dir> [-DSTAMP=<file>] -P CheckLayers.cmake
 # Layers, lowest first; a file may include its own layer and those below it. tests/ and bench/ sit
-# above them all. The allow file lists known upward includes still to be removed, one
-# "file -> header" a line; a listed pair that no longer occurs fails too, so the list only shrinks.
+# above them all. There are no exceptions: a lower layer that must reach a higher one declares an
+# interface or an event that the higher one registers at Awake.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers.cmake needs -DROOT=<source dir>")
@@ -26,17 +26,6 @@ function(layer_of path out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-set(allowed "")
-if(ALLOW AND EXISTS "${ALLOW}")
-  file(STRINGS "${ALLOW}" allow_lines)
-  foreach(line IN LISTS allow_lines)
-    if(line MATCHES "^[ \t]*([^ \t#]+)[ \t]*->[ \t]*([^ \t]+)")
-      list(APPEND allowed "${CMAKE_MATCH_1} -> ${CMAKE_MATCH_2}")
-    endif()
-  endforeach()
-endif()
-
-set(found_allowed "")
 set(violations "")
 foreach(top engine bridge shell framework levelflow environments stages meta content app)
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp")
@@ -58,21 +47,10 @@ foreach(top engine bridge shell framework levelflow environments stages meta con
       endif()
       list(FIND LAYERS "${to}" to_rank)
       if(to_rank GREATER from_rank)
-        set(pair "${file} -> ${header}")
-        if(pair IN_LIST allowed)
-          list(APPEND found_allowed "${pair}")
-        else()
-          list(APPEND violations "  ${file} (${from}) includes ${header} (${to})")
-        endif()
+        list(APPEND violations "  ${file} (${from}) includes ${header} (${to})")
       endif()
     endforeach()
   endforeach()
-endforeach()
-
-foreach(pair IN LISTS allowed)
-  if(NOT pair IN_LIST found_allowed)
-    list(APPEND violations "  ${pair} is on the allow list but no longer occurs: take it off")
-  endif()
 endforeach()
 
 if(violations)
