@@ -60,7 +60,8 @@ public:
     engine::SpriteRenderer* TargetPos() const { return _targetPos.Get(); }
     engine::Node* ConnectedPiece() const { return _connectedPiece.Get(); }  // the back copy left in the book
     engine::Node* UnlockHUD() const { return _unlockHUD.Get(); }
-    int ResetCount() const { return resetCount; }  // returns to the wardrobe so far
+    int ResetCount() const { return resetCount; }                   // returns to the wardrobe so far
+    glm::vec3 InitialWorldPos() const { return _initialWorldPos; }  // the centre of the return test
 
     // Commands
     void Pull(bool isReset);                 // the hold moment of a fetch
