@@ -1,6 +1,5 @@
 #include "stages/dressing/BoyClothPiece.h"
 
-#include "framework/PoolManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
 
@@ -19,21 +18,7 @@ void BoyClothPiece::OnDisable() {
 
 void BoyClothPiece::Init() {
     if (_targetPos) SetTargetNode(_targetPos->GetNode());
-    if (_isCalled) return;
-    auto* pool = TulvoSDK::PoolManager::Instance();
-    Node* copy = pool ? pool->Dequeue(ePoolType::BackType) : nullptr;
-    if (!copy) return;  // the pool logs a missing template; the piece works without its back copy
-    _isCalled = true;
-    Node* self = GetNode();
-    copy->SetParent(self->Parent(), false);
-    copy->SetPosition(self->Position() + self->Forward() * BackCopyDepth);
-    copy->SetRotation(self->Rotation());
-    copy->SetLocalScale(self->LocalScale());
-    if (auto* sprite = copy->GetComponentInChildren<engine::SpriteRenderer>(true); sprite && _spriteRenderer) {
-        sprite->SetSprite(_spriteRenderer->GetSprite());
-        sprite->SetSortingOrder(_spriteRenderer->SortingOrder() - 1);
-    }
-    _connectedPiece = copy;
+    MakeBackCopy();
 }
 
 void BoyClothPiece::TryToGetTargetPos(Node* searchRoot) {

@@ -15,7 +15,6 @@ public:
     static constexpr float PulledScale = 1.3f;  // of the initial scale
     static constexpr float PullScaleSeconds = 0.1f;
     static constexpr float ReportDelay = 1.0f;  // from the snap to LevelManager::ClothPlaced
-    static constexpr float BackCopyDepth = 0.01f;
 
     static inline engine::Event<BoyClothPiece*> OnClothReset;  // a worn piece was tapped off the boy
 
@@ -27,7 +26,6 @@ public:
     eClothTypes ClothType() const { return _clothType; }
     eWearer Wearer() const override { return eWearer::Boy; }
     eClothTypes SlotType() const override { return _clothType; }
-    engine::Node* ConnectedPiece() const { return _connectedPiece.Get(); }
 
     // Authoring
     void TryToGetTargetPos(engine::Node* searchRoot);  // the "TargetPos"-tagged sprite named like this piece
@@ -52,7 +50,5 @@ protected:
 private:
     void Init();
 
-    engine::Handle<engine::Node> _connectedPiece;  // the back copy
-    bool _isCalled = false;
     engine::Sequence myseq0;  // the scaled reset, killed when the piece is disabled
 };

@@ -41,7 +41,7 @@ glm::vec3 Degrees(glm::quat q) { return glm::eulerAngles(q) * (180.0f / glm::pi<
 // Lifecycle
 
 void SnapPiece::OnEnable() {
-    if (!_sortRecorded) {
+    if (!_sortRecorded || ReadsSortAtEveryEnable()) {
         if (auto* sprite = _spriteRenderer.Get()) _initialSort = sprite->SortingOrder();
         _sortRecorded = true;
     }
@@ -59,7 +59,7 @@ void SnapPiece::OnDisable() {
     _objectResetTween.Kill();
     // A piece fetched or held when its stage goes (a dressing closed from its environment) gives the
     // input back; nothing else would.
-    if (_isPulling || _isDragging)
+    if (UnlocksOnDisable() && (_isPulling || _isDragging))
         if (auto* level = LevelManager::Instance()) level->UnlockInput();
 }
 
@@ -69,6 +69,7 @@ void SnapPiece::OnDisable() {
 void SnapPiece::OnPointerDown(engine::PointerEventData&) {
     auto* level = LevelManager::Instance();
     if (!level || level->IsInputLocked) return;
+    if (TapTaken()) return;
     if (!_initialParent && HomeMissing()) return;
     if (_isDragging) return;
     if (_isPlaced) {
@@ -76,7 +77,7 @@ void SnapPiece::OnPointerDown(engine::PointerEventData&) {
         return;
     }
     // The return test measures from where the piece lies on its page, wherever the book has moved it.
-    _initialWorldPos = GetNode()->Position();
+    if (CentresReturnAtTap()) _initialWorldPos = GetNode()->Position();
     _isPulling = true;
     Feedback(static_cast<int>(eHaptics::ClothTap));
     level->LockInput();
@@ -96,6 +97,7 @@ void SnapPiece::Pull(bool isReset) {
     DressingStageVars vars = Vars();
     Feedback(static_cast<int>(eHaptics::ClothPulled));
     _isPulling = false;
+    if (PullRefused(isReset)) return;
     _isDragging = true;
     Node* self = GetNode();
     if (!isReset) PullBegin();
@@ -115,7 +117,12 @@ void SnapPiece::Pull(bool isReset) {
         glm::vec3 pose = _posOnHand ? _posOnHand->LocalEulerAngles() : glm::vec3(0);
         Tween::LocalRotateTo(base, pose, vars.PullRotateTween.Duration).SetEase(vars.PullRotateTween.Ease);
     }
-    if (!isReset) DelayedCall(vars.DelayToCheckRelease, [](SnapPiece& piece) { piece._isResnapCheck = true; });
+    if (!isReset) ArmReturnTest();
+    PullEnded();
+}
+
+void SnapPiece::ArmReturnTest() {
+    DelayedCall(Vars().DelayToCheckRelease, [](SnapPiece& piece) { piece._isResnapCheck = true; });
 }
 
 void SnapPiece::OnPulled() {
@@ -152,8 +159,7 @@ void SnapPiece::ScheduleReleaseReturn() {
 void SnapPiece::OnPointerUp(engine::PointerEventData&) {
     auto* level = LevelManager::Instance();
     bool lockedByOther = level && level->IsInputLocked && !_isPulling;
-    if (lockedByOther || _isDragging || _isPlaced || _isResetting) return;
-    if (!_isPulling) return;  // nothing of this piece is under way
+    if (ReleaseIgnored() || lockedByOther || _isDragging || _isPlaced || _isResetting) return;
     StopPulling();
 }
 
@@ -164,6 +170,7 @@ void SnapPiece::StopPulling() {
     KillOwnTweens();
     DefaultTween hide = Disappear();
     Tween::ScaleTo(GetNode(), _initialScale * StopScaleTo(), hide.Duration).SetEase(hide.Ease);
+    StopScaled();
     if (Node* home = _initialParent.Get()) {
         GetNode()->SetParent(home, true);
         GetNode()->SetLocalPosition(_initialPos);
@@ -221,6 +228,11 @@ void SnapPiece::MoveToTargetPos() {
     _isResnapCheck = false;
     _objectResetTween.Kill();
     SnapBegin(spot);
+    SnapTweens(spot);
+    AfterSnap();
+}
+
+void SnapPiece::SnapTweens(Node* spot) {
     Node* self = GetNode();
     Tween::MoveTo(self, spot->Position(), SnapMoveSeconds);
     Tween::RotateTo(self, spot->EulerAngles(), SnapRotateSeconds).SetDelay(SnapRotateDelay);
@@ -236,7 +248,6 @@ void SnapPiece::MoveToTargetPos() {
     DelayedCall(SnapMoveSeconds, [](SnapPiece&) {
         if (auto* hands = HandController::Instance()) hands->ReleaseRightHand();
     });
-    AfterSnap();
 }
 
 void SnapPiece::OnClothPlaced() {
@@ -281,9 +292,11 @@ void SnapPiece::ResetPiece(bool isScale) {
     Node* home = _initialParent.Get();
     if (!home) {
         engine::Engine::Destroy(self);
-        if (auto* level = LevelManager::Instance()) level->UnlockInput();
+        if (UnlocksWhenRemoved())
+            if (auto* level = LevelManager::Instance()) level->UnlockInput();
         return;
     }
+    ResetBegin();
     self->SetParent(home, true);
     Node* base = _base.Get();
     if (isScale && base) {
@@ -357,6 +370,24 @@ void SnapPiece::StarPuff() {
 }
 
 void SnapPiece::KillOwnTweens() { TweenManager::KillTarget(GetNode()); }
+
+void SnapPiece::MakeBackCopy() {
+    if (_isCalled) return;
+    auto* pool = TulvoSDK::PoolManager::Instance();
+    Node* copy = pool ? pool->Dequeue(ePoolType::BackType) : nullptr;
+    if (!copy) return;  // the pool logs a missing template; the piece works without its back copy
+    _isCalled = true;
+    Node* self = GetNode();
+    copy->SetParent(self->Parent(), false);
+    copy->SetPosition(self->Position() + self->Forward() * BackCopyDepth);
+    copy->SetRotation(self->Rotation());
+    copy->SetLocalScale(self->LocalScale());
+    if (auto* sprite = copy->GetComponentInChildren<engine::SpriteRenderer>(true); sprite && _spriteRenderer) {
+        sprite->SetSprite(_spriteRenderer->GetSprite());
+        sprite->SetSortingOrder(_spriteRenderer->SortingOrder() - 1);
+    }
+    _connectedPiece = copy;
+}
 
 engine::Tween SnapPiece::DelayedCall(float seconds, std::function<void(SnapPiece&)> fn, bool unscaled) {
     Handle<SnapPiece> self(this);

@@ -1,9 +1,11 @@
 #pragma once
-// The drag-and-snap model shared by the boy's, the girl friend's and the nail pieces: a tap sends the
+// The drag-and-snap model shared by the girl's, the boy's, the girl friend's, the dog's and the nail
+// pieces: a tap sends the
 // right hand; at the hand's hold the piece is pulled up and follows the finger over the drag plane each
 // physics step; close enough to its target it snaps and is worn; released elsewhere, or brought back
 // over its own start point, it goes home. A tap on a worn piece takes it off. Each kind of piece says
-// through the hooks below how it is fetched, where it goes when pulled and snapped, and whom it tells.
+// through the hooks below how it is fetched, where it goes when pulled and snapped, and whom it tells;
+// the girl's ClothPiece also uses the hooks marked "girl" for the rules only her pieces have.
 // The drag plane faces the camera: pieces move in world x and y and keep their depth (z).
 #include <functional>
 #include <vector>
@@ -27,7 +29,8 @@ public:
     static constexpr float SnapRotateSeconds = 0.25f;
     static constexpr float SnapBaseSeconds = 0.35f;  // then the piece counts as worn
     static constexpr float ReturnSeconds = 0.5f;
-    static constexpr float DragFollowRate = 10;  // share of the way to the finger per second of fixed steps
+    static constexpr float DragFollowRate = 10;    // share of the way to the finger per second of fixed steps
+    static constexpr float BackCopyDepth = 0.01f;  // the back copy lies behind the piece, along its forward axis
 
     // Scene wiring
     engine::Handle<engine::Node> _base;          // visual child turned and scaled during pull, snap and reset
@@ -49,7 +52,8 @@ public:
     bool IsPulling() const { return _isPulling; }
     engine::Node* TargetNode() const { return _targetNode.Get(); }
     glm::vec3 InitialWorldPos() const { return _initialWorldPos; }
-    int ResetCount() const { return resetCount; }  // returns to the page so far
+    int ResetCount() const { return resetCount; }                           // returns to the page so far
+    engine::Node* ConnectedPiece() const { return _connectedPiece.Get(); }  // the back copy left on the page
 
     // Commands
     void Pull(bool isReset);                 // the hold moment of a fetch
@@ -91,13 +95,30 @@ protected:
     virtual float StopScaleTo() const { return 1.0f; }
     virtual float SnapDistance() const;  // MinSnapDistance x the multiplier
     virtual void ResetSequenceBuilt(const engine::Sequence& /*sequence*/) {}
-    virtual bool HomeMissing();  // no page slot: destroys the piece; false to go on
+    virtual bool HomeMissing();                               // no page slot: destroys the piece; false to go on
+    virtual bool TapTaken() { return false; }                 // girl: before the tap's own rules; true ends it
+    virtual bool CentresReturnAtTap() const { return true; }  // girl: the centre is set by PunchScale instead
+    virtual bool ReadsSortAtEveryEnable() const { return false; }
+    virtual bool ReleaseIgnored() const { return !_isPulling; }   // the release of a press on the piece
+    virtual bool PullRefused(bool /*isReset*/) { return false; }  // at the hold; true: the hook sent it home
+    virtual void ArmReturnTest();                                 // after a normal pull
+    virtual void PullEnded() {}                                   // after the pull tweens, reset pulls too
+    virtual void StopScaled() {}                                  // after the piece's scale of StopPulling
+    virtual void SnapTweens(engine::Node* spot);                  // the moves onto the spot and the hand's release
+    virtual void ResetBegin() {}                                  // before the piece goes back to its page
+    virtual bool UnlocksWhenRemoved() const { return true; }      // the reset of a piece without a page slot
+    virtual bool UnlocksOnDisable() const { return true; }        // a fetched or held piece switched off
 
     // For the hooks
     void SetTargetNode(engine::Node* node) { _targetNode = node; }
     void Feedback(int haptic);  // the haptic and the sound of the same name (eHaptics / eSFXTypes)
     void StarPuff();
     void KillOwnTweens();
+    void MakeBackCopy();  // once: a copy from the pool stays on the page while the piece is carried
+    void SetReturnCentre(glm::vec3 world) { _initialWorldPos = world; }
+    void OnResetPulled();  // back to the page after a drag
+    void OnClothPlaced();  // the snap has settled: the worn feedback, then Worn
+    void ArmResnapCheck() { _isResnapCheck = true; }
     engine::Tween DelayedCall(float seconds, std::function<void(SnapPiece&)> fn, bool unscaled = false);
     template <class T>
     engine::Handle<T> Self() {
@@ -105,6 +126,7 @@ protected:
     }
 
     bool _isResetting = false;
+    engine::Handle<engine::Node> _connectedPiece;  // the back copy
 
 private:
     void OnInputDown(glm::vec2 screen);
@@ -112,8 +134,6 @@ private:
     void OnPulled();
     void ScheduleReleaseReturn();
     void MoveToTargetPos();
-    void OnClothPlaced();
-    void OnResetPulled();
     bool RaycastDragPlane(glm::vec2 screen, glm::vec3& hit) const;
 
     engine::Handle<engine::Node> _targetNode;
@@ -126,6 +146,7 @@ private:
     int _initialSort = 0;
     bool _sortRecorded = false;
     int resetCount = 0;
+    bool _isCalled = false;  // the back copy was made
     engine::Tween _objectResetTween;
     std::vector<engine::Subscription> listeners;
 };
