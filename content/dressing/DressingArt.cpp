@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace DressingArt {
 
@@ -30,6 +31,21 @@ engine::SpriteRenderer* AddSprite(engine::Node* parent, const std::string& nodeN
     if (!sprite.empty()) renderer->SetSprite(sprite);
     renderer->SetSortingOrder(sortingOrder);
     return renderer;
+}
+
+engine::Text* AddLabel(engine::Node* parent, const std::string& nodeName, const std::string& text, int sortingOrder,
+                       glm::vec3 localPosition) {
+    engine::Node* node = engine::Node::Create(nodeName, parent);
+    node->SetLocalPosition(localPosition);
+    return AddLabel(node, text, sortingOrder);
+}
+
+engine::Text* AddLabel(engine::Node* node, const std::string& text, int sortingOrder) {
+    auto* label = node->AddComponent<engine::Text>(text);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    label->SetSortingOrder(sortingOrder);
+    return label;
 }
 
 engine::BoxCollider* AddBox(engine::Node* node, glm::vec3 size) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small builders shared by the dressing content: sprites at a chosen world size (placeholder art is a
 // 128-pixel square, so its pixels-per-unit is set to give that size; real art keeps its own), sprite
-// nodes and box colliders.
+// nodes, world labels and box colliders.
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -9,6 +9,7 @@ namespace engine {
 class Node;
 class SpriteRenderer;
 class BoxCollider;
+class Text;
 }  // namespace engine
 
 namespace DressingArt {
@@ -16,6 +17,10 @@ namespace DressingArt {
 void SizeSprite(const std::string& name, float worldSize);  // placeholder art only; the last size asked wins
 engine::SpriteRenderer* AddSprite(engine::Node* parent, const std::string& nodeName, const std::string& sprite,
                                   float worldSize, int sortingOrder, glm::vec3 localPosition = glm::vec3(0));
+// A label drawn in the world on its node, centred there on one line, sorted like a sprite of `sortingOrder`.
+engine::Text* AddLabel(engine::Node* parent, const std::string& nodeName, const std::string& text, int sortingOrder,
+                       glm::vec3 localPosition = glm::vec3(0));
+engine::Text* AddLabel(engine::Node* node, const std::string& text, int sortingOrder);  // on an existing node
 engine::BoxCollider* AddBox(engine::Node* node, glm::vec3 size);
 
 }  // namespace DressingArt

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -95,6 +100,46 @@ void Text::BuildQuads(std::vector<UIQuad>& out, float alpha) const {
     for (int i = 0; i < 4; ++i) quad.corners[i] = glm::vec2(toScreen * glm::vec4(local[i], 0, 1));
     quad.uv = uv;
     out.push_back(std::move(quad));
+}
+
+// ---- World labels ----
+
+bool Text::IsWorldLabel() const { return GetCanvas() == nullptr; }
+
+std::array<glm::vec3, 4> Text::WorldCorners() const {
+    UIRect r = TextRect();
+    glm::mat4 m = GetNode()->LocalToWorld();
+    auto at = [&m](float x, float y) {
+        return glm::vec3(m * glm::vec4(x * WorldUnitsPerCanvasUnit, y * WorldUnitsPerCanvasUnit, 0, 1));
+    };
+    return {at(r.x, r.y), at(r.x + r.width, r.y), at(r.x + r.width, r.y + r.height), at(r.x, r.y + r.height)};
+}
+
+void Text::CollectWorldQuad(const Camera& camera, std::vector<WorldQuad>& out) const {
+    if (!IsActiveAndEnabled() || GetColor().a <= 0 || text.empty()) return;
+    if (!camera.CanSee(GetNode()->Layer()) || !IsWorldLabel()) return;
+    UIRect r = TextRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    WorldQuad quad;
+    quad.texture = cache.texture.get();  // held by the cache for the frame
+    quad.corners = WorldCorners();
+    quad.color = GetColor();
+    quad.sortingLayer = SortingLayers::IndexOf(sortingLayerName);
+    quad.sortingOrder = sortingOrder;
+    quad.layer = GetNode()->Layer();
+    out.push_back(quad);
+}
+
+void Text::OnEnable() {
+    Handle<Text> self(this);
+    worldSource = Renderer::AddWorldSource([self](const Camera& camera, std::vector<WorldQuad>& out) {
+        if (self) self->CollectWorldQuad(camera, out);
+    });
+}
+
+void Text::OnDisable() {
+    if (worldSource >= 0) Renderer::RemoveWorldSource(worldSource);
+    worldSource = -1;
 }
 
 }  // namespace engine

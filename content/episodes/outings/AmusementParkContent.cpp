@@ -99,8 +99,9 @@ Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
     return node;
 }
 
+// Over the ducks and the prize bear, under the hint hands.
 engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text) {
-    return Place(parent, name, at)->AddComponent<engine::Text>(text);
+    return DressingArt::AddLabel(parent, name, text, PropOrder + 5, at);
 }
 
 // A label that pulses once (up and back) when its scaler starts.

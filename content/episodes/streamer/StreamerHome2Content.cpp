@@ -59,10 +59,13 @@ constexpr glm::vec3 ButtonSize{1.4f, 0.7f, 0.4f};
 
 const std::vector<Bubble> StreamBubbles = {{"大家好，今天玩射箭小游戏！"}, {"箭不要碰到箭哦！", true}};
 
-engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node->AddComponent<engine::Text>(text);
+// Labels sort with the result panel, so nearness decides: the panel's own texts sit in front of it and
+// the game's counters behind it.
+constexpr int LabelOrder = ViewOrder + 3;
+
+engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text,
+                       int order = LabelOrder) {
+    return DressingArt::AddLabel(parent, name, text, order, at);
 }
 
 Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
@@ -123,7 +126,7 @@ StreamerGame2* AddGame(Node* parent) {
     game->_arrowCounter = AddLabel(view, "Arrow Counter", {0, -1.0f, -0.2f}, "");
     Node* punch = Place(view, "Score Punch", {2.2f, 1.5f, -0.2f});
     game->_scorePunch = punch;
-    game->_scoreText = punch->AddComponent<engine::Text>("0");
+    game->_scoreText = DressingArt::AddLabel(punch, "0", LabelOrder);
     game->_highScoreText = AddLabel(view, "High Score Text", {2.0f, 1.1f, -0.2f}, "");
 
     auto* confetti = Node::Create("Confetti", view)->AddComponent<engine::ParticleSystem>();
@@ -140,7 +143,7 @@ StreamerGame2* AddGame(Node* parent) {
 
     Node* start = Node::Create("Start Screen", view);
     AddSprite(start, "Start Panel", "ArrowStartPanel", 3.0f, ViewOrder + 5, {0, 0, -0.25f});
-    AddLabel(start, "Start Text", {0, 0, -0.3f}, "点击开始");
+    AddLabel(start, "Start Text", {0, 0, -0.3f}, "点击开始", ViewOrder + 5);  // over the start panel
     game->_startScreen = start;
 
     Node* result = Node::Create("Level Complete Screen", view);

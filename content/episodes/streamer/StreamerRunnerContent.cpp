@@ -44,10 +44,9 @@ constexpr glm::vec3 ChatSpawnPos{0, -2.5f, -0.1f};
 constexpr glm::vec3 ChatDeletePos{0, 2.5f, -0.1f};
 constexpr glm::vec3 ChatNextPos{0, -1.6f, 0};
 
+// Labels sort with the result panel, so nearness decides: the panel's own text sits in front of it.
 engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node->AddComponent<engine::Text>(text);
+    return DressingArt::AddLabel(parent, name, text, ViewOrder + 3, at);
 }
 
 template <class Button>

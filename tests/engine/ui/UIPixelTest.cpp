@@ -1,6 +1,9 @@
 // Real pixels through the headless renderer: the canvas over the world, fills, masks and Chinese text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "UITest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -106,6 +109,85 @@ TEST_F(UIPixelTest, ChineseTextProducesPixels) {
     text->SetColor({1, 1, 1, 0});  // faded out: nothing drawn
     Engine::Step();
     EXPECT_TRUE(Near(At(540, 1560), Black));
+}
+
+// The bounding box of the pixels whose green channel is lit and red is not, in screen pixels.
+struct Lit {
+    int count = 0;
+    int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+};
+Lit GreenPixels() {
+    int w = 0, h = 0;
+    auto pixels = Renderer::ReadPixels(w, h);
+    Lit lit;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+            if (p[1] < 128 || p[0] > 100) continue;
+            ++lit.count;
+            lit.minX = std::min(lit.minX, x), lit.maxX = std::max(lit.maxX, x);
+            lit.minY = std::min(lit.minY, y), lit.maxY = std::max(lit.maxY, y);
+        }
+    return lit;
+}
+
+TEST_F(UIPixelTest, WorldLabelDrawsOnItsNodeThroughTheCamera) {
+    ASSERT_TRUE(Font::Available()) << "the CJK font is missing: " << Font::FontPath();
+    Node* holder = Node::Create("Holder");
+    holder->SetPosition({3, 5, 0});
+    holder->SetLocalScale({2, 2, 1});
+    Node* label = Node::Create("Label", holder);
+    auto* text = label->AddComponent<Text>("分数");
+    text->SetColor({0, 1, 0, 1});
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    Engine::Step();
+    // 100 px per world unit, 0.01 world units per canvas unit, scale 2: the glyphs of 40 are 80 px.
+    Lit lit = GreenPixels();
+    ASSERT_GT(lit.count, 500);
+    EXPECT_NEAR((lit.minX + lit.maxX) / 2.0f, 840, 12);
+    EXPECT_NEAR((lit.minY + lit.maxY) / 2.0f, 1460, 12);
+    EXPECT_GT(lit.maxX - lit.minX, 120);  // two glyphs of about 80
+    EXPECT_LT(lit.maxX - lit.minX, 170);
+    EXPECT_GT(lit.maxY - lit.minY, 50);
+    EXPECT_LT(lit.maxY - lit.minY, 85);
+
+    struct Case {
+        const char* what;
+        std::function<void()> apply, undo;
+    };
+    std::vector<Case> hidden = {
+        {"inactive node", [&] { holder->SetActive(false); }, [&] { holder->SetActive(true); }},
+        {"disabled text", [&] { text->SetEnabled(false); }, [&] { text->SetEnabled(true); }},
+        {"clear colour",
+         [&] {
+             text->SetColor({0, 1, 0, 0});
+         },
+         [&] {
+             text->SetColor({0, 1, 0, 1});
+         }},
+        {"layer the camera skips", [&] { label->SetLayer(5); }, [&] { label->SetLayer(0); }},
+    };
+    Camera::Main()->SetCullingMask(~(1u << 5));
+    for (const Case& c : hidden) {
+        c.apply();
+        EXPECT_EQ(GreenPixels().count, 0) << c.what;
+        c.undo();
+        EXPECT_GT(GreenPixels().count, 500) << "after " << c.what;
+    }
+}
+
+TEST_F(UIPixelTest, WorldLabelSortsWithTheSprites) {
+    ASSERT_TRUE(Font::Available()) << "the CJK font is missing: " << Font::FontPath();
+    auto* text = Node::Create("Label")->AddComponent<Text>("分数");  // over the red square
+    text->SetColor({0, 1, 0, 1});
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text->SetSortingOrder(-1);
+    Engine::Step();
+    EXPECT_EQ(GreenPixels().count, 0);
+    text->SetSortingOrder(1);
+    EXPECT_GT(GreenPixels().count, 100);
 }
 
 }  // namespace
