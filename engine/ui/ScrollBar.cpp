@@ -8,17 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-int AxisOf(ScrollBarDirection d) {
-    return (d == ScrollBarDirection::LeftToRight || d == ScrollBarDirection::RightToLeft) ? 0 : 1;
-}
-bool Reversed(ScrollBarDirection d) {
-    return d == ScrollBarDirection::RightToLeft || d == ScrollBarDirection::TopToBottom;
-}
-
-}  // namespace
-
 // ---- Value ----
 
 float ScrollBar::ClampValue(float v) const {
@@ -28,18 +17,6 @@ float ScrollBar::ClampValue(float v) const {
         v = std::round(v * steps) / steps;
     }
     return v;
-}
-
-void ScrollBar::SetValue(float v) { Apply(v, true); }
-
-void ScrollBar::SetValueWithoutNotify(float v) { Apply(v, false); }
-
-void ScrollBar::Apply(float v, bool notify) {
-    v = ClampValue(v);
-    bool changed = v != value;
-    value = v;
-    UpdateVisuals();
-    if (changed && notify) OnValueChanged.Raise(value);
 }
 
 void ScrollBar::SetSize(float v) {
@@ -52,25 +29,15 @@ void ScrollBar::SetNumberOfSteps(int v) {
     Apply(value, true);
 }
 
-void ScrollBar::SetDirection(ScrollBarDirection v) {
-    direction = v;
-    UpdateVisuals();
-}
-
-void ScrollBar::SetHandleRect(RectTransform* rect) {
-    handleRect = rect;
-    UpdateVisuals();
-}
-
 // ---- Visuals ----
 
 void ScrollBar::UpdateVisuals() {
     auto* handle = handleRect.Get();
     if (!handle) return;
-    int axis = AxisOf(direction);
+    int axis = Axis();
     float start = value * (1 - size);
     glm::vec2 lo{0, 0}, hi{1, 1};
-    if (Reversed(direction)) {
+    if (Reversed()) {
         lo[axis] = 1 - start - size;
         hi[axis] = 1 - start;
     } else {
@@ -86,17 +53,7 @@ RectTransform* ScrollBar::TrackRect() const {
     return GetRectTransform();
 }
 
-float ScrollBar::AxisFraction(glm::vec2 screen) const {
-    RectTransform* track = TrackRect();
-    glm::vec2 local;
-    if (!track || !track->ScreenPointToLocalPoint(screen, local)) return 0;
-    UIRect r = track->Rect();
-    int axis = AxisOf(direction);
-    float length = axis == 0 ? r.width : r.height;
-    if (length <= 0) return 0;
-    float t = (axis == 0 ? local.x - r.x : local.y - r.y) / length;
-    return Reversed(direction) ? 1 - t : t;
-}
+float ScrollBar::AxisFraction(glm::vec2 screen) const { return TrackFraction(TrackRect(), screen).value_or(0); }
 
 // ---- Pointer ----
 

@@ -8,15 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-int AxisOf(SliderDirection d) {
-    return (d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft) ? 0 : 1;
-}
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
-
-}  // namespace
-
 // ---- Value ----
 
 float Slider::ClampValue(float v) const {
@@ -26,24 +17,12 @@ float Slider::ClampValue(float v) const {
     return v;
 }
 
-void Slider::SetValue(float v) { Apply(v, true); }
-
-void Slider::SetValueWithoutNotify(float v) { Apply(v, false); }
-
 float Slider::NormalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
 void Slider::SetNormalizedValue(float v) { SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.0f, 1.0f)); }
-
-void Slider::Apply(float v, bool notify) {
-    v = ClampValue(v);
-    bool changed = v != value;
-    value = v;
-    UpdateVisuals();
-    if (changed && notify) OnValueChanged.Raise(value);
-}
 
 void Slider::SetMinValue(float v) {
     minValue = v;
@@ -60,29 +39,19 @@ void Slider::SetWholeNumbers(bool v) {
     Apply(value, true);
 }
 
-void Slider::SetDirection(SliderDirection v) {
-    direction = v;
-    UpdateVisuals();
-}
-
 void Slider::SetFillRect(RectTransform* rect) {
     fillRect = rect;
-    UpdateVisuals();
-}
-
-void Slider::SetHandleRect(RectTransform* rect) {
-    handleRect = rect;
     UpdateVisuals();
 }
 
 // ---- Visuals ----
 
 void Slider::UpdateVisuals() {
-    int axis = AxisOf(direction);
+    int axis = Axis();
     float t = NormalizedValue();
     if (auto* fill = fillRect.Get()) {
         glm::vec2 lo{0, 0}, hi{1, 1};
-        if (Reversed(direction))
+        if (Reversed())
             lo[axis] = 1 - t;
         else
             hi[axis] = t;
@@ -90,7 +59,7 @@ void Slider::UpdateVisuals() {
     }
     if (auto* handle = handleRect.Get()) {
         glm::vec2 lo{0, 0}, hi{1, 1};
-        float at = Reversed(direction) ? 1 - t : t;
+        float at = Reversed() ? 1 - t : t;
         lo[axis] = at;
         hi[axis] = at;
         handle->SetAnchors(lo, hi);
@@ -108,17 +77,7 @@ RectTransform* Slider::TrackRect() const {
 // ---- Pointer ----
 
 void Slider::SetFromPointer(glm::vec2 screen) {
-    RectTransform* track = TrackRect();
-    glm::vec2 local;
-    if (!track || !track->ScreenPointToLocalPoint(screen, local)) return;
-    UIRect r = track->Rect();
-    int axis = AxisOf(direction);
-    float length = axis == 0 ? r.width : r.height;
-    if (length <= 0) return;
-    float t = ((axis == 0 ? local.x - r.x : local.y - r.y)) / length;
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (Reversed(direction)) t = 1 - t;
-    SetNormalizedValue(t);
+    if (auto t = TrackFraction(TrackRect(), screen)) SetNormalizedValue(std::clamp(*t, 0.0f, 1.0f));
 }
 
 void Slider::OnPointerDown(PointerEventData& data) {
