@@ -3,19 +3,19 @@
 // in the dog's dressing it presses a piece of a free slot, holds until the hand has it, drags it onto
 // its target on the dog and lets go, until the stage may be passed, then taps the stage's next button.
 // It acts through the input layer every frame while a dog stage is the level's current stage.
-#include <glm/vec2.hpp>
 #include <string>
 
+#include "content/moves/Gesture.h"
 #include "engine/core/Handle.h"
 
 class DogClothPiece;
 
+namespace engine {
+class Node;
+}
+
 class AutoplayDog final {
 public:
-    static constexpr int DragFrames = 20;     // finger frames from the piece to its target
-    static constexpr int FollowFrames = 30;   // then over the target, re-aimed each frame
-    static constexpr double HoldTimeout = 3;  // game seconds to wait for the hand to hold a piece
-
     AutoplayDog();
     ~AutoplayDog();
     AutoplayDog(const AutoplayDog&) = delete;
@@ -25,22 +25,15 @@ public:
     int PiecesWorn() const { return piecesWorn; }
 
 private:
-    enum class Step { Idle, Pressed, Dragging, Settling };
-
     void Tick();
     void TickSelection();
     void TickDressing();
-    void Press(glm::vec2 at);
-    void Move(glm::vec2 at);
-    void Release();
+    void Tap(const engine::Node& node);
     static void Say(const std::string& line);
 
     int hookId = -1;
-    Step step = Step::Idle;
-    int frames = 0;
-    double since = 0;
-    bool releaseNext = false;
+    moves::Gesture tap;   // a shelter dog or the next button: pressed, released the next frame
+    moves::Gesture wear;  // the piece below onto the dog
     int piecesWorn = 0;
-    glm::vec2 finger{0};
     engine::Handle<DogClothPiece> piece;
 };

@@ -19,6 +19,8 @@ void MoveTo(glm::vec2 at) { Input::InjectPointerMove(at); }
 
 void Release() { Input::InjectPointerUp(Input::PointerPosition()); }
 
+void ReleaseAt(glm::vec2 at) { Input::InjectPointerUp(at); }
+
 glm::vec2 ScreenOf(const engine::Node& node) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return {0, 0};

@@ -12,6 +12,7 @@ namespace moves {
 void Press(glm::vec2 at);  // moves there first, as a finger lands where it touches
 void MoveTo(glm::vec2 at);
 void Release();                                // where the pointer is
+void ReleaseAt(glm::vec2 at);                  // where a move injected this frame put the finger
 glm::vec2 ScreenOf(const engine::Node& node);  // its collider's centre (else its position) through the main camera
 glm::vec2 ScreenCentre();
 

@@ -12,7 +12,7 @@
 #include "stages/dressing/DogClothesManager.h"
 #include "stages/dressing/StageDogDressing.h"
 #include "stages/hands/HandController.h"
-#include "tests/stages/DogPlay.h"
+#include "tests/support/DogPlay.h"
 
 using engine::Node;
 

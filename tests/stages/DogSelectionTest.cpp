@@ -15,7 +15,7 @@
 #include "stages/selection/DogWof.h"
 #include "stages/selection/DressingDog.h"
 #include "stages/selection/StageDogSelection.h"
-#include "tests/stages/DogPlay.h"
+#include "tests/support/DogPlay.h"
 
 using engine::Node;
 

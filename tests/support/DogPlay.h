@@ -1,8 +1,9 @@
 #pragma once
 // The dog levels played through the harness as a returning player: build a level, choose a shelter dog
 // once the dogs take taps, open the dog's book, press and hold a dog piece until the hand holds it and
-// drag it onto its target on the dog.
+// drag it onto its target on the dog, with the scripted player's own moves.
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 
 #include "framework/GameEnums.h"
@@ -33,5 +34,5 @@ public:
     bool PlayToCompletion(double maxSeconds = 60);                   // next buttons and T for the girl
 
 private:
-    glm::vec2 finger{0};
+    std::shared_ptr<glm::vec2> finger = std::make_shared<glm::vec2>(0);
 };

@@ -1,7 +1,8 @@
-#include "tests/stages/DogPlay.h"
+#include "tests/support/DogPlay.h"
 
 #include "content/autoplay/AutoplayEnvironment.h"
 #include "content/dressing/DogContent.h"
+#include "content/moves/DogMoves.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "stages/hands/HandController.h"
 #include "stages/selection/DressingDog.h"
 #include "stages/selection/StageDogSelection.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
@@ -53,24 +55,14 @@ bool DogPlay::WaitForBook(double maxSeconds) {
 }
 
 bool DogPlay::PressAndHold(DogClothPiece& piece, double maxSeconds) {
-    finger = h.ScreenPointOf(*piece.GetNode());
-    h.Press(finger);
-    return h.AdvanceUntil([&piece] { return piece.IsDragging(); }, maxSeconds);
+    return PlayMove(h, moves::PressAndHold(piece, finger, maxSeconds));
 }
 
-void DogPlay::DragOntoTarget(DogClothPiece& piece) {
-    for (int i = 0; i < 60 && piece.TargetPos() && !piece.IsPlaced(); ++i) {
-        glm::vec2 target = h.ScreenPointOf(*piece.TargetPos()->GetNode());
-        finger += (target - finger) * 0.25f;
-        h.MoveTo(finger);
-    }
-    h.Release(finger);
-}
+void DogPlay::DragOntoTarget(DogClothPiece& piece) { PlayMove(h, moves::DragOntoDog(piece, finger)); }
 
 bool DogPlay::Wear(DogClothPiece& piece) {
     auto* level = LevelManager::Instance();
-    if (!level || !piece.TargetPos() || !PressAndHold(piece)) return false;
-    DragOntoTarget(piece);
+    if (!level || !piece.TargetPos() || !PlayMove(h, moves::WearDogPiece(piece))) return false;
     return h.AdvanceUntil([&] { return piece.IsPlaced() && !level->IsInputLocked; }, 3);
 }
 
