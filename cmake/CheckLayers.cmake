@@ -8,6 +8,7 @@ if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers.cmake needs -DROOT=<source dir>")
 endif()
 
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(LAYERS engine bridge shell framework levelflow environment_base stages meta episodes content app)
 
 # The layer of a path relative to ROOT, or "" for a path outside the layered folders.

@@ -1,8 +1,8 @@
 #include "environments/DogSkinSwitcher.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 void DogSkinSwitcher::OnEnable() {
     auto* sprite = _dogSprite.Get();

@@ -1,7 +1,7 @@
 #include "environments/DollMover.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Node;

@@ -13,7 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class DollMover : public engine::Behaviour {
 public:

@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "framework/Scaler.h"
+#include "framework/motion/Scaler.h"
 
 class EnvironmentBase;
 

@@ -20,7 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameVariablesEditor.h"
+#include "framework/config/GameVariablesEditor.h"
 #include "levelflow/EnvironmentView.h"
 
 class DraggableObject;

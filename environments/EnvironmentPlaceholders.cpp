@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/StageEnvironments.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelFlowScene.h"
 #include "levelflow/NextStageButton.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 

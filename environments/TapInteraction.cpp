@@ -1,9 +1,9 @@
 #include "environments/TapInteraction.h"
 
 #include "environments/EnvironmentBase.h"
-#include "framework/GameConfig.h"
-#include "framework/PoolManager.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/PoolManager.h"
 
 using engine::Handle;
 using engine::Node;

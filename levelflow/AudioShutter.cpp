@@ -1,8 +1,8 @@
 #include "levelflow/AudioShutter.h"
 
 #include "engine/core/Node.h"
-#include "framework/PlayerPrefManagerBase.h"
 #include "framework/audio/SoundManagerBase.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 void AudioShutter::ShutExtraSources(engine::Node* root) {
     if (!root) return;

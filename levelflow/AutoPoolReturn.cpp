@@ -3,8 +3,8 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "framework/PoolManager.h"
-#include "framework/TweenIDs.h"
+#include "framework/managers/PoolManager.h"
+#include "framework/motion/TweenIDs.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;

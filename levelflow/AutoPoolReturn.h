@@ -3,7 +3,7 @@
 // ReturnAtOnce, otherwise when the level manager raises OnPoolReturn (a stage's end, the game reset).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "framework/PoolManagerBase.h"
+#include "framework/managers/PoolManagerBase.h"
 
 class AutoPoolReturn final : public engine::Behaviour {
 public:

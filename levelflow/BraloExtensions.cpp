@@ -6,7 +6,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Node;
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/AnimationCurve.h"
+#include "framework/motion/AnimationCurve.h"
 
 class BraloExtensions final {
 public:

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
-#include "framework/DollHouseEvents.h"
-#include "framework/GameConfig.h"
-#include "framework/GameManagerBase.h"
+#include "framework/config/GameConfig.h"
+#include "framework/core/DollHouseEvents.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StageEvents.h"
 

@@ -11,10 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
-#include "framework/EnumNames.h"
-#include "framework/SceneSingleton.h"
-#include "framework/SerializedDictionary.h"
-#include "framework/TweenIDs.h"
+#include "framework/config/EnumNames.h"
+#include "framework/config/SerializedDictionary.h"
+#include "framework/core/SceneSingleton.h"
+#include "framework/motion/TweenIDs.h"
 
 class CameraManager final : public TulvoSDK::SceneSingleton<CameraManager> {
 public:

@@ -2,7 +2,7 @@
 // A marker the cameras may follow; UpdatePos moves it in depth only.
 #include <glm/vec3.hpp>
 
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class CameraTargetPos final : public TulvoSDK::SceneSingleton<CameraTargetPos> {
 public:

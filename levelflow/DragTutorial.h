@@ -1,6 +1,6 @@
 #pragma once
 // The dragging hand: moves from one point to another with its mover's own duration, ease and loops.
-#include "framework/AnchorMover.h"
+#include "framework/motion/AnchorMover.h"
 #include "levelflow/TutorialTypeBase.h"
 
 class DragTutorial final : public TutorialTypeBase {

@@ -1,9 +1,9 @@
 #include "levelflow/HapticButton.h"
 
 #include "engine/core/Node.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManagerBase.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 #include "levelflow/SettingsToggleImages.h"
 
 void HapticButton::OnEnable() {

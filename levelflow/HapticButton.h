@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
 
 class HapticButton final : public engine::Behaviour {
 public:

@@ -4,7 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Input;
 

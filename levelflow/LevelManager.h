@@ -12,10 +12,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameEnums.h"
-#include "framework/LevelLocks.h"
-#include "framework/SceneSingleton.h"
-#include "framework/TweenIDs.h"
+#include "framework/config/GameEnums.h"
+#include "framework/core/LevelLocks.h"
+#include "framework/core/SceneSingleton.h"
+#include "framework/motion/TweenIDs.h"
 #include "levelflow/WornPiece.h"
 
 class StageBase;

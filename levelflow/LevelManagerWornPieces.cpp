@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StageEvents.h"
 #include "levelflow/WornPiece.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "framework/GameManagerBase.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MinistepContinueButton.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class MinistepContinueButton;
 

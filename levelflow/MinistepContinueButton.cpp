@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/MiniStepManager.h"
 #include "levelflow/StarController.h"
 #include "levelflow/VrokStarter.h"

@@ -1,7 +1,7 @@
 #include "levelflow/MusicButton.h"
 
-#include "framework/PlayerPrefManagerBase.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 #include "levelflow/SettingsToggleImages.h"
 
 void MusicButton::OnEnable() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
 
 class MusicButton final : public engine::Behaviour {
 public:

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
 
 class NextStageButtonUI : public engine::Behaviour {
 public:

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/routine/Routines.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 using engine::Handle;
 using engine::Tween;

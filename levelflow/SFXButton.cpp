@@ -1,7 +1,7 @@
 #include "levelflow/SFXButton.h"
 
-#include "framework/PlayerPrefManagerBase.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 #include "levelflow/SettingsToggleImages.h"
 
 void SFXButton::OnEnable() {

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class ScreenPositionManager final : public TulvoSDK::SceneSingleton<ScreenPositionManager> {
 public:

@@ -1,7 +1,7 @@
 #include "levelflow/SettingsToggleImages.h"
 
 #include "engine/core/Node.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 void SettingsToggleImages::Show(const engine::Handle<engine::Image>& background,
                                 const std::array<engine::Handle<engine::Image>, 2>& images, bool on,

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
-#include "framework/GameManagerBase.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StarController.h"
 

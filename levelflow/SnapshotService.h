@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Texture.h"
-#include "framework/GameEnums.h"
-#include "framework/Registered.h"
+#include "framework/config/GameEnums.h"
+#include "framework/core/Registered.h"
 
 class SnapshotPicture : public engine::Behaviour {
 public:

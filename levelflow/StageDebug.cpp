@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Bind.h"
-#include "framework/GameEnums.h"
-#include "framework/GameManagerBase.h"
-#include "framework/ScreenButtons.h"
+#include "framework/buttons/ScreenButtons.h"
+#include "framework/config/GameEnums.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/DiaryEvents.h"
 #include "levelflow/LevelManager.h"
 

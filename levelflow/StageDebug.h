@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Dropdown.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
 
 class StageDebug final : public engine::Behaviour {
 public:

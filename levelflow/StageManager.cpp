@@ -1,7 +1,7 @@
 #include "levelflow/StageManager.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 
 void StageManager::OnEnable() {

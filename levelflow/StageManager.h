@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class StageManager final : public TulvoSDK::SceneSingleton<StageManager> {
 public:

@@ -2,10 +2,10 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/GameManagerBase.h"
-#include "framework/PlayerPrefManager.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/ScreenPositionManager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class StarController final : public TulvoSDK::SceneSingleton<StarController> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The swiping hand: runs down the drawn line from its top end to its bottom end, again and again.
 #include "engine/tween/Sequence.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 #include "levelflow/TutorialTypeBase.h"
 
 class SwipeVerticalTutorial final : public TutorialTypeBase {

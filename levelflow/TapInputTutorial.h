@@ -1,7 +1,7 @@
 #pragma once
 // The tapping hand: placed on the target, it presses in and out for ever.
 #include "engine/tween/Sequence.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 #include "levelflow/TutorialTypeBase.h"
 
 class TapInputTutorial final : public TutorialTypeBase {

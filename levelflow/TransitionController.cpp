@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Sequence;

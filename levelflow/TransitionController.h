@@ -10,8 +10,8 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
-#include "framework/GameVariablesEditor.h"
-#include "framework/SceneSingleton.h"
+#include "framework/config/GameVariablesEditor.h"
+#include "framework/core/SceneSingleton.h"
 
 class TransitionController final : public TulvoSDK::SceneSingleton<TransitionController> {
 public:

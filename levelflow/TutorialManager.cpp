@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;

@@ -9,9 +9,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "framework/EnumNames.h"
-#include "framework/SceneSingleton.h"
-#include "framework/SerializedDictionary.h"
+#include "framework/config/EnumNames.h"
+#include "framework/config/SerializedDictionary.h"
+#include "framework/core/SceneSingleton.h"
 #include "levelflow/TutorialTypeBase.h"
 
 class TutorialManager final : public TulvoSDK::SceneSingleton<TutorialManager> {

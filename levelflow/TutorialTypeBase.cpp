@@ -3,8 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/ExtensionMethods.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
+#include "framework/core/ExtensionMethods.h"
 
 using engine::Handle;
 

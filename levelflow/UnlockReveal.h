@@ -1,7 +1,7 @@
 #pragma once
 // The reveal of newly unlocked makeup pages, shown by the diary's unlock screen. The stages call it
 // without the diary's headers; the diary's Unlocker registers at its Awake.
-#include "framework/Registered.h"
+#include "framework/core/Registered.h"
 
 class UnlockReveal {
 public:

@@ -1,6 +1,6 @@
 #include "levelflow/VrokStarter.h"
 
-#include "framework/GameManagerBase.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MinistepContinueButton.h"
 

@@ -3,7 +3,7 @@
 // and it answers every request itself, at once or, for the level end, 0.7 unscaled seconds later.
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class VrokStarter final : public TulvoSDK::SceneSingleton<VrokStarter> {
 public:

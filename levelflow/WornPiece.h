@@ -3,7 +3,7 @@
 // ClothPiece and the drag-and-snap SnapPiece family (the boy's, the girl friend's and the dog's pieces).
 #include "engine/core/Behaviour.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 // Whose worn list keeps a piece; None for the pieces no list holds (the dog's, the nails').
 enum class eWearer { None, Girl, Boy, GirlFriend };

@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "levelflow/DiaryEvents.h"
 
 class EnvironmentSaver;

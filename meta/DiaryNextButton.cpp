@@ -1,6 +1,6 @@
 #include "meta/DiaryNextButton.h"
 
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "meta/DiaryController.h"
 

@@ -1,7 +1,7 @@
 #include "meta/DiaryPageButton.h"
 
 #include "engine/core/Node.h"
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/TutorialManager.h"
 #include "meta/DiaryController.h"

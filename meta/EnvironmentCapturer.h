@@ -12,7 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 #include "levelflow/SnapshotService.h"
 
 class EnvironmentCapturer final : public TulvoSDK::SceneSingleton<EnvironmentCapturer>, public SnapshotCamera {

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/CameraManager.h"
 #include "meta/SnapshotFiles.h"
 #include "stages/hands/AnimIDs.h"

@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "levelflow/SnapshotService.h"
 
 struct EnvironmentStageVars;

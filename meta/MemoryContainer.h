@@ -15,8 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
-#include "framework/GameEnums.h"
-#include "framework/Scaler.h"
+#include "framework/config/GameEnums.h"
+#include "framework/motion/Scaler.h"
 
 class EnvironmentSaver;
 

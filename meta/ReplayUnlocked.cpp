@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 

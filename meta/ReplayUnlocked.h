@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
 
 class ReplayUnlocked final : public engine::Behaviour {
 public:

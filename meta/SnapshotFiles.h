@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 class SnapshotFiles final {
 public:

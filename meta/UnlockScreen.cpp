@@ -5,8 +5,8 @@
 #include "engine/platform/Input.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/LevelManager.h"
 #include "meta/Unlocker.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/Rotator.h"
+#include "framework/motion/Rotator.h"
 
 class UnlockScreen final : public engine::Behaviour {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 #include "levelflow/UnlockReveal.h"
 
 class UnlockScreen;

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "environments/StageEnvironments.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameManagerBase.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;

@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "levelflow/StageBase.h"
 
 class PlaceholderStage : public StageBase {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "stages/PlaceholderCarrier.h"
 #include "stages/PlaceholderStage.h"
 

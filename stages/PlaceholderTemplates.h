@@ -5,7 +5,7 @@
 // and beach-clothes handlers) only where no real template is registered yet.
 #include <string>
 
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 namespace TulvoSDK {
 class GameConfig;

@@ -13,7 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
 #include "stages/dressing/BoyClothPiece.h"

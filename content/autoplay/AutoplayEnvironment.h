@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 namespace engine {
 class Node;

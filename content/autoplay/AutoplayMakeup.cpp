@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
 #include "meta/UnlockScreen.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/DressingBookController.h"

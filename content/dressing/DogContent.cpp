@@ -16,7 +16,7 @@
 #include "environments/vet/EnvironmentVet.h"
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
 #include "levelflow/PopupController.h"

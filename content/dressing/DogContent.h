@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 namespace engine {
 class Node;

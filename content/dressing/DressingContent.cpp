@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/PoolManager.h"
+#include "framework/managers/PoolManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/CheerManager.h"
 #include "stages/dressing/DragLayersController.h"

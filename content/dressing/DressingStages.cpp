@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/NextStageButton.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/StageDressing.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "stages/dressing/ExtraGirlClothPiece.h"
 #include "stages/dressing/ExtraGirlDressingBook.h"
 #include "stages/dressing/ExtraGirlDressingNextButton.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/Wardrobe.h"

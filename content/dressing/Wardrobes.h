@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 namespace Wardrobes {
 

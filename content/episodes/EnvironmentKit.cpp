@@ -7,7 +7,7 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"
 #include "environments/TapInteraction.h"
-#include "framework/Scaler.h"
+#include "framework/motion/Scaler.h"
 #include "levelflow/LevelFlowScene.h"
 #include "levelflow/NextStageButton.h"
 #include "levelflow/PopupController.h"

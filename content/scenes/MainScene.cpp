@@ -18,7 +18,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "environments/EnvironmentPlaceholders.h"
-#include "framework/FrameworkScene.h"
+#include "framework/core/FrameworkScene.h"
 #include "levelflow/AudioShutter.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelFlowScene.h"

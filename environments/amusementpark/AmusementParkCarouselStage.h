@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
-#include "framework/Mover.h"
+#include "framework/motion/Mover.h"
 
 class PopupSpawner;
 

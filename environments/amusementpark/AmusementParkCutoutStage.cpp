@@ -5,8 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/amusementpark/AmusementParkCutout.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "environments/amusementpark/AmusementParkDuckStage.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

@@ -6,8 +6,8 @@
 #include "environments/amusementpark/AmusementParkDuck.h"
 #include "environments/amusementpark/AmusementParkDuckStarter.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
-#include "framework/GameConfig.h"
-#include "framework/Scaler.h"
+#include "framework/config/GameConfig.h"
+#include "framework/motion/Scaler.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/PopupSpawner.h"
 

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/birthday/EnvironmentBirthdayParty.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Tween;

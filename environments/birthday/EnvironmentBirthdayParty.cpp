@@ -6,7 +6,7 @@
 #include "environments/DollMover.h"
 #include "environments/birthday/BirthdayPartyCandle.h"
 #include "environments/birthday/BirthdayPartyGiftBox.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 

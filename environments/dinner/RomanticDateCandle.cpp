@@ -1,7 +1,7 @@
 #include "environments/dinner/RomanticDateCandle.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 void RomanticDateCandle::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "environments/DanceMoves.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;

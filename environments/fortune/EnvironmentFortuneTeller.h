@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Sequence.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class DollMover;
 class MagicSphere;

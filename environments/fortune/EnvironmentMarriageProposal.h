@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class DogWof;
 class PopupSpawner;

@@ -12,7 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class EnvironmentHalloweenDoor;
 class EnvironmentHalloweenGhost;

@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environments/TapInteraction.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class EnvironmentHalloweenDoor final : public TapInteraction {
 public:

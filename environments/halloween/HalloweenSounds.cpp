@@ -1,7 +1,7 @@
 #include "environments/halloween/HalloweenSounds.h"
 
-#include "framework/GameConfig.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/config/GameConfig.h"
 
 void HalloweenSounds::Play(eHalloweenSFX sound) {
     auto* config = TulvoSDK::GameConfig::Instance();

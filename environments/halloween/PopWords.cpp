@@ -2,7 +2,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Tween;
 

@@ -6,7 +6,7 @@
 #include "environments/home/HomeGate.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/MiniStepManager.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/DressingBookController.h"

@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/icecream/EnvironmentIceCream.h"
 #include "environments/icecream/IceCreamBucket.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Node;

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/icecream/IceCreamBucket.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

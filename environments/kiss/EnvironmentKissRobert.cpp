@@ -6,7 +6,7 @@
 #include "environments/TapInteraction.h"
 #include "environments/kiss/TapToKissRobert.h"
 #include "environments/phone/PubPhone.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

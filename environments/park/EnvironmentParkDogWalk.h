@@ -12,8 +12,8 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "framework/Mover.h"
-#include "framework/Rotator.h"
+#include "framework/motion/Mover.h"
+#include "framework/motion/Rotator.h"
 
 class EnvironmentParkDogWalk final : public engine::Behaviour {
 public:

@@ -10,7 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class EnvironmentVetrin1 final : public EnvironmentBase {
 public:

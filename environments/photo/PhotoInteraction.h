@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "environments/TapInteraction.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class PhotoInteraction final : public TapInteraction {
 public:

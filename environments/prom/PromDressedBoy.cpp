@@ -1,8 +1,8 @@
 #include "environments/prom/PromDressedBoy.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/ExtraGirlClothPiece.h"

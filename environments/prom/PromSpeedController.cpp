@@ -7,7 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 void PromSpeedController::OnPointerDrag(engine::PointerEventData& data) { DragTo(data.position); }
 

@@ -2,7 +2,7 @@
 // The prom's walks over DollMover: the first child bobs and rocks to an absolute (0, 0, 5) degrees for
 // the given loops while the figure moves over Environments.PromNight.BoyMoveTween (or the given tween).
 #include "environments/DollMover.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 namespace PromWalks {
 

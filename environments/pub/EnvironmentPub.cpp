@@ -5,7 +5,7 @@
 #include "environments/phone/PubPhone.h"
 #include "environments/pub/EnvironmentPubGlass.h"
 #include "environments/pub/EnvironmentPubPipe.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/PopupSpawner.h"
 
 using engine::Handle;

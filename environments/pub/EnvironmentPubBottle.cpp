@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "environments/pub/EnvironmentPub.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -6,7 +6,7 @@
 #include "environments/pub/EnvironmentPub.h"
 #include "environments/pub/EnvironmentPubBottle.h"
 #include "environments/pub/EnvironmentPubPipe.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

@@ -2,7 +2,7 @@
 
 #include "environments/TapInteractionZone.h"
 #include "environments/pub/EnvironmentPub.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/pub2/Pub2SharonKiss.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/PopupSpawner.h"
 
 using engine::Handle;

@@ -7,7 +7,7 @@
 #include "environments/shopping/InteractableItemGroup.h"
 #include "environments/shopping/ShoppingItemInteraction.h"
 #include "environments/shopping/ShoppingPurchaseButton.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StarController.h"

@@ -1,7 +1,7 @@
 #include "environments/shopping/ShoppingItemInteraction.h"
 
 #include "engine/core/Log.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 
 namespace {

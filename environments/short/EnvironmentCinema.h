@@ -11,7 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class PopupSpawner;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/PopupSpawner.h"
 
 using engine::Handle;

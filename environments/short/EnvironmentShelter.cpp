@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "environments/InteractionZone.h"
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 int EnvironmentShelter::ChosenZone() const {
     int dog = TulvoSDK::PlayerPrefManagerBase::SelectedDog();

@@ -15,9 +15,9 @@
 #include "environments/streamer/StreamerDinoGamePlayer.h"
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -14,9 +14,9 @@
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

@@ -1,7 +1,7 @@
 #include "environments/streamer/StreamerMessageBubble.h"
 
 #include "engine/core/Engine.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 void StreamerMessageBubble::AtivateMessage(float duration) {

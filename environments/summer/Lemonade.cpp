@@ -3,8 +3,8 @@
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
-#include "framework/GameConfig.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 using engine::Tween;

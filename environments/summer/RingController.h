@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "environments/TapInteraction.h"
-#include "framework/Mover.h"
+#include "framework/motion/Mover.h"
 
 class RingController final : public TapInteraction {
 public:

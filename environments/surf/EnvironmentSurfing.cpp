@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Joystick.h"
-#include "framework/HUDManager.h"
+#include "framework/managers/HUDManager.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Handle;
 using engine::Node;

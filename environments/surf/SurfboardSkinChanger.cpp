@@ -1,8 +1,8 @@
 #include "environments/surf/SurfboardSkinChanger.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 void SurfboardSkinChanger::OnEnable() {
     auto* config = TulvoSDK::GameConfig::Instance();

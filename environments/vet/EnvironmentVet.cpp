@@ -6,7 +6,7 @@
 #include "environments/DollMover.h"
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"

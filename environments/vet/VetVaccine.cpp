@@ -1,7 +1,7 @@
 #include "environments/vet/VetVaccine.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Handle;
 

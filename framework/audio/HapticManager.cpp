@@ -1,8 +1,8 @@
 #include "framework/audio/HapticManager.h"
 
 #include "engine/core/Time.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 namespace {
 constexpr float DefaultDelayBetweenHaptics = 0.1f;

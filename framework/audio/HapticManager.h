@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/Haptics.h"
-#include "framework/SceneSingleton.h"
 #include "framework/audio/HapticTypes.h"
+#include "framework/core/SceneSingleton.h"
 
 class HapticManager final : public TulvoSDK::SceneSingleton<HapticManager> {
 public:

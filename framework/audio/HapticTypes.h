@@ -1,7 +1,7 @@
 #pragma once
 // The interactions that ask for a haptic pulse, and the pattern kinds the haptics service plays.
 // eHaptics 0 to 11 share names and numbers with eSFXTypes.
-#include "framework/EnumNames.h"
+#include "framework/config/EnumNames.h"
 
 enum class eHaptics {
     ButtonTap = 0,

@@ -1,6 +1,6 @@
 #include "framework/audio/SoundManager.h"
 
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 void SoundManager::PlaySound(eSFXTypes sfxToPlay) {
     auto* config = TulvoSDK::GameConfig::Instance();

@@ -2,8 +2,8 @@
 // Effects by name: each is played one-shot on the game-effects source with the volume and pitch of
 // its configuration record (Sound.SoundsDict). An effect without a record or clip is skipped silently.
 // All effects share that one source, so the newest effect's volume and pitch are the source's settings.
-#include "framework/ConfigSections.h"
 #include "framework/audio/SoundManagerBase.h"
+#include "framework/config/ConfigSections.h"
 
 class SoundManager final : public SoundManagerBase {
 public:

@@ -1,8 +1,8 @@
 #include "framework/audio/SoundManagerBase.h"
 
-#include "framework/GameManagerBase.h"
-#include "framework/PlayerPrefManagerBase.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 using TulvoSDK::PlayerPrefManagerBase;
 

@@ -8,8 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "framework/SceneSingleton.h"
-#include "framework/TweenIDs.h"
+#include "framework/core/SceneSingleton.h"
+#include "framework/motion/TweenIDs.h"
 
 class SoundManager;
 

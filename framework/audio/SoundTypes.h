@@ -1,6 +1,6 @@
 #pragma once
 // The effects the game asks for by name. eSFXTypes 0 to 11 share names and numbers with eHaptics.
-#include "framework/EnumNames.h"
+#include "framework/config/EnumNames.h"
 
 enum class eSFXTypes {
     ButtonTap = 0,

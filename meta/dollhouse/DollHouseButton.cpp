@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/tween/Ease.h"
-#include "framework/GameConfig.h"
-#include "framework/GameManagerBase.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 #include "meta/DiaryController.h"

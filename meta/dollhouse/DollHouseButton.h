@@ -7,8 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "framework/DollHouseEvents.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/core/DollHouseEvents.h"
 
 // OnDollHouseButton (from DollHouseButtonEvents): the menu manager opens "Screen_Dollhouse" on it.
 class DollHouseButton final : public engine::Behaviour, public DollHouseButtonEvents {

@@ -11,8 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/ExtendedButton.h"
-#include "framework/GameEnums.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/config/GameEnums.h"
 
 class DollHouseItemPurchaseButton final : public engine::Behaviour {
 public:

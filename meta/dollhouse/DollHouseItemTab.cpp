@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "meta/dollhouse/DollhouseUnlockable.h"
 #include "shell/ad/AD.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ExtendedButton.h"
-#include "framework/GameEnums.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/config/GameEnums.h"
 
 class DollHouseItemTab final : public engine::Behaviour {
 public:

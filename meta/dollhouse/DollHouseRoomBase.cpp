@@ -1,9 +1,9 @@
 #include "meta/dollhouse/DollHouseRoomBase.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/VrokStarter.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseRoomLockPanel.h"

@@ -11,8 +11,8 @@
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tween.h"
-#include "framework/DollHouseEvents.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
+#include "framework/core/DollHouseEvents.h"
 
 class DollHouseRoomLockPanel;
 class DollhouseUnlockable;

@@ -1,6 +1,6 @@
 #include "meta/dollhouse/DollHouseRoomLockPanel.h"
 
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

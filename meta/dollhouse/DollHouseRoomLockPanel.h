@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "framework/Scaler.h"
+#include "framework/motion/Scaler.h"
 
 class DollHouseRoomLockPanel final : public engine::Behaviour {
 public:

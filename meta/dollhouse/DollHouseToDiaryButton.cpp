@@ -1,7 +1,7 @@
 #include "meta/dollhouse/DollHouseToDiaryButton.h"
 
 #include "engine/core/Bind.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "shell/ad/AD.h"
 

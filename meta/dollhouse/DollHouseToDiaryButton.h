@@ -6,8 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
-#include "framework/DollHouseEvents.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/core/DollHouseEvents.h"
 
 // OnDollHouseToHomeButton (from DollHouseToDiaryButtonEvents): the camera goes back to the diary.
 class DollHouseToDiaryButton final : public engine::Behaviour, public DollHouseToDiaryButtonEvents {

@@ -1,6 +1,6 @@
 #include "meta/dollhouse/DollhouseItemOption.h"
 
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "meta/dollhouse/DollhouseManager.h"
 #include "meta/dollhouse/DollhouseUnlockable.h"
 

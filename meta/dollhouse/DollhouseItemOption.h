@@ -5,8 +5,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "framework/ExtendedButton.h"
-#include "framework/GameEnums.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/config/GameEnums.h"
 
 class DollhouseItemOption final : public engine::Behaviour {
 public:

@@ -9,8 +9,8 @@
 #include "engine/core/Node.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameEnums.h"
-#include "framework/SceneSingleton.h"
+#include "framework/config/GameEnums.h"
+#include "framework/core/SceneSingleton.h"
 
 class DollHouseRoomBase;
 

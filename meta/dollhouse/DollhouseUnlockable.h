@@ -9,9 +9,9 @@
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "framework/ConfigSections.h"
-#include "framework/GameEnums.h"
-#include "framework/Scaler.h"
+#include "framework/config/ConfigSections.h"
+#include "framework/config/GameEnums.h"
+#include "framework/motion/Scaler.h"
 
 class DollhouseUnlockable final : public engine::Behaviour {
 public:

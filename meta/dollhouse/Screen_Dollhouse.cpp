@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/tween/Sequence.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/BraloExtensions.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseItemTab.h"

@@ -10,10 +10,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "framework/DollHouseEvents.h"
-#include "framework/ExtendedButton.h"
-#include "framework/GameEnums.h"
-#include "framework/ScreenBase.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/config/GameEnums.h"
+#include "framework/core/DollHouseEvents.h"
+#include "framework/screens/ScreenBase.h"
 
 class DollhouseItemOption;
 class DollHouseItemTab;

@@ -3,8 +3,8 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "meta/rewards/CoinUpdater.h"
 
 using engine::Handle;

@@ -3,8 +3,8 @@
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Handle;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class CoinUpdater final : public TulvoSDK::SceneSingleton<CoinUpdater> {
 public:

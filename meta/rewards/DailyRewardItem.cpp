@@ -1,7 +1,7 @@
 #include "meta/rewards/DailyRewardItem.h"
 
 #include "engine/core/Bind.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/StarController.h"
 #include "meta/rewards/Screen_DailyReward.h"
 #include "shell/ad/AD.h"

@@ -9,8 +9,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ConfigSections.h"
-#include "framework/ExtendedButton.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/config/ConfigSections.h"
 
 enum class eRewardState { Taken = 0, Ready = 1, Next = 2, Normal = 3 };
 

@@ -11,8 +11,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/ExtendedButton.h"
-#include "framework/ScreenBase.h"
+#include "framework/buttons/ExtendedButton.h"
+#include "framework/screens/ScreenBase.h"
 #include "meta/rewards/DailyRewardItem.h"
 
 class Screen_DailyReward final : public TulvoSDK::ScreenBase {

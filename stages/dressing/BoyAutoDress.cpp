@@ -1,8 +1,8 @@
 #include "stages/dressing/BoyAutoDress.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Log;
 

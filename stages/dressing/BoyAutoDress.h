@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/SaveRecords.h"
+#include "framework/prefs/SaveRecords.h"
 
 class BoyAutoDress : public engine::Behaviour {
 public:

@@ -6,7 +6,7 @@
 // list. Taking off his hair while no other hair is worn gives him his own hair back.
 #include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "stages/dressing/SnapPiece.h"
 
 class BoyClothPiece : public SnapPiece {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"

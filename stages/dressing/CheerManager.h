@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class CheerManager final : public TulvoSDK::SceneSingleton<CheerManager> {
 public:

@@ -15,7 +15,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "stages/dressing/SnapPiece.h"
 
 class ClothPiece : public SnapPiece {

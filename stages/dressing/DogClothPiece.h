@@ -4,7 +4,7 @@
 // on landing the piece is parented under the dog's first child and keeps the target's sorting order.
 // The dog clothes manager keeps the dog's worn list. No locks, back copies or second layers.
 #include "engine/render/SpriteRenderer.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "stages/dressing/SnapPiece.h"
 
 class DogClothPiece : public SnapPiece {

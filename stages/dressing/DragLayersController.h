@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 class DragLayersController final : public engine::Behaviour {
 public:

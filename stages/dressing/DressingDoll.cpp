@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "environments/StageEnvironments.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/LevelManager.h"
 
 using engine::Handle;

@@ -3,7 +3,7 @@
 // Like the boy's piece, without a back copy: its target is the same-named "TargetPos" sprite found when
 // the template is authored, and when it lands it is parented under the girl friend's body (the stage's
 // TargetGirl) at the target's pose. The level manager keeps her worn list.
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "stages/dressing/SnapPiece.h"
 
 class ExtraGirlClothPiece : public SnapPiece {

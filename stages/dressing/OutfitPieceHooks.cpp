@@ -1,6 +1,6 @@
 #include "stages/dressing/OutfitPieceHooks.h"
 
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/CameraManager.h"
 
 engine::SpriteRenderer* OutfitPieceHooks::FindTargetSprite(engine::Node* searchRoot, const std::string& name) {

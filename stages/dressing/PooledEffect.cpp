@@ -1,7 +1,7 @@
 #include "stages/dressing/PooledEffect.h"
 
 #include "engine/core/Node.h"
-#include "framework/PoolManager.h"
+#include "framework/managers/PoolManager.h"
 
 void PooledEffect::OnEnable() {
     if (Seconds <= 0) return;

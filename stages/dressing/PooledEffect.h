@@ -3,7 +3,7 @@
 // `Seconds` (scaled time). A lifetime of 0 or less keeps it out until it is given back by hand.
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Tween.h"
-#include "framework/PoolManagerBase.h"
+#include "framework/managers/PoolManagerBase.h"
 
 class PooledEffect final : public engine::Behaviour {
 public:

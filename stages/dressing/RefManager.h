@@ -4,7 +4,7 @@
 // chosen in the boy's dressing; and the girl friend's dressing stage, under whose TargetGirl her pieces
 // are placed. Each reference reads as null once its object is gone.
 #include "engine/core/Handle.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class DogClothesManager;
 class SelectionBoy;

@@ -10,8 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "framework/GameEnums.h"
-#include "framework/SerializedDictionary.h"
+#include "framework/config/GameEnums.h"
+#include "framework/config/SerializedDictionary.h"
 #include "levelflow/StageBase.h"
 #include "levelflow/StageEvents.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 
 class WardrobeTargetPositions : public engine::Behaviour {
 public:

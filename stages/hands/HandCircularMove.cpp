@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/BraloExtensions.h"
 
 glm::vec3 HandCircularMove::Offset(float t, float speed, float scaleX, float scaleY) {

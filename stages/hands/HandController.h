@@ -13,7 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "framework/SceneSingleton.h"
+#include "framework/core/SceneSingleton.h"
 
 class ClothPiece;
 class DogClothPiece;

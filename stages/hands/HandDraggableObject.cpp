@@ -8,7 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Tween;
 

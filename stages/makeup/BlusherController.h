@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/AssetVariablesEditor.h"
+#include "framework/config/AssetVariablesEditor.h"
 
 class BlusherController final : public engine::Behaviour {
 public:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "framework/AssetVariablesEditor.h"
+#include "framework/config/AssetVariablesEditor.h"
 #include "stages/makeup/MakeupBrushObject.h"
 
 class LipstickController final : public MakeupBrushObject {

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 #include "stages/hands/HandDraggableObject.h"

@@ -1,9 +1,9 @@
 #include "stages/makeup/MakeupServices.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/CameraManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/ScreenPositionManager.h"

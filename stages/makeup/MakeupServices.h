@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "engine/core/Node.h"
-#include "framework/AssetVariablesEditor.h"
-#include "framework/ConfigSections.h"
-#include "framework/GameVariablesEditor.h"
 #include "framework/audio/HapticTypes.h"
 #include "framework/audio/SoundTypes.h"
+#include "framework/config/AssetVariablesEditor.h"
+#include "framework/config/ConfigSections.h"
+#include "framework/config/GameVariablesEditor.h"
 
 class MakeupServices final {
 public:

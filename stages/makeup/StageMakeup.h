@@ -10,8 +10,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "framework/EnumNames.h"
-#include "framework/SerializedDictionary.h"
+#include "framework/config/EnumNames.h"
+#include "framework/config/SerializedDictionary.h"
 #include "levelflow/StageBase.h"
 
 class MakeupBookController;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "levelflow/TransitionController.h"

@@ -1,9 +1,9 @@
 #include "stages/nails/NailSalonBook.h"
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/config/GameConfig.h"
 #include "stages/dressing/SortingGroup.h"
 
 using engine::Handle;

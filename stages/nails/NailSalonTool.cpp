@@ -1,6 +1,6 @@
 #include "stages/nails/NailSalonTool.h"
 
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 
 using engine::Handle;

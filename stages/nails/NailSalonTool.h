@@ -4,7 +4,7 @@
 // used tool ignores taps and, DelayAfterRasp seconds after it is back home, reports that its use is done.
 // Until then, every return home shows the tutorial hint again and every lift hides it.
 #include "engine/core/Event.h"
-#include "framework/EnvironmentsVariablesEditor.h"
+#include "framework/config/EnvironmentsVariablesEditor.h"
 #include "stages/hands/HandDraggableObject.h"
 
 class NailSalonTool : public HandDraggableObject {

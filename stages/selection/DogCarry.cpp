@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/BraloExtensions.h"
 #include "levelflow/CameraManager.h"
 #include "stages/hands/AnimIDs.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/PlayerPrefManagerBase.h"
+#include "framework/prefs/PlayerPrefManagerBase.h"
 
 int DogChoice::Read(int count, std::string_view reader) {
     int saved = TulvoSDK::PlayerPrefManagerBase::SelectedDog();

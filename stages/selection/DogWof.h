@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "framework/DefaultTween.h"
+#include "framework/motion/DefaultTween.h"
 
 class DogWof final : public engine::Behaviour {
 public:

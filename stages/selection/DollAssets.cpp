@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/GameConfig.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The doll and boy pictures of Assets.Dolls and Assets.Boys by index, with the index checked: a saved
 // or authored index outside the list gives a log line and the first entry; an empty list gives null.
-#include "framework/AssetVariablesEditor.h"
+#include "framework/config/AssetVariablesEditor.h"
 
 class DollAssets final {
 public:

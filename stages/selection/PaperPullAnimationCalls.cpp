@@ -1,7 +1,7 @@
 #include "stages/selection/PaperPullAnimationCalls.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "stages/dressing/SelectionBoy.h"
 #include "stages/selection/DollController.h"
 

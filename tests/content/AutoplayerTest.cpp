@@ -8,8 +8,8 @@
 #include "content/autoplay/Autoplayer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
-#include "framework/GameConfig.h"
-#include "framework/GameManagerBase.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "tests/support/GameHarness.h"
 

@@ -5,7 +5,7 @@
 #include "content/scenes/GameContent.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StageDebug.h"
 #include "tests/support/GameHarness.h"

@@ -10,7 +10,7 @@
 #include "content/episodes/EnvironmentContent.h"
 #include "content/episodes/outings/PubContent.h"
 #include "content/episodes/streamer/StreamerHomeContent.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

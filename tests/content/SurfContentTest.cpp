@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/episodes/outings/SurfContent.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

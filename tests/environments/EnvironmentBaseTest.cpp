@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "environments/DraggableObject.h"
 #include "environments/InteractionZone.h"
-#include "framework/PoolManager.h"
+#include "framework/managers/PoolManager.h"
 #include "levelflow/NextStageButton.h"
 #include "levelflow/StageEvents.h"
 #include "tests/environments/EnvironmentTestScene.h"

@@ -14,7 +14,7 @@
 #include "environments/home/EnvironmentHomeFireplace.h"
 #include "environments/home/HomeGate.h"
 #include "environments/prom/PromBoyTapInteraction.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MiniStepManager.h"
 #include "levelflow/MinistepContinueButton.h"

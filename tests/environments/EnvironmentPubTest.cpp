@@ -20,7 +20,7 @@
 #include "environments/pub/EnvironmentPubBottleZone.h"
 #include "environments/pub/EnvironmentPubGlass.h"
 #include "environments/pub/EnvironmentPubPipe.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "tests/environments/EpisodePlay.h"

@@ -12,8 +12,8 @@
 #include "environments/shopping/InteractableItemGroup.h"
 #include "environments/shopping/ShoppingItemInteraction.h"
 #include "environments/shopping/ShoppingItemsManager.h"
-#include "framework/GameManagerBase.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 

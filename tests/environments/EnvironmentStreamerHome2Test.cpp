@@ -19,7 +19,7 @@
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerGame2.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "tests/environments/EpisodePlay.h"

@@ -12,7 +12,7 @@
 #include "environments/streamer/StreamerChatFeed.h"
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerDinoGame.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "tests/environments/EpisodePlay.h"

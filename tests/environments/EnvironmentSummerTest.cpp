@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "environments/summer/EnvironmentSummer.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 

@@ -18,7 +18,7 @@
 #include "environments/surf/EnvironmentSurfing.h"
 #include "environments/surf/SurfboardSkinChanger.h"
 #include "environments/surf/SurferTween.h"
-#include "framework/HUDManager.h"
+#include "framework/managers/HUDManager.h"
 #include "levelflow/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 
 // The base with its hooks open to the test.

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"
 #include "environments/photo/EnvironmentVetrin1.h"
-#include "framework/GameManagerBase.h"
+#include "framework/managers/GameManagerBase.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "tests/support/GameHarness.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "environments/EnvironmentBase.h"
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "tests/support/GameHarness.h"
 
 class EpisodePlay {

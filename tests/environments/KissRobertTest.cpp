@@ -16,7 +16,7 @@
 #include "environments/kiss/EnvironmentKissRobert.h"
 #include "environments/kiss/TapToKissRobert.h"
 #include "environments/phone/PubPhone.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

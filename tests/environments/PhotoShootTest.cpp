@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "environments/photo/EnvironmentVetrin.h"
 #include "environments/photo/PhotoInteraction.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/TransitionController.h"
 #include "tests/environments/EpisodePlay.h"

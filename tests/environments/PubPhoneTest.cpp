@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

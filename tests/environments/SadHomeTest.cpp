@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "environments/sadhome/EnvironmentHome2.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "tests/environments/EpisodePlay.h"

@@ -7,7 +7,7 @@
 #include "environments/streamer/StreamerDinoGamePlayer.h"
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "tests/environments/StreamerRunnerFixture.h"
 
 namespace {

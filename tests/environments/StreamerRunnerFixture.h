@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "environments/streamer/StreamerChatFeed.h"
 #include "environments/streamer/StreamerDinoGame.h"
-#include "framework/GameConfig.h"
-#include "framework/InputManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/managers/InputManager.h"
 #include "tests/support/GameHarness.h"
 
 class StreamerRunnerTest : public ::testing::Test {

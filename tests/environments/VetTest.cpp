@@ -12,7 +12,7 @@
 #include "environments/vet/EnvironmentVet.h"
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/PopupSpawner.h"
 #include "stages/selection/DogWof.h"

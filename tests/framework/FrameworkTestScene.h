@@ -18,8 +18,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "framework/FrameworkScene.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
+#include "framework/core/FrameworkScene.h"
 
 class FrameworkTest : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 
 #include "bridge/android/SimulatedJavaSide.h"
 #include "bridge/core/GameConfigXml.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "shell/config/GameConfigs.h"
 #include "tests/fuzz/FuzzSupport.h"
 

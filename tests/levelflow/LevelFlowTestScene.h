@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 
 class LevelFlowTest : public ::testing::Test {

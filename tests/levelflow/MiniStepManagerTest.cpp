@@ -4,7 +4,7 @@
 
 #include "engine/core/PointerEventData.h"
 #include "engine/core/SceneManager.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/MiniStepManager.h"
 #include "levelflow/MiniStepsUI.h"

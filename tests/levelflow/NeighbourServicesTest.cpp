@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"
-#include "framework/GameManager.h"
+#include "framework/managers/GameManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "tests/framework/FrameworkTestScene.h"

@@ -3,9 +3,9 @@
 // effect that goes home at once.
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "framework/GameManagerBase.h"
-#include "framework/PlayerPrefManager.h"
-#include "framework/PoolManager.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/managers/PoolManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/AutoPoolReturn.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/RotationKeeper.h"

@@ -1,7 +1,7 @@
 // Reward stars: 10 coins per stage change while playing, the one-change lock, the order of the
 // arrival callback and the crediting, and flights that share a slot.
-#include "framework/GameManagerBase.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/StarController.h"
 #include "tests/levelflow/LevelFlowTestScene.h"

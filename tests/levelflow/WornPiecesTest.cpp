@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/ClothPiece.h"

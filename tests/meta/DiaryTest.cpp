@@ -11,7 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Prefs.h"
-#include "framework/GameManagerBase.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentSaver.h"

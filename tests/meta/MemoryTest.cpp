@@ -10,7 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/MemoryContainer.h"

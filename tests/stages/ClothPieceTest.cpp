@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "tests/support/DressingPlay.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "content/dressing/Wardrobes.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "tests/support/GameHarness.h"
 

@@ -9,7 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/hands/HandDraggableObject.h"

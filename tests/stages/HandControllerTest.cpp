@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"

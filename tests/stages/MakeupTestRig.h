@@ -13,7 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/LevelManager.h"
 #include "meta/Unlocker.h"
 #include "stages/hands/HandAnimatorCals.h"

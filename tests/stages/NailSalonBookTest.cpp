@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/nails/NailSalonBook.h"
 #include "tests/support/GameHarness.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "framework/InputManager.h"
+#include "framework/managers/InputManager.h"
 #include "levelflow/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "tests/support/DressingPlay.h"

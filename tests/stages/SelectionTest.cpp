@@ -8,7 +8,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/CameraManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DollAssets.h"

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "framework/GameManagerBase.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/LevelManager.h"
 #include "levelflow/NextStageButton.h"
 #include "stages/dressing/DogClothPiece.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/GameEnums.h"
+#include "framework/config/GameEnums.h"
 #include "tests/support/GameHarness.h"
 
 class DogClothPiece;

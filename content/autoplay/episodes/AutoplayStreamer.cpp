@@ -9,7 +9,7 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/streamer/EnvironmentStreamerHome.h"
 #include "environments/streamer/StreamerDinoGame.h"
-#include "framework/PlayerPrefManager.h"
+#include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Input;
 using engine::Node;

@@ -9,7 +9,7 @@
 #include "environments/surf/EnvironmentSurfing.h"
 #include "environments/surf/SurfboardSelectable.h"
 #include "environments/surf/SurfboardZone.h"
-#include "framework/HUDManager.h"
+#include "framework/managers/HUDManager.h"
 #include "levelflow/NextStageButton.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "environments/amusementpark/AmusementParkDuckStarter.h"
 #include "environments/amusementpark/AmusementParkNextButton.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
-#include "framework/GameConfig.h"
-#include "framework/Mover.h"
-#include "framework/Scaler.h"
+#include "framework/config/GameConfig.h"
+#include "framework/motion/Mover.h"
+#include "framework/motion/Scaler.h"
 
 using DressingArt::AddBox;
 using engine::Node;

@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "environments/park/EnvironmentPark.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
-#include "framework/Rotator.h"
+#include "framework/motion/Rotator.h"
 #include "levelflow/PopupSpawner.h"
 
 using engine::Node;

@@ -21,7 +21,7 @@
 #include "environments/prom/PromSharonTapInteraction.h"
 #include "environments/prom/PromSpeedController.h"
 #include "environments/prom/PromThirdStage.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Node;
 using EnvironmentKit::Bubble;

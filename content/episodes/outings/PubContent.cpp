@@ -18,7 +18,7 @@
 #include "environments/pub/EnvironmentPubGlass.h"
 #include "environments/pub/EnvironmentPubPipe.h"
 #include "environments/pub/EnvironmentPubPipes.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/PopupSpawner.h"
 
 using engine::Node;

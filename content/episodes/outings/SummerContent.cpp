@@ -4,7 +4,7 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/core/Templates.h"
 #include "environments/summer/EnvironmentSummer.h"
-#include "framework/Mover.h"
+#include "framework/motion/Mover.h"
 #include "levelflow/PopupController.h"
 
 using engine::Node;

@@ -22,7 +22,7 @@
 #include "environments/surf/SurfboardZone.h"
 #include "environments/surf/SurfboardsHint.h"
 #include "environments/surf/SurferTween.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 using engine::Node;
 using EnvironmentKit::Bubble;

@@ -22,7 +22,7 @@
 #include "environments/streamer/StreamerGame2.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/PopupSpawner.h"
 
 using DressingArt::AddBox;

@@ -11,7 +11,7 @@
 #include "environments/streamer/StreamerChatFeed.h"
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerDinoGame.h"
-#include "framework/GameConfig.h"
+#include "framework/config/GameConfig.h"
 #include "levelflow/PopupSpawner.h"
 
 using engine::Node;

@@ -5,9 +5,9 @@
 #include "bridge/android/SimulatedJavaSide.h"
 #include "content/scenes/LodingScene.h"
 #include "engine/core/Node.h"
-#include "framework/GameManagerBase.h"
-#include "framework/MenuManagerBase.h"
-#include "framework/ScreenBase.h"
+#include "framework/managers/GameManagerBase.h"
+#include "framework/managers/MenuManagerBase.h"
+#include "framework/screens/ScreenBase.h"
 #include "shell/game/GameCtrl.h"
 #include "tests/support/GameHarness.h"
 

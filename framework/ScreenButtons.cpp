@@ -1,8 +1,0 @@
-#include "framework/ScreenButtons.h"
-
-void ScreenButtons::Bind(const engine::Handle<TulvoSDK::ExtendedButton>& button, std::function<void()> onClick) {
-    auto* b = button.Get();
-    if (!b) return;
-    if (b->_IsSetup()) b->ResetState();
-    b->Setup(std::move(onClick));
-}
