@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 namespace dance {
 

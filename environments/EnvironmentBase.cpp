@@ -11,10 +11,10 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/PoolManager.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/StageEvents.h"
 #include "shell/config/GameTest.h"
 
 using engine::Handle;

@@ -21,7 +21,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameVariablesEditor.h"
-#include "levelflow/EnvironmentView.h"
+#include "levelflow/level/EnvironmentView.h"
 
 class DraggableObject;
 class InteractionZone;

@@ -7,8 +7,8 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/StageEnvironments.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelFlowScene.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/level/LevelFlowScene.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/StageBase.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/StageBase.h"
 
 using engine::Node;
 

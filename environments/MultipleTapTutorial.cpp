@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -1,6 +1,6 @@
 #include "environments/SecondEnvironmentAudio.h"
 
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 void SecondEnvironmentAudio::OnEnable() {
     engine::Handle<SecondEnvironmentAudio> self(this);

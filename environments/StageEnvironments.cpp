@@ -4,8 +4,8 @@
 #include "engine/core/Templates.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/level/LevelManager.h"
 
 void StageEnvironments::ActivateStage() {
     SetIsActive(true);

@@ -3,7 +3,7 @@
 // hands it to the level manager and moves the camera to it. It has no deactivation of its own, so the
 // environment keeps running while a later stage of the level is active.
 #include "engine/core/Event.h"
-#include "levelflow/StageBase.h"
+#include "levelflow/level/StageBase.h"
 
 class StageEnvironments final : public StageBase {
 public:

@@ -2,7 +2,7 @@
 
 #include "environments/EnvironmentBase.h"
 #include "environments/TapInteraction.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 

@@ -13,7 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "framework/config/GameEnums.h"
-#include "levelflow/DiaryEvents.h"
+#include "levelflow/level/DiaryEvents.h"
 
 class EnvironmentSaver;
 class SnapshotPicture;

@@ -1,7 +1,7 @@
 #include "meta/DiaryNextButton.h"
 
 #include "framework/prefs/PlayerPrefManagerBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"
 
 void DiaryNextButton::OnEnable() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/TutorialManager.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "meta/DiaryController.h"
 
 void DiaryPageButton::OnPointerDown(engine::PointerEventData&) {

@@ -4,8 +4,8 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routines.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/SnapshotFiles.h"
 
 using engine::Handle;

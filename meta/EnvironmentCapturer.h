@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/core/SceneSingleton.h"
-#include "levelflow/SnapshotService.h"
+#include "levelflow/level/SnapshotService.h"
 
 class EnvironmentCapturer final : public TulvoSDK::SceneSingleton<EnvironmentCapturer>, public SnapshotCamera {
 public:

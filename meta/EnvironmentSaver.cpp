@@ -5,7 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/CameraManager.h"
+#include "levelflow/camera/CameraManager.h"
 #include "meta/SnapshotFiles.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"

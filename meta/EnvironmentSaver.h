@@ -19,7 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameEnums.h"
-#include "levelflow/SnapshotService.h"
+#include "levelflow/level/SnapshotService.h"
 
 struct EnvironmentStageVars;
 

@@ -13,10 +13,10 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/TransitionController.h"
-#include "levelflow/TutorialManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "meta/EnvironmentSaver.h"
 
 using engine::Handle;

@@ -4,8 +4,8 @@
 #include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/UnlockScreen.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/SceneSingleton.h"
-#include "levelflow/UnlockReveal.h"
+#include "levelflow/level/UnlockReveal.h"
 
 class UnlockScreen;
 

@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/StageEnvironments.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 
 using engine::Handle;

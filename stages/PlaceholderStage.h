@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "framework/config/GameEnums.h"
-#include "levelflow/StageBase.h"
+#include "levelflow/level/StageBase.h"
 
 class PlaceholderStage : public StageBase {
 public:

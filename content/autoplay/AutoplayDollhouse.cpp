@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseRoomBase.h"

@@ -14,11 +14,11 @@
 #include "environments/InteractionZone.h"
 #include "environments/TapInteraction.h"
 #include "environments/TapInteractionZone.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/MiniStepManager.h"
-#include "levelflow/MinistepContinueButton.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/buttons/MinistepContinueButton.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/MiniStepManager.h"
 
 using engine::Input;
 using engine::Node;

@@ -7,7 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/HandDraggableObject.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"

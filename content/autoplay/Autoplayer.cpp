@@ -15,7 +15,7 @@
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/rewards/Screen_DailyReward.h"
 #include "shell/hongbaoui/HongbaoUIs.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Outline.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/helpers/PopupController.h"
 #include "stages/dressing/DefaultHairController.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/dressing/DressingDoll.h"

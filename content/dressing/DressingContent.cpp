@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/managers/PoolManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/CheerManager.h"
 #include "stages/dressing/DragLayersController.h"
 #include "stages/dressing/PooledEffect.h"

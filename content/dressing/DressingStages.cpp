@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/StageDressing.h"
 #include "stages/dressing/WardrobeBookController.h"

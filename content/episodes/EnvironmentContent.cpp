@@ -27,9 +27,9 @@
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/PoolManager.h"
-#include "levelflow/AutoPoolReturn.h"
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/AutoPoolReturn.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
 

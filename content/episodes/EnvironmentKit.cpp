@@ -8,10 +8,10 @@
 #include "environments/InteractionZone.h"
 #include "environments/TapInteraction.h"
 #include "framework/motion/Scaler.h"
-#include "levelflow/LevelFlowScene.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelFlowScene.h"
 
 using engine::Node;
 

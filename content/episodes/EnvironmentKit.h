@@ -18,8 +18,8 @@
 #include "environments/DollMover.h"
 #include "environments/InteractionZone.h"
 #include "environments/TapInteraction.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class EnvironmentBase;
 

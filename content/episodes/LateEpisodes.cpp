@@ -20,7 +20,7 @@
 #include "environments/halloween/EnvironmentHalloweenGhost.h"
 #include "environments/halloween/EnvironmentHalloweenHand.h"
 #include "environments/sadhome/EnvironmentHome2.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/helpers/PopupController.h"
 #include "stages/selection/PaperPullAnimationCalls.h"
 
 using engine::Node;

@@ -15,7 +15,7 @@
 #include "environments/short/EnvironmentCollege.h"
 #include "environments/short/EnvironmentPark2.h"
 #include "environments/short/EnvironmentShelter.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
 using EnvironmentKit::Bubble;

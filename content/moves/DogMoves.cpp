@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
 
 namespace moves {

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Screen.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/SnapPiece.h"
 

@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 #include "meta/Unlocker.h"
 #include "stages/hands/SpriteBlinker.h"
 #include "stages/makeup/BlusherBrushController.h"

@@ -24,7 +24,7 @@
 #include "framework/config/GameEnums.h"
 #include "framework/motion/Scaler.h"
 #include "framework/screens/ScreenRefs.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 #include "meta/DiaryController.h"
 #include "meta/DiaryNextButton.h"
 #include "meta/DiaryPageButton.h"

@@ -19,7 +19,7 @@
 #include "engine/platform/Resources.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/MenuManagerBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "shell/config/GameConfigs.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/testtools/ToolsPopUp.h"

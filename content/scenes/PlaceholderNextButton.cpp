@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 

@@ -7,8 +7,8 @@
 #include "environments/amusementpark/AmusementParkCutout.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/amusementpark/AmusementParkDuckStage.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;

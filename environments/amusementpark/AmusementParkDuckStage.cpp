@@ -8,8 +8,8 @@
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
 #include "framework/config/GameConfig.h"
 #include "framework/motion/Scaler.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -3,10 +3,10 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/MiniStepManager.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/MiniStepManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/birthday/EnvironmentBirthdayParty.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/Unlocker.h"
 
 using engine::Handle;

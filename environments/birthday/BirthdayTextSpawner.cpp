@@ -5,7 +5,7 @@
 #include "engine/platform/Random.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/birthday/BirthdayPartyCandle.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -7,8 +7,8 @@
 #include "environments/birthday/BirthdayPartyCandle.h"
 #include "environments/birthday/BirthdayPartyGiftBox.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/dinner/RomanticDateCandle.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -10,7 +10,7 @@
 #include "environments/DanceMoves.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

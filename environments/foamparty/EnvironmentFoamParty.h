@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class FoamPartyFoamMachine;
 

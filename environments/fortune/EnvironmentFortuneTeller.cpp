@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/fortune/MagicSphere.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

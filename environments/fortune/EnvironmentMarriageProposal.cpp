@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/helpers/PopupSpawner.h"
 #include "stages/selection/DogWof.h"
 
 using engine::Handle;

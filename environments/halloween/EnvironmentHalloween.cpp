@@ -5,8 +5,8 @@
 #include "environments/halloween/EnvironmentHalloweenDoor.h"
 #include "environments/halloween/EnvironmentHalloweenGhost.h"
 #include "environments/halloween/EnvironmentHalloweenHand.h"
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

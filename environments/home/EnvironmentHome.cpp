@@ -7,7 +7,7 @@
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/MiniStepManager.h"
+#include "levelflow/level/MiniStepManager.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"
 #include "stages/dressing/DressingBookController.h"
 #include "stages/selection/DogWof.h"

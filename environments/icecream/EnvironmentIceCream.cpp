@@ -5,8 +5,8 @@
 #include "environments/icecream/IceCreamBucket.h"
 #include "environments/icecream/IceCreamIngredient.h"
 #include "environments/icecream/IceCreamSpatula.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

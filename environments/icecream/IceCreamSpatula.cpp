@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/icecream/IceCreamBucket.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class TapInteraction;
 class TapToKissRobert;

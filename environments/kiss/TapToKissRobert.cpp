@@ -6,7 +6,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;

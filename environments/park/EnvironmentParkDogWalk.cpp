@@ -5,7 +5,7 @@
 #include "engine/routine/Routines.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/park/EnvironmentPark.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 

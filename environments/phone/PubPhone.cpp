@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "environments/phone/PubPhoneNotification.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -1,6 +1,6 @@
 #include "environments/phone/PubPhoneNotification.h"
 
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 void PubPhoneNotification::ActivateInteraction() {
     TapInteraction::ActivateInteraction();

@@ -5,8 +5,8 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/ExtraGirlClothPiece.h"
 

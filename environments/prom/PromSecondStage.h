@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "environments/DollMover.h"
 #include "environments/prom/PromStageBase.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class PromBoyTapInteraction;
 

@@ -6,7 +6,7 @@
 #include "environments/pub/EnvironmentPubGlass.h"
 #include "environments/pub/EnvironmentPubPipe.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

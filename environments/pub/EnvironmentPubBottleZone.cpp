@@ -6,7 +6,7 @@
 #include "environments/TapInteraction.h"
 #include "environments/pub/EnvironmentPub.h"
 #include "environments/pub/EnvironmentPubGlass.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Tween;

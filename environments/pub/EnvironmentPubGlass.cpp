@@ -7,7 +7,7 @@
 #include "environments/pub/EnvironmentPubBottle.h"
 #include "environments/pub/EnvironmentPubPipe.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;

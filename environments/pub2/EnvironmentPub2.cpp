@@ -5,7 +5,7 @@
 #include "environments/DollMover.h"
 #include "environments/pub2/Pub2SharonKiss.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -7,10 +7,10 @@
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
-#include "levelflow/TransitionController.h"
-#include "levelflow/TutorialManager.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "stages/selection/PaperPullAnimationCalls.h"
 
 using engine::Handle;

@@ -8,9 +8,9 @@
 #include "environments/shopping/ShoppingItemInteraction.h"
 #include "environments/shopping/ShoppingPurchaseButton.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/StarController.h"
+#include "levelflow/buttons/StarController.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Tween;

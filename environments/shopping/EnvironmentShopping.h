@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class InteractableItemGroup;
 

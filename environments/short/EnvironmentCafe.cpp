@@ -3,8 +3,8 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -4,8 +4,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "environments/InteractionZone.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 void EnvironmentCollege::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class EnvironmentSkiing final : public EnvironmentBase {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Time.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 
 using engine::Handle;

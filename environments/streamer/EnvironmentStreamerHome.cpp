@@ -2,7 +2,7 @@
 
 #include "environments/TapInteraction.h"
 #include "environments/streamer/StreamerDinoGame.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Handle;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerExitButton.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Bind;
 using engine::Node;

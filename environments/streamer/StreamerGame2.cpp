@@ -17,7 +17,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "environments/streamer/StreamerGame2.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;

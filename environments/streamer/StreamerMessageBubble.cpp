@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 void StreamerMessageBubble::AtivateMessage(float duration) {
     if (auto* config = TulvoSDK::GameConfig::Instance()) {

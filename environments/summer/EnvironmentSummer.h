@@ -7,7 +7,7 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/summer/Lemonade.h"
 #include "environments/summer/RingController.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/helpers/PopupController.h"
 
 class EnvironmentSummer final : public EnvironmentBase {
 public:

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Sequence.h"
 #include "environments/TapInteraction.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/helpers/PopupController.h"
 
 class Lemonade final : public TapInteraction {
 public:

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Tween;

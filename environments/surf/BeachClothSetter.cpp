@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Node;
 

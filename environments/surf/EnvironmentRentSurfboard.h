@@ -18,7 +18,7 @@
 #include "environments/DollMover.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/ExtraDressingHost.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class PromBoyTapInteraction;
 class PromDressedBoy;

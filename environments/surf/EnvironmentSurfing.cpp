@@ -9,7 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Joystick.h"
 #include "framework/managers/HUDManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

@@ -13,7 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 class EnvironmentSurfing final : public EnvironmentBase {
 public:

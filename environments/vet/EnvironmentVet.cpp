@@ -7,9 +7,9 @@
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/selection/DogWof.h"
 
 using engine::Handle;

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Tween;

@@ -4,7 +4,7 @@
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/VrokStarter.h"
+#include "levelflow/helpers/VrokStarter.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseRoomLockPanel.h"
 #include "meta/dollhouse/DollhouseManager.h"

@@ -1,7 +1,7 @@
 #include "meta/dollhouse/DollHouseRoomLockPanel.h"
 
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 

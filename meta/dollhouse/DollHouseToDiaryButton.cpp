@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
 
 using engine::Handle;

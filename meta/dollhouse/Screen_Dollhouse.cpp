@@ -4,7 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseItemTab.h"
 #include "meta/dollhouse/DollhouseItemOption.h"

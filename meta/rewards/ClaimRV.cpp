@@ -5,9 +5,9 @@
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/StarController.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/buttons/StarController.h"
+#include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
 
 using engine::Handle;

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageEvents.h"
 
 class NextStageButton;
 

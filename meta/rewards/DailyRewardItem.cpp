@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/StarController.h"
+#include "levelflow/buttons/StarController.h"
 #include "meta/rewards/Screen_DailyReward.h"
 #include "shell/ad/AD.h"
 #include "shell/config/GameTest.h"

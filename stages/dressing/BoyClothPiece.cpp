@@ -1,6 +1,6 @@
 #include "stages/dressing/BoyClothPiece.h"
 
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
 
 using engine::Node;

@@ -3,7 +3,7 @@
 // two pieces worn), and its tap only hides it and raises OnBoyDressingCompleted, so the environment
 // takes the boy back; it never completes a level stage (set _manualEvent and _triggerManual).
 #include "engine/core/Event.h"
-#include "levelflow/ManualNextButton.h"
+#include "levelflow/buttons/ManualNextButton.h"
 
 class BoyDressingCompleteButton : public ManualNextButton {
 public:

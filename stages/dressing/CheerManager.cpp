@@ -5,7 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Tween;
 

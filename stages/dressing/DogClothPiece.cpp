@@ -1,8 +1,8 @@
 #include "stages/dressing/DogClothPiece.h"
 
 #include "engine/core/Log.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DogClothesManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
 #include "stages/dressing/RefManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
 #include "stages/dressing/RefManager.h"
 #include "stages/selection/DogChoice.h"

@@ -8,9 +8,9 @@
 #include "environments/StageEnvironments.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/helpers/BraloExtensions.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageEvents.h"
 
 class DollMoveToEnvironment final : public engine::Behaviour {
 public:

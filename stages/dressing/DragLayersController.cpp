@@ -1,7 +1,7 @@
 #include "stages/dressing/DragLayersController.h"
 
 #include "engine/core/Bind.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 void DragLayersController::OnEnable() {
     activated = LevelManager::OnStageActivated.Subscribe(engine::Bind(this, &DragLayersController::OnStageActivated));

@@ -1,7 +1,7 @@
 #include "stages/dressing/DressingBookController.h"
 
 #include "engine/core/Bind.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/BoyDressingCompleteButton.h"

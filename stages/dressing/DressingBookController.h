@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageEvents.h"
 #include "stages/dressing/DressingPageBook.h"
 
 class BoyClothPiece;

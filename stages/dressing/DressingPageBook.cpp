@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 
 using engine::Handle;
 using engine::Node;

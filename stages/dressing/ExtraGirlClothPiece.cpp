@@ -1,7 +1,7 @@
 #include "stages/dressing/ExtraGirlClothPiece.h"
 
 #include "engine/core/SceneManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
 #include "stages/dressing/RefManager.h"
 #include "stages/dressing/StageExtraGirlDressing.h"

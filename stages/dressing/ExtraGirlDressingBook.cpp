@@ -1,6 +1,6 @@
 #include "stages/dressing/ExtraGirlDressingBook.h"
 
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ExtraGirlClothPiece.h"
 #include "stages/dressing/ExtraGirlDressingNextButton.h"
 

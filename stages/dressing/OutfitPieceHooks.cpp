@@ -1,7 +1,7 @@
 #include "stages/dressing/OutfitPieceHooks.h"
 
 #include "framework/config/GameConfig.h"
-#include "levelflow/CameraManager.h"
+#include "levelflow/camera/CameraManager.h"
 
 engine::SpriteRenderer* OutfitPieceHooks::FindTargetSprite(engine::Node* searchRoot, const std::string& name) {
     engine::SpriteRenderer* found = nullptr;

@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 

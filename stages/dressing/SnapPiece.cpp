@@ -14,8 +14,8 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
 #include "framework/managers/PoolManager.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/hands/HandController.h"
 

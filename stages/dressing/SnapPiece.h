@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "levelflow/WornPiece.h"
+#include "levelflow/level/WornPiece.h"
 
 class SortingGroup;
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "levelflow/StageBase.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageBase.h"
+#include "levelflow/level/StageEvents.h"
 
 class SelectionBoy;
 

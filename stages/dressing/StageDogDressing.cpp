@@ -3,9 +3,9 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/SortingGroup.h"
 
 using engine::Handle;

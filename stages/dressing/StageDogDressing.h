@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "levelflow/StageBase.h"
+#include "levelflow/level/StageBase.h"
 
 class PopupController;
 class SortingGroup;

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "framework/config/GameEnums.h"
 #include "framework/config/SerializedDictionary.h"
-#include "levelflow/StageBase.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageBase.h"
+#include "levelflow/level/StageEvents.h"
 
 class WardrobeBookController;
 

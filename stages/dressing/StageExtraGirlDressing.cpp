@@ -1,7 +1,7 @@
 #include "stages/dressing/StageExtraGirlDressing.h"
 
 #include "engine/core/Log.h"
-#include "levelflow/CameraManager.h"
+#include "levelflow/camera/CameraManager.h"
 #include "stages/dressing/RefManager.h"
 
 void StageExtraGirlDressing::ActivateStage() {

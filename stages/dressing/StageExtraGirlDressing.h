@@ -5,8 +5,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "levelflow/StageBase.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageBase.h"
+#include "levelflow/level/StageEvents.h"
 
 class StageExtraGirlDressing : public StageBase {
 public:

@@ -1,7 +1,7 @@
 #include "stages/dressing/Wardrobe.h"
 
-#include "levelflow/ScreenPositionManager.h"
-#include "levelflow/TutorialManager.h"
+#include "levelflow/camera/ScreenPositionManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
 
 void Wardrobe::PunchClothes() {
     for (auto& piece : _clothPieces)

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 glm::vec3 HandCircularMove::Offset(float t, float speed, float scaleX, float scaleY) {
     return glm::vec3(1, 0, 0) * std::sin(0.5f * t * speed) * scaleX - glm::vec3(0, 1, 0) * std::sin(t * speed) * scaleY;

@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/BoyClothPiece.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/DogClothPiece.h"

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 #include "stages/hands/SpriteBlinker.h"

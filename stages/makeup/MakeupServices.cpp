@@ -4,10 +4,10 @@
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/ScreenPositionManager.h"
-#include "levelflow/TutorialManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/camera/ScreenPositionManager.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/config/EnumNames.h"
 #include "framework/config/SerializedDictionary.h"
-#include "levelflow/StageBase.h"
+#include "levelflow/level/StageBase.h"
 
 class MakeupBookController;
 class MakeupSubstageBase;

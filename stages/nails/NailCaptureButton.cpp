@@ -1,6 +1,6 @@
 #include "stages/nails/NailCaptureButton.h"
 
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 void NailCaptureButton::OnPointerDown(engine::PointerEventData&) {
     if (pressed) return;  // it is shrinking away: one photo only

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/camera/TransitionController.h"
 #include "stages/nails/NailCaptureButton.h"
 #include "stages/nails/NailPiece.h"
 

@@ -1,7 +1,7 @@
 #include "stages/nails/NailPiece.h"
 
 #include "engine/core/Log.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"

@@ -1,7 +1,7 @@
 #include "stages/nails/NailSalonTool.h"
 
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
+#include "levelflow/helpers/BraloExtensions.h"
 
 using engine::Handle;
 using engine::Node;

@@ -8,8 +8,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/BraloExtensions.h"
-#include "levelflow/CameraManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/helpers/BraloExtensions.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Outline.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/level/StageEvents.h"
 #include "stages/selection/DollBase.h"
 
 class PopupController;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DogCarry.h"
 #include "stages/selection/DogChoice.h"

@@ -5,8 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/TutorialManager.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/tutorials/TutorialManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DollController.h"
 

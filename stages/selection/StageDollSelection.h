@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "levelflow/StageBase.h"
+#include "levelflow/level/StageBase.h"
 
 class DollController;
 

@@ -4,7 +4,7 @@
 #include "content/autoplay/Autoplayer.h"
 #include "engine/platform/Prefs.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"
 #include "tests/support/GameHarness.h"
 

@@ -9,7 +9,7 @@
 
 #include "content/autoplay/Autoplayer.h"
 #include "engine/platform/Prefs.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

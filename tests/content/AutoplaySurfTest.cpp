@@ -11,7 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "environments/surf/BeachClothSetter.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

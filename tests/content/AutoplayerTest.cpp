@@ -10,7 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

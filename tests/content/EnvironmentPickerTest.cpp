@@ -6,8 +6,8 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"
 #include "framework/config/GameEnums.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/StageDebug.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/StageDebug.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/HUDManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/StageManager.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/StageManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "environments/fortune/MagicSphere.h"
 #include "environments/pub2/EnvironmentPub2.h"
 #include "environments/pub2/Pub2SharonKiss.h"
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
 #include "stages/selection/DogWof.h"
 #include "tests/environments/EpisodePlay.h"
 

@@ -23,11 +23,11 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/MiniStepManager.h"
-#include "levelflow/MinistepContinueButton.h"
-#include "levelflow/PopupSpawner.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/buttons/MinistepContinueButton.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
+#include "levelflow/level/MiniStepManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

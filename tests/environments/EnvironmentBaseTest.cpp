@@ -8,8 +8,8 @@
 #include "environments/DraggableObject.h"
 #include "environments/InteractionZone.h"
 #include "framework/managers/PoolManager.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/StageEvents.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/level/StageEvents.h"
 #include "tests/environments/EnvironmentTestScene.h"
 
 using engine::Node;

@@ -11,9 +11,9 @@
 #include "engine/core/Time.h"
 #include "environments/park/EnvironmentPark.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -21,8 +21,8 @@
 #include "environments/pub/EnvironmentPubGlass.h"
 #include "environments/pub/EnvironmentPubPipe.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

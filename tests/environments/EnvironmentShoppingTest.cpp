@@ -14,7 +14,7 @@
 #include "environments/shopping/ShoppingItemsManager.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -11,7 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "tests/support/GameHarness.h"
 

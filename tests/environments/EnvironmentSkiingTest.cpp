@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "environments/skiing/EnvironmentSkiing.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "tests/environments/EpisodePlay.h"
 

@@ -20,8 +20,8 @@
 #include "environments/streamer/StreamerGame2.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -13,8 +13,8 @@
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

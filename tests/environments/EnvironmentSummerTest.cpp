@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "environments/summer/EnvironmentSummer.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -19,7 +19,7 @@
 #include "environments/surf/SurfboardSkinChanger.h"
 #include "environments/surf/SurferTween.h"
 #include "framework/managers/HUDManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

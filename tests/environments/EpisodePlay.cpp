@@ -8,8 +8,8 @@
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DressingDog.h"
 

@@ -10,8 +10,8 @@
 #include "environments/halloween/EnvironmentHalloween.h"
 #include "environments/halloween/EnvironmentHalloweenDoor.h"
 #include "environments/halloween/EnvironmentHalloweenHand.h"
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

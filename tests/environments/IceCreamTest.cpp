@@ -15,7 +15,7 @@
 #include "environments/icecream/IceCreamBucket.h"
 #include "environments/icecream/IceCreamIngredient.h"
 #include "environments/icecream/IceCreamSpatula.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "environments/MultipleTapTutorial.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"
 
 using engine::Handle;

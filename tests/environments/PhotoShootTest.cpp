@@ -12,8 +12,8 @@
 #include "environments/photo/EnvironmentVetrin.h"
 #include "environments/photo/PhotoInteraction.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/TransitionController.h"
+#include "levelflow/camera/TransitionController.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "levelflow/PopupController.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/helpers/PopupSpawner.h"
 #include "tests/environments/EnvironmentTestScene.h"
 
 using engine::Node;

@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "environments/sadhome/EnvironmentHome2.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EpisodePlay.h"
 
 namespace {

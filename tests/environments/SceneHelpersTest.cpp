@@ -7,7 +7,7 @@
 #include "environments/DogSkinSwitcher.h"
 #include "environments/InteractionZone.h"
 #include "environments/SecondEnvironmentAudio.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/environments/EnvironmentTestScene.h"
 
 using engine::Node;

@@ -10,9 +10,9 @@
 #include "engine/platform/Prefs.h"
 #include "environments/InteractionZone.h"
 #include "environments/short/EnvironmentShelter.h"
-#include "levelflow/CameraManager.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/camera/CameraManager.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/StageDressing.h"
 #include "tests/environments/EnvironmentTestScene.h"
 

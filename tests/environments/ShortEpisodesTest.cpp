@@ -23,8 +23,8 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "tests/support/GameHarness.h"
 

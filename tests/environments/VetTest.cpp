@@ -13,8 +13,8 @@
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/selection/DogWof.h"
 #include "tests/environments/EpisodePlay.h"
 

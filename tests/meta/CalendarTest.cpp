@@ -13,7 +13,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/rewards/Screen_DailyReward.h"
 #include "tests/support/GameHarness.h"
 

@@ -12,7 +12,7 @@
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Prefs.h"
 #include "framework/managers/GameManagerBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/MemoryContainer.h"

@@ -13,7 +13,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "framework/prefs/SaveRecords.h"
-#include "levelflow/CameraManager.h"
+#include "levelflow/camera/CameraManager.h"
 #include "meta/DiaryController.h"
 #include "meta/dollhouse/DollHouseItemPurchaseButton.h"
 #include "meta/dollhouse/DollHouseItemTab.h"

@@ -13,7 +13,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/Sprite.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/EnvironmentCapturer.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/SnapshotFiles.h"

@@ -4,7 +4,7 @@
 
 #include "content/autoplay/AutoplayDressing.h"
 #include "engine/core/Engine.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/NailSalonHand.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "tests/support/DressingPlay.h"
 

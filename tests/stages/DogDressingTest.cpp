@@ -5,9 +5,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "levelflow/LevelManager.h"
-#include "levelflow/NextStageButton.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/buttons/NextStageButton.h"
+#include "levelflow/helpers/PopupController.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
 #include "stages/dressing/DogClothesManager.h"
 #include "stages/dressing/StageDogDressing.h"

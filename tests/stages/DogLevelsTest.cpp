@@ -12,7 +12,7 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
 #include "environments/vet/EnvironmentVet.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/selection/DogSelectItem.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DragLayersController.h"
 #include "tests/support/GameHarness.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/hands/HandDraggableObject.h"
 #include "stages/nails/EnvironmentNailSalon.h"

@@ -11,7 +11,7 @@
 #include "environments/EnvironmentBase.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/MemoryContainer.h"

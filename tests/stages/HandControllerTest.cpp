@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 #include "tests/support/GameHarness.h"

@@ -14,7 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "meta/Unlocker.h"
 #include "stages/hands/HandAnimatorCals.h"
 #include "stages/hands/HandController.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "framework/managers/InputManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "tests/support/DressingPlay.h"
 

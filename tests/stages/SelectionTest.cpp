@@ -9,7 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/CameraManager.h"
+#include "levelflow/camera/CameraManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DollAssets.h"
 #include "stages/selection/DollController.h"

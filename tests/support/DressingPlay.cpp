@@ -3,7 +3,7 @@
 #include "content/moves/DressingMoves.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/selection/DollController.h"

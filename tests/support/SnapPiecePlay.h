@@ -5,7 +5,7 @@
 
 #include "content/moves/DressingMoves.h"
 #include "engine/core/Node.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "stages/dressing/SnapPiece.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/PlayMoves.h"

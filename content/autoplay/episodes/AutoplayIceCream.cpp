@@ -7,7 +7,7 @@
 #include "environments/TapInteraction.h"
 #include "environments/icecream/EnvironmentIceCream.h"
 #include "environments/icecream/IceCreamIngredient.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 
 namespace {
 

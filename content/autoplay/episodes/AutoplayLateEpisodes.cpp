@@ -7,7 +7,7 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/TapInteraction.h"
 #include "environments/sadhome/EnvironmentHome2.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 #include "meta/UnlockScreen.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 #include "environments/summer/Lemonade.h"
 #include "environments/summer/RingController.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 
 void AutoplayOutings::Register(eEnvironments environment) {
     AutoplayEnvironment::Register(environment, [] { return std::make_unique<AutoplayOutings>(); });

@@ -10,7 +10,7 @@
 #include "environments/surf/SurfboardSelectable.h"
 #include "environments/surf/SurfboardZone.h"
 #include "framework/managers/HUDManager.h"
-#include "levelflow/NextStageButton.h"
+#include "levelflow/buttons/NextStageButton.h"
 
 namespace {
 

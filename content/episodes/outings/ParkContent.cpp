@@ -8,7 +8,7 @@
 #include "environments/park/EnvironmentPark.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
 #include "framework/motion/Rotator.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
 

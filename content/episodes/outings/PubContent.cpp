@@ -19,7 +19,7 @@
 #include "environments/pub/EnvironmentPubPipe.h"
 #include "environments/pub/EnvironmentPubPipes.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
 using EnvironmentKit::AddSprite;

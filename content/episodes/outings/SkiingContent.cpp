@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "environments/skiing/EnvironmentSkiing.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
 

@@ -5,7 +5,7 @@
 #include "engine/core/Templates.h"
 #include "environments/summer/EnvironmentSummer.h"
 #include "framework/motion/Mover.h"
-#include "levelflow/PopupController.h"
+#include "levelflow/helpers/PopupController.h"
 
 using engine::Node;
 

@@ -23,7 +23,7 @@
 #include "environments/streamer/StreamerGame2Arrow.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using DressingArt::AddBox;
 using engine::Node;

@@ -12,7 +12,7 @@
 #include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "framework/config/GameConfig.h"
-#include "levelflow/PopupSpawner.h"
+#include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
 using EnvironmentKit::AddSprite;

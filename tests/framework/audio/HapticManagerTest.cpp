@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/HapticButton.h"
+#include "levelflow/buttons/HapticButton.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

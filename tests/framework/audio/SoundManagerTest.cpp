@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/prefs/PlayerPrefManager.h"
-#include "levelflow/AudioShutter.h"
+#include "levelflow/helpers/AudioShutter.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

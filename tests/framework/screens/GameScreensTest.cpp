@@ -13,7 +13,7 @@
 #include "framework/screens/Screen_Revive.h"
 #include "framework/screens/Screen_Settings.h"
 #include "framework/screens/Screen_Start.h"
-#include "levelflow/LevelManager.h"
+#include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/GameCtrl.h"
