@@ -32,6 +32,7 @@
 #include "stages/selection/StageDogSelection.h"
 
 using engine::Node;
+using EnvironmentKit::Place;
 
 namespace DogContent {
 
@@ -66,12 +67,6 @@ std::string SkinSprite(int dog) {
     if (config && dog < static_cast<int>(config->Assets.DogSkins.size()) && !config->Assets.DogSkins[dog].empty())
         return config->Assets.DogSkins[static_cast<size_t>(dog)];
     return "DogSkin_" + std::to_string(dog);
-}
-
-Node* Grip(Node* parent, const char* name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
 }
 
 PopupController* AddBubble(Node* parent, const std::string& message, glm::vec3 at) {
@@ -113,8 +108,8 @@ void BuildShelterDog(Node* stageNode, StageDogSelection& stage, int index) {
     DressingArt::AddSprite(body, "Skin", SkinSprite(index), DogSize, DogOrder);
     item->_dog = dog;
     item->_dogWof = AddBark(dog);
-    item->_leftHandPos = Grip(dog, "Left Hand Pos", {-0.4f, 1.0f, -0.6f});
-    item->TutorialHandPos = Grip(root, "Tutorial Hand Pos", {0.4f, -0.3f, -0.6f});
+    item->_leftHandPos = Place(dog, "Left Hand Pos", {-0.4f, 1.0f, -0.6f});
+    item->TutorialHandPos = Place(root, "Tutorial Hand Pos", {0.4f, -0.3f, -0.6f});
     stage._dogSelectItems.emplace_back(item);
 }
 
@@ -149,7 +144,7 @@ Node* BuildDressingDog(Node* parent) {
         skin->SetActive(false);
         dressing->_dogs.emplace_back(skin);
     }
-    dressing->_leftHandPos = Grip(root, "Left Hand Pos", {-0.5f, 1.2f, -0.6f});
+    dressing->_leftHandPos = Place(root, "Left Hand Pos", {-0.5f, 1.2f, -0.6f});
     dressing->_dog = root;
     return root;
 }
@@ -173,8 +168,8 @@ Node* BuildPiece(int dog, const DogPieceSpec& spec, Node* page, glm::vec3 cell) 
     piece->_spriteRenderer = DressingArt::AddSprite(base, "Sprite", name, PieceSize, PieceOrder);
     Node* onHand = Node::Create("Pos On Hand", node);
     onHand->SetLocalEulerAngles({0, 0, -8});
-    piece->_rightHandPos = Grip(node, "RightHandPos", {0.4f, -0.4f, -0.3f});
-    piece->_leftHandPos = Grip(node, "LeftHandPos", {-0.6f, -0.8f, -0.3f});
+    piece->_rightHandPos = Place(node, "RightHandPos", {0.4f, -0.4f, -0.3f});
+    piece->_leftHandPos = Place(node, "LeftHandPos", {-0.6f, -0.8f, -0.3f});
     piece->SetPos();
     return node;
 }

@@ -4,6 +4,7 @@
 
 #include "content/dressing/DressingArt.h"
 #include "content/dressing/Wardrobes.h"
+#include "content/episodes/EnvironmentKit.h"
 #include "content/salon/MakeupContent.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -24,6 +25,7 @@
 using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::Node;
+using EnvironmentKit::Place;
 
 namespace Dolls {
 
@@ -42,12 +44,6 @@ void SizeDollArt() {
         DressingArt::SizeSprite("DollBG_" + n, DollSize * 1.1f);
         DressingArt::SizeSprite("DollHair_" + n, Wardrobes::PieceSize);
     }
-}
-
-Node* Grip(Node* parent, const char* name, glm::vec3 at) {
-    Node* n = Node::Create(name, parent);
-    n->SetLocalPosition(at);
-    return n;
 }
 
 Node* BuildCandidate(Node* stage, int index) {
@@ -80,8 +76,8 @@ Node* BuildCandidate(Node* stage, int index) {
     pullHand->GetNode()->SetActive(false);
     doll->_rollHandAnimator = handAnimator;
 
-    doll->HandSelectionPos = Grip(root, "Hand Selection Pos", {0.4f, 0.2f, -0.6f});
-    doll->TutorialHandPos = Grip(root, "Tutorial Hand Pos", {0.4f, -0.4f, -0.6f});
+    doll->HandSelectionPos = Place(root, "Hand Selection Pos", {0.4f, 0.2f, -0.6f});
+    doll->TutorialHandPos = Place(root, "Tutorial Hand Pos", {0.4f, -0.4f, -0.6f});
     for (int i = 0; i < 3; ++i) {
         auto* bubble = DressingArt::AddSprite(root, "Bubble" + std::to_string(i), "SpeechBubble", 1.8f, BubbleOrder,
                                               {i == 1 ? -1.6f : 1.6f, 1.6f + 0.9f * static_cast<float>(i), -0.3f});
@@ -90,8 +86,8 @@ Node* BuildCandidate(Node* stage, int index) {
         doll->_popupControllers.emplace_back(popup);
     }
     auto* carrier = root->AddComponent<DollMoveToEnvironment>();
-    carrier->_leftHandPos = Grip(root, "Left Hand Pos", {-0.3f, 2.3f, -0.6f});
-    carrier->_leftHandPosDog = Grip(root, "Left Hand Pos Dog", {0.6f, 2.3f, -0.6f});
+    carrier->_leftHandPos = Place(root, "Left Hand Pos", {-0.3f, 2.3f, -0.6f});
+    carrier->_leftHandPosDog = Place(root, "Left Hand Pos Dog", {0.6f, 2.3f, -0.6f});
     carrier->_doll = root;
     return root;
 }
@@ -129,8 +125,8 @@ Node* BuildDressingDoll(Node* parent) {
     doll->_sortingGroup = group;
     doll->_makeupTargets = MakeupContent::AddFaceTargets(root);
     auto* carrier = root->AddComponent<DollMoveToEnvironment>();
-    carrier->_leftHandPos = Grip(root, "Left Hand Pos", {-0.3f, 2.3f, -0.6f});
-    carrier->_leftHandPosDog = Grip(root, "Left Hand Pos Dog", {0.6f, 2.3f, -0.6f});
+    carrier->_leftHandPos = Place(root, "Left Hand Pos", {-0.3f, 2.3f, -0.6f});
+    carrier->_leftHandPosDog = Place(root, "Left Hand Pos Dog", {0.6f, 2.3f, -0.6f});
     carrier->_doll = root;
     return root;
 }

@@ -32,13 +32,13 @@ engine::VirtualCamera* AddCamera(Node* root, const std::string& name) {
     return cam;
 }
 
-Node* Place(Node* root, const std::string& name, glm::vec3 position) {
-    Node* node = Node::Create(name, root);
-    node->SetLocalPosition(position);
+}  // namespace
+
+Node* Place(Node* parent, const std::string& name, glm::vec3 localPosition) {
+    Node* node = Node::Create(name, parent);
+    node->SetLocalPosition(localPosition);
     return node;
 }
-
-}  // namespace
 
 engine::SpriteRenderer* AddSprite(Node* parent, const std::string& name, const std::string& sprite, float size,
                                   int order, glm::vec3 position) {

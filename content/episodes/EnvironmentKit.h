@@ -45,6 +45,9 @@ struct Prop {
     float Size = 1.2f;
 };
 
+// A bare node at a local position under `parent`: an anchor, a hand position, a holder for art.
+engine::Node* Place(engine::Node* parent, const std::string& name, glm::vec3 localPosition);
+
 // The root's places: "Doll Target Pos" and "Camera Target Pos" (children of root), and the focus and
 // movement cameras "VCam" and "VCam Movement", both off.
 void AddPlaces(EnvironmentBase& environment, glm::vec3 dollPos, glm::vec3 cameraPos = glm::vec3(0));

@@ -7,9 +7,7 @@ namespace LateEpisodeKit {
 
 engine::ParticleSystem* AddParticles(engine::Node* parent, const std::string& name, const std::string& sprite,
                                      glm::vec3 position, int count) {
-    engine::Node* node = engine::Node::Create(name, parent);
-    node->SetLocalPosition(position);
-    auto* particles = node->AddComponent<engine::ParticleSystem>();
+    auto* particles = EnvironmentKit::Place(parent, name, position)->AddComponent<engine::ParticleSystem>();
     particles->playOnAwake = false;
     particles->bursts.push_back({0, count});
     particles->startSpeed = 2;
@@ -21,8 +19,7 @@ engine::ParticleSystem* AddParticles(engine::Node* parent, const std::string& na
 }
 
 engine::Node* AddPose(engine::Node* parent, const std::string& name, glm::vec3 position, glm::vec3 euler) {
-    engine::Node* node = engine::Node::Create(name, parent);
-    node->SetLocalPosition(position);
+    engine::Node* node = EnvironmentKit::Place(parent, name, position);
     node->SetLocalEulerAngles(euler);
     return node;
 }

@@ -16,6 +16,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
+using EnvironmentKit::Place;
 
 namespace HomeContent {
 
@@ -41,12 +42,6 @@ struct Table {
     glm::vec3 NextButton{0, -7.4f, -1};
 };
 const Table Home;
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
-}
 
 DogWof* AddTexts(Node* parent, const std::string& name, const std::string& sprite) {
     Node* node = Place(parent, name, {0, 0, -0.3f});

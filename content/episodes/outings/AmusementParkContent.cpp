@@ -29,6 +29,7 @@ using DressingArt::AddBox;
 using engine::Node;
 using EnvironmentKit::AddSprite;
 using EnvironmentKit::Bubble;
+using EnvironmentKit::Place;
 using EnvironmentKit::PropOrder;
 
 namespace AmusementParkContent {
@@ -92,12 +93,6 @@ struct Table {
                                             {{"再来一张！"}}};
 };
 const Table Park;
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
-}
 
 // Over the ducks and the prize bear, under the hint hands.
 engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text) {

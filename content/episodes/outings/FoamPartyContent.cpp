@@ -16,6 +16,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
+using EnvironmentKit::Place;
 
 namespace FoamPartyContent {
 
@@ -48,12 +49,6 @@ struct Table {
     glm::vec3 NextButton{3.5f, -7.4f, -1};
 };
 const Table Party;
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
-}
 
 engine::ParticleSystem* AddEffect(Node* parent, const std::string& name, const std::string& sprite, glm::vec3 at,
                                   float rate, bool playOnAwake) {

@@ -25,6 +25,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
+using EnvironmentKit::Place;
 
 namespace PromContent {
 
@@ -58,12 +59,6 @@ struct Table {
     glm::vec3 NextButton{3.5f, -7.4f, -1};
 };
 const Table Prom;
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
-}
 
 template <class Tap>
 Tap* MakeTappable(Node* figure, glm::vec3 size) {

@@ -8,6 +8,7 @@
 #include "levelflow/helpers/PopupController.h"
 
 using engine::Node;
+using EnvironmentKit::Place;
 
 namespace SummerContent {
 
@@ -36,12 +37,6 @@ PopupController* AddBubble(Node* parent, const std::string& name, const std::str
     popup->_message = text;
     look->GetNode()->SetActive(false);
     return popup;
-}
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 position) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(position);
-    return node;
 }
 
 Node* Build(Node* parent) {

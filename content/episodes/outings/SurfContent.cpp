@@ -26,6 +26,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
+using EnvironmentKit::Place;
 
 namespace SurfContent {
 
@@ -57,12 +58,6 @@ struct SurfingTable {
     glm::vec3 NextButton{0, -7.4f, -1};
 };
 const SurfingTable Surfing;
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
-}
 
 // The boy: the walker's look carries his plain figure, the dressed body, his hair and one outfit object
 // per piece of the boy's wardrobe; the walker's node takes the taps.

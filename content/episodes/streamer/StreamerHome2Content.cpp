@@ -29,6 +29,7 @@ using DressingArt::AddBox;
 using engine::Node;
 using EnvironmentKit::AddSprite;
 using EnvironmentKit::Bubble;
+using EnvironmentKit::Place;
 
 namespace StreamerHome2Content {
 
@@ -66,12 +67,6 @@ constexpr int LabelOrder = ViewOrder + 3;
 engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text,
                        int order = LabelOrder) {
     return DressingArt::AddLabel(parent, name, text, order, at);
-}
-
-Node* Place(Node* parent, const std::string& name, glm::vec3 at) {
-    Node* node = Node::Create(name, parent);
-    node->SetLocalPosition(at);
-    return node;
 }
 
 template <class Button>

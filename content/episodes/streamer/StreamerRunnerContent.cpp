@@ -1,6 +1,7 @@
 #include "content/episodes/streamer/StreamerRunnerContent.h"
 
 #include "content/dressing/DressingArt.h"
+#include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -137,14 +138,9 @@ StreamerChatFeed* AddChatFeed(Node* parent) {
     Node* root = Node::Create("Streamer Chat Feed", parent);
     auto* feed = root->AddComponent<StreamerChatFeed>();
     feed->_chatMessage = ChatMessageTemplate;
-    auto place = [root](const std::string& name, glm::vec3 at) {
-        Node* node = Node::Create(name, root);
-        node->SetLocalPosition(at);
-        return node;
-    };
-    feed->_messageSpawnPos = place("Message Spawn Pos", ChatSpawnPos);
-    feed->_messageDeletePos = place("Message Delete Pos", ChatDeletePos);
-    feed->_nextMessagePos = place("Next Message Pos", ChatNextPos);
+    feed->_messageSpawnPos = EnvironmentKit::Place(root, "Message Spawn Pos", ChatSpawnPos);
+    feed->_messageDeletePos = EnvironmentKit::Place(root, "Message Delete Pos", ChatDeletePos);
+    feed->_nextMessagePos = EnvironmentKit::Place(root, "Next Message Pos", ChatNextPos);
     return feed;
 }
 
