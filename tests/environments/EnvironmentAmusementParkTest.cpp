@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "content/episodes/outings/AmusementParkContent.h"
+#include "content/episodes/outdoors/AmusementParkContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

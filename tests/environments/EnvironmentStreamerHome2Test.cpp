@@ -7,7 +7,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/autoplay/episodes/AutoplayArrows.h"
+#include "content/autoplay/minigames/AutoplayArrows.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/episodes/outings/IceCreamContent.h"
+#include "content/episodes/town/IceCreamContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "environments/MultipleTapTutorial.h"

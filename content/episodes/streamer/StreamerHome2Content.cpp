@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/autoplay/AutoplayEnvironment.h"
-#include "content/autoplay/episodes/AutoplayArrows.h"
+#include "content/autoplay/minigames/AutoplayArrows.h"
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "content/scenes/PhoneContent.h"

@@ -1,7 +1,7 @@
 #include "content/episodes/streamer/StreamerHomeContent.h"
 
 #include "content/autoplay/AutoplayEnvironment.h"
-#include "content/autoplay/episodes/AutoplayStreamer.h"
+#include "content/autoplay/minigames/AutoplayStreamer.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/streamer/StreamerRunnerContent.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "content/autoplay/episodes/AutoplayStreamer.h"
+#include "content/autoplay/minigames/AutoplayStreamer.h"
 
 #include <limits>
 

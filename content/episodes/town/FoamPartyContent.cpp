@@ -1,10 +1,10 @@
-#include "content/episodes/outings/FoamPartyContent.h"
+#include "content/episodes/town/FoamPartyContent.h"
 
 #include <algorithm>
 
 #include "content/autoplay/episodes/AutoplayFoamParty.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "content/episodes/outings/PromContent.h"
+#include "content/episodes/town/PromContent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"

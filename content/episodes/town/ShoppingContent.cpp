@@ -1,4 +1,4 @@
-#include "content/episodes/outings/ShoppingContent.h"
+#include "content/episodes/town/ShoppingContent.h"
 
 #include "content/autoplay/episodes/AutoplayShopping.h"
 #include "content/episodes/EnvironmentKit.h"

@@ -1,4 +1,4 @@
-#include "content/episodes/outings/ParkContent.h"
+#include "content/episodes/outdoors/ParkContent.h"
 
 #include "content/autoplay/episodes/AutoplayOutings.h"
 #include "content/episodes/EnvironmentKit.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "content/episodes/PhotoContent.h"
-#include "content/episodes/outings/ParkContent.h"
-#include "content/episodes/outings/SkiingContent.h"
+#include "content/episodes/outdoors/ParkContent.h"
+#include "content/episodes/outdoors/SkiingContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Prefs.h"

@@ -1,4 +1,4 @@
-#include "content/episodes/outings/PromContent.h"
+#include "content/episodes/town/PromContent.h"
 
 #include <algorithm>
 

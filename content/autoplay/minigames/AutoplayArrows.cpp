@@ -1,4 +1,4 @@
-#include "content/autoplay/episodes/AutoplayArrows.h"
+#include "content/autoplay/minigames/AutoplayArrows.h"
 
 #include <algorithm>
 #include <cmath>

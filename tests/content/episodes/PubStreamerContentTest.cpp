@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/episodes/EnvironmentContent.h"
-#include "content/episodes/outings/PubContent.h"
 #include "content/episodes/streamer/StreamerHomeContent.h"
+#include "content/episodes/town/PubContent.h"
 #include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 

@@ -1,4 +1,4 @@
-#include "content/episodes/outings/SkiingContent.h"
+#include "content/episodes/outdoors/SkiingContent.h"
 
 #include "content/autoplay/episodes/AutoplayOutings.h"
 #include "content/episodes/EnvironmentKit.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/episodes/outings/FoamPartyContent.h"
-#include "content/episodes/outings/KissContent.h"
+#include "content/episodes/town/FoamPartyContent.h"
+#include "content/episodes/town/KissContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"

@@ -1,4 +1,4 @@
-#include "content/autoplay/episodes/AutoplayDucks.h"
+#include "content/autoplay/minigames/AutoplayDucks.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "content/episodes/outings/PubContent.h"
+#include "content/episodes/town/PubContent.h"
 
 #include <algorithm>
 

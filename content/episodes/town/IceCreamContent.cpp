@@ -1,4 +1,4 @@
-#include "content/episodes/outings/IceCreamContent.h"
+#include "content/episodes/town/IceCreamContent.h"
 
 #include <memory>
 

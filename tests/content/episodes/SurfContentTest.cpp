@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/episodes/outings/SurfContent.h"
+#include "content/episodes/outdoors/SurfContent.h"
 #include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 

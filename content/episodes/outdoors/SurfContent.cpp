@@ -1,4 +1,4 @@
-#include "content/episodes/outings/SurfContent.h"
+#include "content/episodes/outdoors/SurfContent.h"
 
 #include "content/autoplay/episodes/AutoplaySurf.h"
 #include "content/dressing/BoyDressingContent.h"

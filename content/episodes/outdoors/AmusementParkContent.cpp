@@ -1,7 +1,7 @@
-#include "content/episodes/outings/AmusementParkContent.h"
+#include "content/episodes/outdoors/AmusementParkContent.h"
 
 #include "content/autoplay/AutoplayEnvironment.h"
-#include "content/autoplay/episodes/AutoplayDucks.h"
+#include "content/autoplay/minigames/AutoplayDucks.h"
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/SplineFollower.h"

@@ -1,4 +1,4 @@
-#include "content/episodes/outings/SummerContent.h"
+#include "content/episodes/outdoors/SummerContent.h"
 
 #include "content/autoplay/episodes/AutoplayOutings.h"
 #include "content/episodes/EnvironmentKit.h"

@@ -1,4 +1,4 @@
-#include "content/episodes/outings/KissContent.h"
+#include "content/episodes/town/KissContent.h"
 
 #include "content/autoplay/episodes/AutoplayKiss.h"
 #include "content/episodes/EnvironmentKit.h"
