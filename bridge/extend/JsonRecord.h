@@ -16,6 +16,7 @@
 
 #include "bridge/BridgeText.h"
 #include "bridge/extend/FieldWalk.h"
+#include "engine/platform/Json.h"
 
 namespace Zeph {
 
@@ -42,7 +43,8 @@ public:
     template <class T>
     void Read(const Json& value, const std::string& at, T& out) {
         if constexpr (std::is_same_v<T, LooseText>) {
-            if (!value.is_null()) out.text = value.is_string() ? value.template get<std::string>() : value.dump();
+            if (!value.is_null())
+                out.text = value.is_string() ? value.template get<std::string>() : engine::Json::Dump(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (value.is_string()) out = value.template get<std::string>();
         } else if constexpr (std::is_same_v<T, std::int32_t>) {

@@ -38,12 +38,13 @@ public:
     static std::string FormatDateTime(DateTime value);
     static bool ParseDateTime(const std::string& text, DateTime& value);
 
-    // Records as JSON (T needs nlohmann to_json/from_json). A blank or unreadable text gives a new T.
+    // Records as JSON (T needs nlohmann to_json/from_json). A blank or unreadable text gives a new T;
+    // a text member that is not UTF-8 is saved with replacement characters.
     template <class T>
     static T LoadData(const std::string& key);
     template <class T>
     static void SaveData(const std::string& key, const T& data) {
-        engine::Prefs::SetString(key, nlohmann::json(data).dump());
+        engine::Prefs::SetString(key, engine::Json::Dump(nlohmann::json(data)));
     }
 
     // Keys

@@ -59,7 +59,7 @@ void HongbaoData::Save() const {
     j["hongbaoAmount"] = Money::ToYuan(hongbaoAmount);
     j["gotNewUserHongbao"] = gotNewUserHongbao;
     j["_USER_HONGBAO"] = Money::ToYuan(_USER_HONGBAO);
-    GameData::SetString(SAVE_KEY, j.dump());  // the store writes it to disk at once
+    GameData::SetString(SAVE_KEY, engine::Json::Dump(j));  // the store writes it to disk at once
 }
 
 void HongbaoData::ResetForTests() { Instance().reset(); }

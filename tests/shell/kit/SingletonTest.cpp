@@ -62,6 +62,8 @@ TEST_F(SingletonTest, PreferenceHelpers) {
 
     Kesh::GameData::SaveData("record", Record{5, "a"});
     EXPECT_EQ(Kesh::GameData::LoadData<Record>("record").coins, 5);
+    Kesh::GameData::SaveData("record", Record{6, "a\xff"});  // not UTF-8: saved, not thrown
+    EXPECT_EQ(Kesh::GameData::LoadData<Record>("record").coins, 6);
     for (const char* stored : {"{broken", R"({"coins":"many"})", "   "}) {
         engine::Prefs::SetString("record", stored);
         EXPECT_EQ(Kesh::GameData::LoadData<Record>("record").coins, 0) << stored;  // a fresh record
