@@ -6,9 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"
@@ -20,7 +17,6 @@
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
 
-using engine::Input;
 using engine::Node;
 
 namespace {
@@ -28,20 +24,6 @@ namespace {
 std::map<eEnvironments, AutoplayEnvironment::Factory>& Registry() {
     static std::map<eEnvironments, AutoplayEnvironment::Factory> registry;
     return registry;
-}
-
-const char* DirectionName(AutoplaySwipe direction) {
-    switch (direction) {
-        case AutoplaySwipe::Left:
-            return "left";
-        case AutoplaySwipe::Right:
-            return "right";
-        case AutoplaySwipe::Up:
-            return "up";
-        case AutoplaySwipe::Down:
-            return "down";
-    }
-    return "?";
 }
 
 }  // namespace
@@ -52,19 +34,8 @@ void AutoplayEnvironment::Register(eEnvironments environment, Factory factory) {
 
 void AutoplayEnvironment::Say(const std::string& line) { engine::Log::Info("autoplay: " + line); }
 
-glm::vec2 AutoplayEnvironment::ScreenPointOf(const Node& node) {
-    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
-        auto r = rect->ScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    auto* cam = engine::Camera::Main();
-    if (!cam) return {0, 0};
-    glm::vec3 s = cam->WorldToScreenPoint(node.Position());
-    return {s.x, s.y};
-}
-
 void AutoplayEnvironment::Reset() {
-    steps.clear();
+    plan.Clear();
     episode.reset();
     current.Reset();
     reported.clear();
@@ -79,7 +50,7 @@ bool AutoplayEnvironment::Tick(double now) {
         level && level->ActiveEnvironmentType == eEnvironments::HomeDepression && level->HomeStageIndex() >= 2;
     if (!environment || (level->ActiveStage != eStages::Environment && !secondVisit) || level->IsLevelCompleted()) {
         if (current) Reset();
-        if (!steps.empty()) steps.clear();
+        plan.Clear();
         return false;
     }
     if (current.Get() != environment) {
@@ -89,10 +60,8 @@ bool AutoplayEnvironment::Tick(double now) {
         if (auto it = Registry().find(level->ActiveEnvironmentType); it != Registry().end() && it->second)
             episode = it->second();
     }
-    if (!steps.empty()) {  // a gesture in progress: one step per frame
-        auto step = std::move(steps.front());
-        steps.pop_front();
-        step();
+    if (!plan.Empty()) {  // a gesture in progress: one step per frame
+        plan.Advance();
         return true;
     }
     if (ReportBubbles(*environment)) lastActivity = now;
@@ -204,62 +173,26 @@ void AutoplayEnvironment::Tap(Node* node) {
             counted = true;
         }
     if (!counted) taps.emplace_back(node, 1);
-    glm::vec2 at = ScreenPointOf(*node);
-    Input::InjectPointerMove(at);
-    Input::InjectPointerDown(at);
-    steps.push_back([at] { Input::InjectPointerUp(at); });
+    Play(moves::TapProp(*node));
 }
 
 void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames, int holdFrames) {
     if (!node) return;
     Say("drag " + node->Name());
-    glm::vec2 from = ScreenPointOf(*node);
-    Input::InjectPointerMove(from);
-    Input::InjectPointerDown(from);
-    frames = std::max(frames, 1);
-    for (int i = 1; i <= frames; ++i) {
-        glm::vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
-        steps.push_back([at] { Input::InjectPointerMove(at); });
-    }
-    for (int i = 0; i < holdFrames; ++i) steps.push_back([] {});
-    steps.push_back([to] { Input::InjectPointerUp(to); });
+    Play(moves::DragProp(*node, to, frames, holdFrames));
 }
 
 void AutoplayEnvironment::Press(const std::string& what) {
     Say(what);
-    glm::vec2 centre{engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f};
-    Input::InjectPointerMove(centre);
-    Input::InjectPointerDown(centre);
-    steps.push_back([centre] { Input::InjectPointerUp(centre); });
+    Play(moves::TapCentre());
 }
 
-void AutoplayEnvironment::Swipe(AutoplaySwipe direction, int frames) {
-    Say(std::string("swipe ") + DirectionName(direction));
-    glm::vec2 centre{engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f};
-    float reach = engine::Camera::ScreenWidth / 3.0f;
-    glm::vec2 delta{0};
-    switch (direction) {
-        case AutoplaySwipe::Left:
-            delta = {-reach, 0};
-            break;
-        case AutoplaySwipe::Right:
-            delta = {reach, 0};
-            break;
-        case AutoplaySwipe::Up:  // screen y grows upwards
-            delta = {0, reach};
-            break;
-        case AutoplaySwipe::Down:
-            delta = {0, -reach};
-            break;
-    }
-    glm::vec2 from = centre - delta / 2.0f;
-    Input::InjectPointerMove(from);
-    Input::InjectPointerDown(from);
-    frames = std::max(frames, 1);
-    for (int i = 1; i <= frames; ++i) {
-        glm::vec2 at = from + delta * (static_cast<float>(i) / static_cast<float>(frames));
-        steps.push_back([at] { Input::InjectPointerMove(at); });
-    }
-    glm::vec2 end = from + delta;
-    steps.push_back([end] { Input::InjectPointerUp(end); });
+void AutoplayEnvironment::Swipe(moves::SwipeDirection direction, int frames) {
+    Say(std::string("swipe ") + moves::NameOf(direction));
+    Play(moves::SwipeScreen(direction, frames));
+}
+
+void AutoplayEnvironment::Play(moves::Gesture gesture) {
+    gesture.Advance();
+    plan.Then(std::move(gesture));
 }

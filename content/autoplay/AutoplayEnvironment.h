@@ -1,5 +1,5 @@
 #pragma once
-// The scripted player's moves in an environment. Every move goes through the input layer and prints
+// The scripted player's moves in an environment, planned from content/moves. Every move prints
 // one line: "autoplay: tap <node name>", "autoplay: drag <node name>", "autoplay: swipe <direction>";
 // each speech bubble it sees open prints "autoplay: bubble <node name>".
 //
@@ -11,13 +11,14 @@
 //   AutoplayEnvironment::Register(eEnvironments::Pub, [] { return std::make_unique<AutoplayPub>(); });
 //
 // An episode's Tick runs first each step; returning false lets the generic moves try.
-#include <deque>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/moves/EnvironmentMoves.h"
+#include "content/moves/Gesture.h"
 #include "engine/core/Handle.h"
 #include "framework/config/GameEnums.h"
 
@@ -27,8 +28,6 @@ class Node;
 class EnvironmentBase;
 class PopupController;
 class AutoplayEnvironment;
-
-enum class AutoplaySwipe { Left, Right, Up, Down };
 
 // One episode's own moves; made fresh for each level of its environment.
 class AutoplayEpisode {
@@ -54,24 +53,23 @@ public:
     bool TakeProgress();  // a move or a new bubble since the last call
     void Reset();
 
-    // Moves, for the episodes' own Tick; each prints its line and takes the next frames' input.
+    // Moves, for the episodes' own Tick; each prints its line, makes its first step now and takes the
+    // next frames' input (see content/moves/EnvironmentMoves.h).
     void Tap(engine::Node* node);
-    // Presses on `node`, moves to toScreen over `frames` frames, keeps holding there `holdFrames` more
-    // frames (a joystick held over), then releases.
-    void Drag(engine::Node* node, glm::vec2 toScreen, int frames = 12, int holdFrames = 0);
-    void Swipe(AutoplaySwipe direction, int frames = 8);
-    void Press(const std::string& what);            // a press at the screen's centre, released next frame
-    bool IsBusy() const { return !steps.empty(); }  // a gesture is still being played
+    void Drag(engine::Node* node, glm::vec2 toScreen, int frames = moves::PropDragFrames, int holdFrames = 0);
+    void Swipe(moves::SwipeDirection direction, int frames = moves::SwipeFrames);
+    void Press(const std::string& what);           // a tap at the screen's centre
+    bool IsBusy() const { return !plan.Empty(); }  // a gesture is still being played
 
-    static glm::vec2 ScreenPointOf(const engine::Node& node);  // a UI node's rectangle centre, else its world position
-    static void Say(const std::string& line);                  // prints "autoplay: <line>": an episode's own report
+    static void Say(const std::string& line);  // prints "autoplay: <line>": an episode's own report
 
 private:
     bool GenericStep(EnvironmentBase& environment);
     bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
     int TapsOf(const engine::Node* node) const;
+    void Play(moves::Gesture gesture);  // its first step now, the rest one a frame after what is planned
 
-    std::deque<std::function<void()>> steps;  // one input step per frame
+    moves::Gesture plan;
     std::unique_ptr<AutoplayEpisode> episode;
     engine::Handle<EnvironmentBase> current;
     std::vector<engine::Handle<PopupController>> reported;

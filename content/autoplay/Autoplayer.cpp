@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "content/autoplay/AutoplayDressing.h"
+#include "content/moves/Finger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/managers/GameManagerBase.h"
@@ -37,18 +37,6 @@ Node* FindUnder(Node* root, const std::string& name) {
     for (const auto& child : root->Children())
         if (Node* found = FindUnder(child.get(), name)) return found;
     return nullptr;
-}
-
-glm::vec2 ScreenPointOf(const Node& node) {
-    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
-        auto r = rect->ScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    if (auto* cam = engine::Camera::Main()) {
-        glm::vec3 s = cam->WorldToScreenPoint(node.Position());
-        return {s.x, s.y};
-    }
-    return {0, 0};
 }
 
 void Say(const std::string& line) { Log::Info("autoplay: " + line); }
@@ -93,7 +81,7 @@ double Autoplayer::Now() { return engine::Time::unscaledTime; }
 void Autoplayer::Tick() {
     if (finished) return;
     if (releasePending) {  // the second half of a tap, one frame after the press
-        engine::Input::InjectPointerUp(engine::Input::PointerPosition());
+        moves::Release();
         releasePending = false;
     }
     if (keyPending) {
@@ -236,9 +224,7 @@ bool Autoplayer::PlayCalendar() {
 }
 
 void Autoplayer::TapNode(const Node& node) {
-    glm::vec2 at = ScreenPointOf(node);
-    engine::Input::InjectPointerMove(at);
-    engine::Input::InjectPointerDown(at);
+    moves::Press(moves::TouchPointOf(node));
     releasePending = true;
 }
 

@@ -6,24 +6,16 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DogClothPiece.h"
 
 namespace moves {
 
-glm::vec2 DogScreenOf(const engine::Node& node) {
-    auto* camera = engine::Camera::Main();
-    if (!camera) return {0, 0};
-    glm::vec3 s = camera->WorldToScreenPoint(node.Position());
-    return {s.x, s.y};
-}
-
-Gesture TapDogNode(const engine::Node& node) { return Tap(DogScreenOf(node)); }
+Gesture TapDogNode(const engine::Node& node) { return Tap(PositionOnScreen(node)); }
 
 Gesture PressAndHold(DogClothPiece& piece, FingerAt finger, double within) {
     engine::Handle<DogClothPiece> handle(&piece);
-    *finger = DogScreenOf(*piece.GetNode());
+    *finger = PositionOnScreen(*piece.GetNode());
     Gesture g;
     g.Then([finger] {
         Press(*finger);
@@ -41,7 +33,7 @@ Gesture DragOntoDog(DogClothPiece& piece, FingerAt finger, std::shared_ptr<doubl
             ReleaseAt(*finger);
             return true;
         }
-        glm::vec2 target = DogScreenOf(*handle->TargetPos()->GetNode());
+        glm::vec2 target = PositionOnScreen(*handle->TargetPos()->GetNode());
         ++frames;
         if (frames <= DogDragFrames)
             *finger += (target - *finger) / static_cast<float>(DogDragFrames - frames + 1);

@@ -21,7 +21,6 @@ constexpr int DogDragFrames = 20;     // finger frames from the piece to its tar
 constexpr int DogFollowFrames = 30;   // then over the target, re-aimed each frame
 constexpr double DogHoldTimeout = 3;  // game seconds to wait for the hand to hold a piece
 
-glm::vec2 DogScreenOf(const engine::Node& node);  // its position through the main camera
 Gesture TapDogNode(const engine::Node& node);
 Gesture PressAndHold(DogClothPiece& piece, FingerAt finger, double within = DogHoldTimeout);
 // Onto the target, then let go; `releasedAt`, when given, takes the unscaled time of the release.

@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Input;
 
@@ -29,6 +30,23 @@ glm::vec2 ScreenOf(const engine::Node& node) {
     glm::vec3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
 }
+
+glm::vec2 PositionOnScreen(const engine::Node& node) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {0, 0};
+    glm::vec3 s = camera->WorldToScreenPoint(node.Position());
+    return {s.x, s.y};
+}
+
+glm::vec2 TouchPointOf(const engine::Node& node) {
+    if (auto* rect = node.GetComponent<engine::RectTransform>()) {
+        auto r = rect->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    return PositionOnScreen(node);
+}
+
+glm::vec2 DesignCentre() { return {engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f}; }
 
 glm::vec2 ScreenCentre() { return {engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f}; }
 

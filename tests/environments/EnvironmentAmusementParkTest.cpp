@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/episodes/outdoors/AmusementParkContent.h"
+#include "content/moves/EnvironmentMoves.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,6 +30,7 @@
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
 #include "tests/environments/EpisodePlay.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
@@ -102,7 +104,7 @@ protected:
     }
     void SwipeBy(float dx) {
         glm::vec2 from{700, 960};
-        p.h.Drag(from, from + glm::vec2(dx, 0), 0.2);
+        PlayMove(p.h, moves::DragPoint(from, from + glm::vec2(dx, 0)));
         p.h.Frames(2);
     }
     // Board changes are idle again (its bubbles have closed).

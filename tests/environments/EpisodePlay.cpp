@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/moves/EnvironmentMoves.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "framework/config/GameConfig.h"
@@ -12,6 +13,7 @@
 #include "levelflow/level/LevelManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DressingDog.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
@@ -69,7 +71,7 @@ Node* EpisodePlay::Deep(const std::string& name) const {
     return environment ? environment->GetNode()->FindDeep(name) : nullptr;
 }
 
-void EpisodePlay::TapNode(const Node& node) { h.TapAt(h.ScreenPointOf(node)); }
+void EpisodePlay::TapNode(const Node& node) { PlayMove(h, moves::TapProp(node)); }
 
 bool EpisodePlay::NextButtonOpen() const {
     EnvironmentBase* environment = Environment();

@@ -32,7 +32,7 @@ public:
     engine::Node* Deep(const std::string& name) const;  // below the environment, active or not
 
     // Touch
-    void TapNode(const engine::Node& node);  // where a finger would land on it
+    void TapNode(const engine::Node& node);  // the scripted player's tap on a prop
     bool NextButtonOpen() const;             // the environment's next button takes taps
 
     // The ending: taps the next button once it is open and waits for the completed screen. The marks

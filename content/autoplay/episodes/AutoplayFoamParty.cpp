@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/moves/Finger.h"
 #include "engine/core/Node.h"
 #include "environments/foamparty/EnvironmentFoamParty.h"
 #include "environments/prom/PromSpeedController.h"
@@ -29,7 +30,7 @@ bool AutoplayFoamParty::Tick(AutoplayEnvironment& player, EnvironmentBase& envir
     }
     if (player.IsBusy() || drags >= MaxDrags) return true;
     ++drags;
-    glm::vec2 from = AutoplayEnvironment::ScreenPointOf(*knob);
+    glm::vec2 from = moves::TouchPointOf(*knob);
     player.Drag(knob, from + glm::vec2(drags % 2 ? DragPixels : -DragPixels, 0), 20);
     return true;
 }

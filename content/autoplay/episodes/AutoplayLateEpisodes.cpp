@@ -44,7 +44,7 @@ bool AutoplayLateEpisodes::Tick(AutoplayEnvironment& player, EnvironmentBase& en
         if (button && button->IsOpen()) return false;  // the generic moves tap it
     }
     if (auto* home = dynamic_cast<EnvironmentHome2*>(&environment); home && home->IsWaitingForSwipe()) {
-        if (!player.IsBusy()) player.Swipe(AutoplaySwipe::Down);
+        if (!player.IsBusy()) player.Swipe(moves::SwipeDirection::Down);
         return true;
     }
     for (auto* prop : environment.GetNode()->GetComponentsInChildren<TapInteraction>(false))

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/moves/Finger.h"
 #include "engine/core/Node.h"
 #include "environments/prom/EnvironmentProm.h"
 #include "environments/prom/PromSpeedController.h"
@@ -17,7 +18,7 @@ bool AutoplayProm::Tick(AutoplayEnvironment& player, EnvironmentBase& environmen
     if (!controller || !prom->IsJackActive || !knob->ActiveInHierarchy() || controller->_isMouseDown) return false;
     if (player.IsBusy() || drags >= 3) return true;
     ++drags;
-    glm::vec2 from = AutoplayEnvironment::ScreenPointOf(*knob);
+    glm::vec2 from = moves::TouchPointOf(*knob);
     player.Drag(knob, from + glm::vec2(drags % 2 ? 160.0f : -160.0f, 0), 20);
     return true;
 }

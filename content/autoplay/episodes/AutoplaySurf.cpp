@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/moves/Finger.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -69,7 +70,7 @@ bool AutoplaySurf::TickSurfing(AutoplayEnvironment& player, EnvironmentBase& env
     engine::Joystick* stick = hud ? hud->Joystick() : nullptr;
     if (!surfing->_isJoystickActive || !stick || !stick->GetNode()->ActiveInHierarchy()) return false;
     engine::Node* node = stick->GetNode();
-    glm::vec2 centre = AutoplayEnvironment::ScreenPointOf(*node);
+    glm::vec2 centre = moves::TouchPointOf(*node);
     float radius = 0;
     if (auto* rect = engine::RectTransform::Of(node)) radius = rect->ScreenRect().width / 2;
     player.Drag(node, centre + glm::vec2(radius, 0), 4, HoldFrames);

@@ -5,17 +5,16 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "content/moves/Finger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Input.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/streamer/EnvironmentStreamerHome2.h"
 #include "environments/streamer/StreamerGame2.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
 
-using engine::Input;
 using engine::Node;
 
 namespace {
@@ -80,16 +79,15 @@ float AutoplayArrows::NearestObstacle(const StreamerGame2& game, float seconds) 
 
 void AutoplayArrows::Press(Node* at, const char* what) {
     engine::Log::Info(std::string("autoplay: tap ") + what);
-    glm::vec2 point = AutoplayEnvironment::ScreenPointOf(*at);
-    Input::InjectPointerMove(point);
-    Input::InjectPointerDown(point);
+    glm::vec2 point = moves::TouchPointOf(*at);
+    moves::Press(point);
     releasePending = true;
     framesSinceShot = 0;
 }
 
 void AutoplayArrows::Frame() {
     if (releasePending) {
-        Input::InjectPointerUp(Input::PointerPosition());
+        moves::Release();
         releasePending = false;
         return;
     }

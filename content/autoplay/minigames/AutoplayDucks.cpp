@@ -45,7 +45,7 @@ bool AutoplayDucks::Tick(AutoplayEnvironment& player, EnvironmentBase& environme
     }
     if (auto* cutouts = ShownStage<AmusementParkCutoutStage>(*park))
         if (!cutouts->IsChanging() && !cutouts->IsCompleteOpened()) {
-            player.Swipe(AutoplaySwipe::Left);
+            player.Swipe(moves::SwipeDirection::Left);
             return true;
         }
     return false;

@@ -2,16 +2,15 @@
 
 #include <limits>
 
+#include "content/moves/Finger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Input.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/streamer/EnvironmentStreamerHome.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "framework/prefs/PlayerPrefManager.h"
 
-using engine::Input;
 using engine::Node;
 
 namespace {
@@ -38,15 +37,14 @@ AutoplayStreamer::~AutoplayStreamer() { engine::Engine::RemoveHook(hookId); }
 
 void AutoplayStreamer::Press(Node* at, const char* what) {
     engine::Log::Info(std::string("autoplay: tap ") + what);
-    glm::vec2 point = AutoplayEnvironment::ScreenPointOf(*at);
-    Input::InjectPointerMove(point);
-    Input::InjectPointerDown(point);
+    glm::vec2 point = moves::TouchPointOf(*at);
+    moves::Press(point);
     releasePending = true;
 }
 
 void AutoplayStreamer::Frame() {
     if (releasePending) {
-        Input::InjectPointerUp(Input::PointerPosition());
+        moves::Release();
         releasePending = false;
         return;
     }
