@@ -1,7 +1,9 @@
 #pragma once
 // The scripted player's hands in the makeup stage: it dismisses the unlock reveals, wipes the freckles
 // with the sponge, paints with the first page's brush until enough products are on, turns a page and
-// taps the stage's next button, all through the input layer with presses held where a fetch needs them.
+// taps the stage's next button, with the moves of content/moves, one step per decision.
+#include "content/moves/Gesture.h"
+
 class AutoplayMakeup final {
 public:
     static constexpr double StepInterval = 0.1;  // game seconds between two decisions
@@ -12,12 +14,10 @@ public:
     bool TakeProgress();  // true once after each step forward (a reveal, the freckles, a product, a turn)
 
 private:
-    enum class Hold { None, Tap, Swipe, Sponge, Brush };  // what the held press is for
-    void Press(float x, float y);
-    void MoveTo(float x, float y);
-    void Release();
+    void Play(moves::Gesture gesture, double now);  // its first step now, one a decision after
+    void LetGo();                                   // drops the gesture in play, lifting the finger
 
-    Hold hold = Hold::None;
+    moves::Gesture plan;
     double nextStep = 0;
     double holdSince = 0;
     int milestones = 0;  // what the stage has reached, as last seen

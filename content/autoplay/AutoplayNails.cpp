@@ -1,14 +1,14 @@
 #include "content/autoplay/AutoplayNails.h"
 
+#include "content/moves/DressingMoves.h"
+#include "content/moves/Finger.h"
+#include "content/moves/SalonMoves.h"
 #include "content/salon/NailSalonContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/hands/HandDraggableObject.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"
 #include "stages/nails/NailPiece.h"
@@ -20,20 +20,8 @@
 
 using engine::Node;
 
-namespace {
-
-glm::vec2 ScreenOf(const Node& node) {
-    auto* cam = engine::Camera::Main();
-    if (!cam) return {0, 0};
-    glm::vec3 s = cam->WorldToScreenPoint(node.Position());
-    return {s.x, s.y};
-}
-
-}  // namespace
-
 void AutoplayNails::Reset() {
-    if (hold != Hold::None) Release();
-    heldPiece.clear();
+    LetGo();
     lastProgress.clear();
     gaveUp = false;
     captured = false;
@@ -74,8 +62,13 @@ std::string AutoplayNails::Progress(EnvironmentNailSalon& salon) const {
 }
 
 bool AutoplayNails::Step(EnvironmentNailSalon& salon, double) {
-    if (hold == Hold::Tap) {
-        Release();
+    if (!plan.Empty()) {
+        moves::Gesture::State state = plan.Advance();
+        if (state == moves::Gesture::State::TimedOut) moves::Release();
+        if (state != moves::Gesture::State::Running) {
+            hold = Hold::None;
+            heldPiece.clear();
+        }
         return true;
     }
     Node* root = salon.GetNode();
@@ -106,16 +99,17 @@ bool AutoplayNails::Step(EnvironmentNailSalon& salon, double) {
     if (!hand) return GiveUp("has no nail hand in its design scene");
     auto* soap = root->GetComponentInChildren<NailSalonSoap>();
     auto* rasp = root->GetComponentInChildren<NailSalonRasp>();
-    if (soap && !soap->IsUsed()) return UseTool(soap->GetNode(), soap->IsDragging, soap->IsUsed(), hand->GetNode());
-    if (rasp && !rasp->IsUsed()) return UseTool(rasp->GetNode(), rasp->IsDragging, rasp->IsUsed(), hand->GetNode());
-    if (hold == Hold::Tool) {
-        Release();
-        heldPiece.clear();
+    NailSalonTool* tool = soap && !soap->IsUsed() ? static_cast<NailSalonTool*>(soap) : nullptr;
+    if (!tool && rasp && !rasp->IsUsed()) tool = rasp;
+    if (tool) {
+        if (level && (level->IsInputLocked || level->IsHandBusy)) return true;
+        heldPiece = tool->GetNode()->Name();
+        Play(moves::UseNailTool(*tool, *hand->GetNode()), Hold::Tool);
         return true;
     }
 
     auto* button = root->GetComponentInChildren<NailSalonCompleteButton>();
-    if (button && button->IsOpen() && hold == Hold::None) {
+    if (button && button->IsOpen()) {
         if (!level || !level->IsInputLocked) Tap(button->GetNode());
         return true;
     }
@@ -124,44 +118,10 @@ bool AutoplayNails::Step(EnvironmentNailSalon& salon, double) {
     return PlaceNextNail(salon);
 }
 
-bool AutoplayNails::UseTool(Node* tool, bool isDragging, bool isUsed, Node* hand) {
-    if (hold == Hold::Tool && heldPiece != tool->Name()) {  // the other tool is done: let go of it first
-        Release();
-        heldPiece.clear();
-        return true;
-    }
-    if (hold == Hold::None) {
-        auto* level = LevelManager::Instance();
-        if (level && (level->IsInputLocked || level->IsHandBusy)) return true;
-        Press(tool);
-        hold = Hold::Tool;
-        heldPiece = tool->Name();
-        return true;
-    }
-    if (isUsed) {
-        Release();
-        heldPiece.clear();
-        return true;
-    }
-    if (isDragging) MoveTo(hand, -HandDraggableObject::FingerOffsetPixels);
-    return true;
-}
-
 bool AutoplayNails::PlaceNextNail(EnvironmentNailSalon& salon) {
     auto* hand = salon.NailHand();
     if (!hand) return GiveUp("has no nail hand in its design scene");
     Node* root = salon.GetNode();
-    if (hold == Hold::Nail) {
-        Node* node = root->FindDeep(heldPiece);
-        auto* piece = node ? node->GetComponent<NailPiece>() : nullptr;
-        if (!piece || piece->IsPlaced()) {
-            Release();
-            heldPiece.clear();
-            return true;
-        }
-        if (piece->IsDragging() && piece->TargetNode()) MoveTo(piece->TargetNode());
-        return true;
-    }
     auto* level = LevelManager::Instance();
     if (level && (level->IsInputLocked || level->IsHandBusy)) return true;
     int set = 2 * (salon.StageIndex() - 1) + 1;  // the right page of the open spread
@@ -172,45 +132,33 @@ bool AutoplayNails::PlaceNextNail(EnvironmentNailSalon& salon) {
         if (done) continue;
         std::string name = NailSalonContent::PieceName(set, finger);
         Node* node = root->FindDeep(name);
-        if (!node || !node->ActiveInHierarchy()) continue;
+        auto* piece = node ? node->GetComponent<NailPiece>() : nullptr;
+        if (!piece || !node->ActiveInHierarchy()) continue;
         heldPiece = name;
-        hold = Hold::Nail;
-        Press(node);
+        Play(moves::PlaceNailDesign(*piece), Hold::Nail);
         return true;
     }
     return true;  // every finger carries a design: the completion button opens
 }
 
-void AutoplayNails::Tap(Node* node) {
-    Press(node);
-    hold = Hold::Tap;
+void AutoplayNails::Tap(Node* node) { Play(moves::TapNode(*node), Hold::Tap); }
+
+void AutoplayNails::Play(moves::Gesture gesture, Hold what) {
+    hold = what;
+    gesture.Advance();
+    plan = std::move(gesture);
 }
 
-void AutoplayNails::Press(Node* node) {
-    glm::vec2 at = ScreenOf(*node);
-    if (auto* collider = node->GetComponent<engine::Collider>()) {
-        auto* cam = engine::Camera::Main();
-        if (cam) {
-            glm::vec3 s = cam->WorldToScreenPoint(collider->WorldBounds().center);
-            at = {s.x, s.y};
-        }
-    }
-    engine::Input::InjectPointerMove(at);
-    engine::Input::InjectPointerDown(at);
-}
-
-void AutoplayNails::MoveTo(Node* node, float upPixels) {
-    engine::Input::InjectPointerMove(ScreenOf(*node) + glm::vec2(0, upPixels));
-}
-
-void AutoplayNails::Release() {
-    engine::Input::InjectPointerUp(engine::Input::PointerPosition());
+void AutoplayNails::LetGo() {
+    if (!plan.Empty()) moves::Release();
+    plan.Clear();
     hold = Hold::None;
+    heldPiece.clear();
 }
 
 bool AutoplayNails::GiveUp(const std::string& why) {
     engine::Log::Info("autoplay: the nail salon " + why + "; handed back");
-    if (hold != Hold::None) Release();
+    LetGo();
     gaveUp = true;
     return false;
 }

@@ -2,9 +2,11 @@
 // The scripted player's hands in the nail salon: it taps the table once armed, holds the soap and then
 // the file over the customer's hand until each has done its work, brings one design onto every finger,
 // taps the completion button and the camera button, and leaves the environment's next button to the
-// player's usual taps. Every move goes through the input layer, with presses held where a fetch needs
-// them. A step that shows no change for GiveUpAfter seconds is handed back to the usual player.
+// player's usual taps. The moves are those of content/moves, one step per decision. A step that shows
+// no change for GiveUpAfter seconds is handed back to the usual player.
 #include <string>
+
+#include "content/moves/Gesture.h"
 
 namespace engine {
 class Node;
@@ -21,17 +23,16 @@ public:
     void Reset();
 
 private:
-    enum class Hold { None, Tap, Tool, Nail };
+    enum class Hold { None, Tap, Tool, Nail };  // what the gesture in play is for
     bool Step(EnvironmentNailSalon& salon, double now);
-    bool UseTool(engine::Node* tool, bool isDragging, bool isUsed, engine::Node* hand);
     bool PlaceNextNail(EnvironmentNailSalon& salon);
     void Tap(engine::Node* node);
-    void Press(engine::Node* node);
-    void MoveTo(engine::Node* node, float upPixels = 0);
-    void Release();
-    bool GiveUp(const std::string& why);  // logs, lets go of the pointer, hands the salon back; false
+    void Play(moves::Gesture gesture, Hold what);  // its first step now, one a decision after
+    void LetGo();                                  // drops the gesture in play, lifting the finger
+    bool GiveUp(const std::string& why);           // logs, lets go of the pointer, hands the salon back; false
     std::string Progress(EnvironmentNailSalon& salon) const;  // what has been done so far
 
+    moves::Gesture plan;
     Hold hold = Hold::None;
     std::string heldPiece;
     std::string lastProgress;

@@ -3,6 +3,7 @@
 // photo shoot's likes and the environment's completion.
 #include <gtest/gtest.h>
 
+#include "content/moves/SalonMoves.h"
 #include "content/salon/NailSalonContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -23,6 +24,7 @@
 #include "stages/nails/NailSalonRasp.h"
 #include "stages/nails/NailSalonSoap.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
@@ -59,28 +61,20 @@ protected:
         ASSERT_TRUE(Wait([&] { return Deep("Design Scene")->ActiveSelf(); }));
         harness.Advance(1);
     }
-    // Press on the tool, hold it over the customer's hand until it has done its work, then let go.
+    // The scripted player's move: the tool over the customer's hand until it has done its work.
     template <class Tool>
     void UseTool(const std::string& name) {
         auto* tool = Deep(name)->GetComponent<Tool>();
-        harness.Press(At(name));
-        ASSERT_TRUE(Wait([&] { return tool->IsDragging; })) << name << " was never held";
-        glm::vec2 hand = At("Customer Hand") - glm::vec2(0, 250);  // the tool floats 250 pixels above the finger
-        harness.MoveTo(hand);
-        ASSERT_TRUE(Wait([&] { return tool->IsUsed(); }, 8)) << name << " never finished";
-        harness.Release(hand);
+        ASSERT_TRUE(PlayMove(harness, moves::UseNailTool(*tool, *Deep("Customer Hand")))) << name << " never finished";
+        EXPECT_TRUE(tool->IsUsed()) << name;
         harness.Advance(1.5);
     }
-    // Press and hold a design, bring it over its finger, let go once it sits there.
+    // The scripted player's move: a design over its finger, let go once it sits there.
     void PlaceNail(int set, eFingers finger) {
         std::string name = NailSalonContent::PieceName(set, static_cast<int>(finger));
         auto* piece = Deep(name)->GetComponent<NailPiece>();
-        harness.Press(At(name));
-        ASSERT_TRUE(Wait([&] { return piece->IsDragging(); })) << name << " was never pulled";
-        glm::vec2 target = harness.ScreenPointOf(*piece->TargetNode());
-        for (int i = 0; i < 60 && !piece->IsPlaced(); ++i) harness.MoveTo(target);
+        ASSERT_TRUE(PlayMove(harness, moves::PlaceNailDesign(*piece))) << name << " was never placed";
         ASSERT_TRUE(piece->IsPlaced()) << name << " did not snap";
-        harness.Release(target);
         harness.Advance(1);
     }
     void TapNailOff(int set, eFingers finger) {

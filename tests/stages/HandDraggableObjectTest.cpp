@@ -2,6 +2,7 @@
 // needs a lifted tool, the reset zone's delay and a page turn during a fetch.
 #include <gtest/gtest.h>
 
+#include "content/moves/SalonMoves.h"
 #include "engine/core/Node.h"
 #include "stages/hands/HandController.h"
 #include "stages/makeup/CleaningWipe.h"
@@ -50,8 +51,7 @@ TEST_F(HandDraggableObjectTest, TheResetZoneAnswersOnlyAfterItsDelay) {
     // Held 250 px below the holder, the lifted sponge stays over its own reset zone.
     Node* holder = sponge->GetNode()->Parent();
     auto holdBelow = [&](double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            harness.MoveTo(At(holder) - glm::vec2(0, MakeupTestRig::Lift));
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) harness.MoveTo(moves::UnderTool(*holder));
     };
     harness.Press(At(sponge->GetNode()));
     ASSERT_TRUE(Until([&] { return sponge->IsDragged; }));

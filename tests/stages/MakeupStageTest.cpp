@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "content/moves/SalonMoves.h"
 #include "content/salon/MakeupContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,7 @@
 #include "stages/makeup/StageMakeup.h"
 #include "tests/stages/MakeupTestRig.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 using Substage = StageMakeup::eSubstages;
@@ -98,8 +100,7 @@ TEST_F(MakeupStage, PlaysFromTheZoomThroughPaintingTurningAndWiping) {
     auto* lipstick = Find("Lipstick 0")->GetComponent<MakeupBrushObject>();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Until([&] { return !Level()->IsInputLocked && !Level()->IsHandBusy && !lipstick->IsResetting(); }));
-        ASSERT_TRUE(Fetch(lipstick->GetNode(), [&] { return lipstick->IsDragging(); }));
-        ASSERT_TRUE(CarryTo(Face()->GetNode(), [&] { return !lipstick->IsDragging(); }));
+        ASSERT_TRUE(PlayMove(harness, moves::ApplyBrush(*lipstick, *Face()->GetNode())));
         ASSERT_TRUE(Until([&] { return !Level()->IsHandBusy && !lipstick->IsResetting(); }));
     }
     EXPECT_EQ(Stage()->AppliedProductCount(), 3);
@@ -182,9 +183,11 @@ TEST_F(MakeupStage, ALensPieceDrawsAboveTheFaceAndSnapsOntoTheEye) {
     auto* piece = Find("Lens 1")->GetComponent<MakeupDraggableObject>();
     int ownOrder = piece->SpriteImage->SortingOrder();
     ASSERT_TRUE(Until([&] { return piece->SelfCollider->Enabled(); }));
-    ASSERT_TRUE(Fetch(piece->GetNode(), [&] { return piece->IsDragged; }));
-    EXPECT_EQ(piece->SpriteImage->SortingOrder(), 150);  // above the face while carried
-    ASSERT_TRUE(CarryTo(Face()->GetNode(), [&] { return piece->IsPlaced; }));
+    int carriedOrder = -1;
+    ASSERT_TRUE(PlayMove(harness, moves::PlaceOnFace(*piece, *Face()->GetNode()), [&] {
+        if (piece->IsDragged && carriedOrder < 0) carriedOrder = piece->SpriteImage->SortingOrder();
+    }));
+    EXPECT_EQ(carriedOrder, 150);  // above the face while carried
     ASSERT_TRUE(Until([&] { return !Level()->IsHandBusy && !piece->ImageTransform->ActiveSelf(); }));
     EXPECT_EQ(piece->SpriteImage->SortingOrder(), ownOrder);
     EXPECT_EQ(Face()->PlacedLens.Get(), piece);

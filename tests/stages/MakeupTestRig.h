@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/moves/SalonMoves.h"
 #include "content/salon/MakeupContent.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -23,6 +24,7 @@
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayMoves.h"
 
 namespace MakeupTestRig {
 
@@ -79,7 +81,6 @@ inline void AddMissing() {
 namespace MakeupTestRig {
 using engine::Node;
 using Substage = StageMakeup::eSubstages;
-inline constexpr float Lift = 250;  // a carried tool floats this far above the finger
 
 // Loads "Main" and plays a level up to its makeup stage; the helpers act as a finger would.
 class MakeupFixture : public ::testing::Test {
@@ -112,54 +113,34 @@ protected:
     glm::vec2 At(const Node* node) const { return harness.ScreenPointOf(*node); }
     Node* Find(const char* name) const { return harness.Find(name); }
 
-    // Press on a tool and hold until the hand has it (its hold event has run).
-    bool Fetch(Node* tool, const std::function<bool()>& held) {
-        harness.Press(At(tool));
-        return Until(held, 5);
-    }
-    // With the pointer held, carry what follows the finger over `target` until `arrived` holds; then let go.
-    bool CarryTo(const Node* target, const std::function<bool()>& arrived) {
-        glm::vec2 finger = At(target) - glm::vec2(0, Lift);
-        bool ok = false;
-        for (int i = 0; i < 240 && !(ok = arrived()); ++i) harness.MoveTo(finger);
-        harness.Release(finger);
-        return ok;
-    }
-    // The sponge on the face until the book has opened on its first page pair.
+    // The scripted player's sponge on the face until the book has opened on its first page pair.
     void CleanFreckles() {
         ASSERT_TRUE(Until([&] { return Find("Sponge") != nullptr && !Level()->IsInputLocked; }));
         auto* sponge = Find("Sponge")->GetComponent<FoundationController>();
-        ASSERT_TRUE(Fetch(sponge->GetNode(), [&] { return sponge->IsDragged; }));
-        ASSERT_TRUE(CarryTo(Face()->GetNode(), [&] { return sponge->IsShaking; }));
+        ASSERT_TRUE(PlayMove(harness, moves::RubOnFace(*sponge, *Face()->GetNode())));
         ASSERT_TRUE(Until([&] { return Stage()->IsFrecklesCleaned() && !Stage()->IsRotating(); }));
         harness.Advance(0.5);
     }
-    // A swatch tap fetches the page's brush and loads its colour; then it is carried to the face.
+    // A swatch tap fetches the page's brush and loads its colour; then the scripted player carries it to
+    // the face.
     void PaintWith(const char* swatchName, MakeupBrushObject* brush) {
         ASSERT_TRUE(Until([&] { return !Level()->IsInputLocked && !Level()->IsHandBusy; }));
         ASSERT_TRUE(harness.Tap(swatchName));
         ASSERT_TRUE(Until([&] { return brush->IsDragging(); }));
-        harness.Press(At(brush->GetNode()) - glm::vec2(0, Lift));
-        ASSERT_TRUE(CarryTo(Face()->GetNode(), [&] { return !brush->IsDragging(); }));
+        ASSERT_TRUE(PlayMove(harness, moves::CarryBrush(*brush, *Face()->GetNode())));
         ASSERT_TRUE(Until([&] { return !Level()->IsHandBusy && !Level()->IsInputLocked && !brush->IsResetting(); }));
     }
-    // A horizontal drag of exactly `dx` screen pixels from the screen's middle.
+    // The scripted player's swipe of the book by exactly `dx` screen pixels, then the turn settles.
     void SwipeBy(float dx) {
-        glm::vec2 from{540, 700};
-        harness.Press(from);
-        for (int i = 1; i <= 10; ++i) harness.MoveTo(from + glm::vec2(dx * static_cast<float>(i) / 10, 0));
-        harness.Advance(0.1);
-        harness.Release(from + glm::vec2(dx, 0));
+        PlayMove(harness, moves::SwipeMakeupBook(dx));
         ASSERT_TRUE(Until([&] { return !Stage()->IsRotating(); }));
         harness.Advance(0.5);
     }
-    // The wipe on the face; it returns by itself after its shake.
+    // The scripted player's wipe on the face; it returns by itself after its shake.
     void Wipe() {
         ASSERT_TRUE(Until([&] { return !Level()->IsInputLocked && !Level()->IsHandBusy; }));
-        Node* wipe = Find("Wipe");
-        auto* tool = wipe->GetComponent<HandDraggableObject>();
-        ASSERT_TRUE(Fetch(wipe, [&] { return tool->IsDragged; }));
-        ASSERT_TRUE(CarryTo(Face()->GetNode(), [&] { return tool->IsShaking; }));
+        auto* tool = Find("Wipe")->GetComponent<HandDraggableObject>();
+        ASSERT_TRUE(PlayMove(harness, moves::RubOnFace(*tool, *Face()->GetNode())));
         ASSERT_TRUE(Until([&] { return !tool->IsDragged && !Level()->IsHandBusy; }));
         harness.Advance(1);
     }
