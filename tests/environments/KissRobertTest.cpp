@@ -8,24 +8,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/moves/EnvironmentMoves.h"
+#include "content/moves/Finger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "environments/kiss/EnvironmentKissRobert.h"
 #include "environments/kiss/TapToKissRobert.h"
 #include "environments/phone/PubPhone.h"
 #include "framework/managers/InputManager.h"
 #include "tests/environments/EpisodePlay.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
 namespace {
 
 double Now() { return engine::Time::time; }
-
-glm::vec2 Centre() { return {engine::Camera::ScreenWidth / 2.0f, engine::Camera::ScreenHeight / 2.0f}; }
 
 float SignedZ(const Node& node) {
     float z = std::fmod(node.LocalEulerAngles().z, 360.0f);
@@ -48,7 +48,7 @@ TEST(KissRobert, PressesFillTheMeterOneMoreKissesAndThePhoneEndsTheLevel) {
     ASSERT_TRUE(p.h.AdvanceUntil([&] { return kiss->_beforeStarsPopups->IsPlaying(); }, 3));
     ASSERT_TRUE(p.h.AdvanceUntil(
         [&] {
-            p.h.TapAt(Centre());
+            PlayMove(p.h, moves::TapCentre());
             return !kiss->_beforeStarsPopups->IsPlaying();
         },
         30));
@@ -61,7 +61,7 @@ TEST(KissRobert, PressesFillTheMeterOneMoreKissesAndThePhoneEndsTheLevel) {
     ASSERT_TRUE(p.h.AdvanceUntil(
         [&] {
             if (meter->_isActive) return true;
-            p.h.TapAt(Centre());
+            PlayMove(p.h, moves::TapCentre());
             return false;
         },
         30));
@@ -71,13 +71,13 @@ TEST(KissRobert, PressesFillTheMeterOneMoreKissesAndThePhoneEndsTheLevel) {
     // N presses fill it; one more kisses.
     double kissedAt = -1;
     auto sub = TapToKissRobert::OnKissed.Subscribe([&] { kissedAt = Now(); });
-    for (int i = 0; i < n; ++i) p.h.TapAt(Centre());
+    for (int i = 0; i < n; ++i) PlayMove(p.h, moves::TapCentre());
     EXPECT_EQ(meter->_index, n);
     EXPECT_FALSE(meter->_isDone) << "a full meter needs one more press";
     for (auto& block : meter->_progressBlocks) EXPECT_TRUE(block->ActiveSelf());
-    p.h.Press(Centre());
+    p.h.Press(moves::DesignCentre());
     double pressedAt = Now();
-    p.h.Release(Centre());
+    p.h.Release(moves::DesignCentre());
     EXPECT_TRUE(meter->_isDone);
     EXPECT_FALSE(meter->IsListening());
     p.h.Advance(0.45);
@@ -90,7 +90,7 @@ TEST(KissRobert, PressesFillTheMeterOneMoreKissesAndThePhoneEndsTheLevel) {
     ASSERT_TRUE(p.h.AdvanceUntil([&] { return !meter->_isActive; }, 2));
     EXPECT_NEAR(Now() - pressedAt, 1.75, 0.04);
     EXPECT_FALSE(meter->_base->ActiveSelf()) << "the meter has gone";
-    for (int i = 0; i < 3; ++i) p.h.TapAt(Centre());
+    for (int i = 0; i < 3; ++i) PlayMove(p.h, moves::TapCentre());
     EXPECT_EQ(meter->_index, n) << "presses after the kiss do nothing";
 
     // The notification DelayAfterKiss (1 s) after the kiss, the phone, then the next button.
