@@ -12,10 +12,7 @@ using engine::Node;
 using engine::Tween;
 
 void MultipleTapTutorial::OnEnable() {
-    Handle<MultipleTapTutorial> self(this);
-    stageChanged = LevelManager::OnStageChanged.Subscribe([self] {
-        if (self) self->StopHints(false);
-    });
+    stageChanged = LevelManager::OnStageChanged.Subscribe(engine::Bind(this, &MultipleTapTutorial::StopHints, false));
 }
 
 void MultipleTapTutorial::OnDisable() {

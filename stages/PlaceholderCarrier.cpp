@@ -1,5 +1,6 @@
 #include "stages/PlaceholderCarrier.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "environments/StageEnvironments.h"
 #include "framework/config/GameConfig.h"
@@ -9,13 +10,10 @@
 using engine::Handle;
 
 void PlaceholderCarrier::OnEnable() {
-    Handle<PlaceholderCarrier> self(this);
-    listeners.push_back(StageEnvironments::OnEnvironmentStage.Subscribe([self] {
-        if (self) self->CarryLater(false);
-    }));
-    listeners.push_back(LevelManager::OnEnvironmentStageSecond.Subscribe([self] {
-        if (self) self->CarryLater(true);
-    }));
+    listeners.push_back(
+        StageEnvironments::OnEnvironmentStage.Subscribe(engine::Bind(this, &PlaceholderCarrier::CarryLater, false)));
+    listeners.push_back(
+        LevelManager::OnEnvironmentStageSecond.Subscribe(engine::Bind(this, &PlaceholderCarrier::CarryLater, true)));
 }
 
 void PlaceholderCarrier::OnDisable() { listeners.clear(); }

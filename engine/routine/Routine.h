@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/routine/Wait.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ private:
 
 // What a suspended routine waits for; set by the awaitables, read by the scheduler.
 struct RoutineWait {
-    enum class Kind { None, Seconds, Realtime, NextFrame, FixedUpdate, EndOfFrame, Until, While, Routine };
+    using Kind = WaitKind;
     Kind kind = Kind::None;
     double until = 0;                 // Seconds: Time::time; Realtime: Time::unscaledTime
     long frame = 0;                   // Time::frameCount when the wait began

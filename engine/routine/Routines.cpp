@@ -147,23 +147,8 @@ bool RoutineScheduler::Ready(RoutineState& s, RoutineWait::Kind phase) {
         default:
             break;
     }
-    bool nextFrame = Time::frameCount > w.frame;
-    switch (w.kind) {
-        case K::Seconds:
-            return nextFrame && Time::time + epsilon >= w.until;
-        case K::Realtime:
-            return nextFrame && Time::unscaledTime + epsilon >= w.until;
-        case K::NextFrame:
-            return nextFrame;
-        case K::Until:
-            return nextFrame && (!w.predicate || w.predicate());
-        case K::While:
-            return nextFrame && !(w.predicate && w.predicate());
-        case K::Routine:
-            return !w.other.IsRunning();
-        default:
-            return false;
-    }
+    if (w.kind == K::Routine) return !w.other.IsRunning();
+    return IsWaitDue(w.kind, w.frame, w.until, w.predicate, epsilon);
 }
 
 void RoutineScheduler::Pass(RoutineWait::Kind phase) {
@@ -246,13 +231,13 @@ RoutineWait& WaitOf(std::coroutine_handle<Routine::promise_type> h) {
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     auto& w = WaitOf(h);
     w.kind = RoutineWait::Kind::Seconds;
-    w.until = Time::time + seconds;
+    w.until = WaitClock(w.kind) + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     auto& w = WaitOf(h);
     w.kind = RoutineWait::Kind::Realtime;
-    w.until = Time::unscaledTime + seconds;
+    w.until = WaitClock(w.kind) + seconds;
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {

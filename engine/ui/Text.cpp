@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -130,12 +131,7 @@ void Text::CollectWorldQuad(const Camera& camera, std::vector<WorldQuad>& out) c
     out.push_back(quad);
 }
 
-void Text::OnEnable() {
-    Handle<Text> self(this);
-    worldSource = Renderer::AddWorldSource([self](const Camera& camera, std::vector<WorldQuad>& out) {
-        if (self) self->CollectWorldQuad(camera, out);
-    });
-}
+void Text::OnEnable() { worldSource = Renderer::AddWorldSource(engine::Bind(this, &Text::CollectWorldQuad)); }
 
 void Text::OnDisable() {
     if (worldSource >= 0) Renderer::RemoveWorldSource(worldSource);

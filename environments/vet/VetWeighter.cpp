@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Bind.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
@@ -45,8 +46,7 @@ void VetWeighter::Step(float current, float target, int weighing) {
     current += engine::Random::Range(MinStep, MaxStep);
     if (weighing == weighings) ++steps;
     if (auto* label = _weightText.Get()) label->SetText(Format(current));
-    Handle<VetWeighter> self(this);
-    engine::Tween::DelayedCall(Vars().WeightingIncreasePeriod, [self, current, target, weighing] {
-        if (self) self->Step(current, target, weighing);
-    }).SetTarget(this);
+    engine::Tween::DelayedCall(Vars().WeightingIncreasePeriod,
+                               engine::Bind(this, &VetWeighter::Step, current, target, weighing))
+        .SetTarget(this);
 }

@@ -2,6 +2,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "bridge/pay/PayManager.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/buttons/ScreenButtons.h"
 #include "shell/config/GameTest.h"
@@ -19,11 +20,8 @@ bool AsksMoreGames() {
 
 void Screen_Settings::OnEnable() {
     locks.Take();
-    Handle<Screen_Settings> self(this);
-    auto bind = [self](const Handle<TulvoSDK::ExtendedButton>& button, void (Screen_Settings::*handler)()) {
-        ScreenButtons::Bind(button, [self, handler] {
-            if (self) (self.Get()->*handler)();
-        });
+    auto bind = [this](const Handle<TulvoSDK::ExtendedButton>& button, void (Screen_Settings::*handler)()) {
+        ScreenButtons::Bind(button, engine::Bind(this, handler));
     };
     bind(_closeV2, &Screen_Settings::OnClose);
     bind(_huaweiertongBtn, &Screen_Settings::HuaweiErTongBUttonClick);

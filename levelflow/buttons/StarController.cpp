@@ -57,9 +57,7 @@ void StarController::Fly(glm::vec3 startWorld, bool startIsAnchored, glm::vec2 a
     DefaultTweenDelay movement = config ? config->Menus.StarMovementTween : DefaultTweenDelay{};
     Handle<StarController> self(this);
     ++flightsInAir;
-    auto arrive = [self, rewardAmount, callback = std::move(callback), isForce] {
-        if (self) self->Arrive(rewardAmount, callback, isForce);
-    };
+    auto arrive = engine::Bind(self, &StarController::Arrive, rewardAmount, std::move(callback), isForce);
 
     size_t slots = _starParent.size();
     engine::RectTransform* slot = slots ? _starParent[static_cast<size_t>(_starIndex) % slots].Get() : nullptr;

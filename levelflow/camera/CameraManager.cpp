@@ -1,5 +1,6 @@
 #include "levelflow/camera/CameraManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
@@ -19,11 +20,7 @@ using engine::VirtualCamera;
 void CameraManager::OnEnable() {
     // The engine already steps at 60 frames a second, the rate the game is tuned for.
     Handle<CameraManager> self(this);
-    auto switchTo = [self](eCameras camera) {
-        return [self, camera] {
-            if (self) self->SwitchCamera(camera, false);
-        };
-    };
+    auto switchTo = [self](eCameras camera) { return engine::Bind(self, &CameraManager::SwitchCamera, camera, false); };
     listeners.clear();
     listeners.push_back(LevelManager::OnClothPlaced.Subscribe([self] {
         if (!self) return;

@@ -33,11 +33,10 @@ const FlashVars& TransitionController::flashVars() const {
 }
 
 void TransitionController::OnEnable() {
-    Handle<TransitionController> self(this);
-    transitionStarted = OnTransitionStarted.Subscribe([self] {
-        if (self) self->Transition({}, {});
-    });
-    flash = OnFlash.Subscribe(engine::Bind(self, &TransitionController::Flash));
+    using Callback = std::function<void()>;
+    transitionStarted =
+        OnTransitionStarted.Subscribe(engine::Bind(this, &TransitionController::Transition, Callback{}, Callback{}));
+    flash = OnFlash.Subscribe(engine::Bind(this, &TransitionController::Flash));
 }
 
 void TransitionController::OnDisable() {

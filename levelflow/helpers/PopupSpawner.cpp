@@ -16,16 +16,12 @@ void PopupSpawner::SetRef() {
 void PopupSpawner::SpawnPopups(std::function<void()> onCompleteCallback, bool hasDelay, bool) {
     _onCompleteCallback = std::move(onCompleteCallback);
     playing = true;
-    Handle<PopupSpawner> self(this);
-    Tween::DelayedCall(hasDelay ? StartDelay : 0, [self] {
-        if (self) self->OpenNext(false);
-    }).SetTarget(this);
+    Tween::DelayedCall(hasDelay ? StartDelay : 0, engine::Bind(this, &PopupSpawner::OpenNext, false)).SetTarget(this);
 }
 
 void PopupSpawner::OpenNext(bool forced) {
     if (_popupIndex >= static_cast<int>(_popups.size())) {
-        Handle<PopupSpawner> self(this);
-        Tween::DelayedCall(CloseAllDelay, engine::Bind(self, &PopupSpawner::CloseAll)).SetTarget(this);
+        Tween::DelayedCall(CloseAllDelay, engine::Bind(this, &PopupSpawner::CloseAll)).SetTarget(this);
         return;
     }
     PopupController* popup = _popups[static_cast<size_t>(_popupIndex)].Get();
@@ -33,28 +29,22 @@ void PopupSpawner::OpenNext(bool forced) {
         CloseBefore();
         return;
     }
-    Handle<PopupSpawner> self(this);
     ++_popupIndex;
     if (!popup) {  // a bubble destroyed with its scene: the conversation goes on without it
         OpenNext(false);
         return;
     }
     popup->GetNode()->SetActive(true);
-    popup->ActivatePopup("", [self] {
-        if (self) self->OpenNext(false);
-    });
+    popup->ActivatePopup("", engine::Bind(this, &PopupSpawner::OpenNext, false));
 }
 
 void PopupSpawner::CloseBefore() {
-    Handle<PopupSpawner> self(this);
     bool first = true;
     for (int i = _lastClosedIndex; i < _popupIndex; ++i) {
         PopupController* popup = _popups[static_cast<size_t>(i)].Get();
         if (!popup) continue;
         if (first) {
-            popup->ClosePopup([self] {
-                if (self) self->OpenNext(true);
-            });
+            popup->ClosePopup(engine::Bind(this, &PopupSpawner::OpenNext, true));
             first = false;
         } else {
             popup->ClosePopup({});

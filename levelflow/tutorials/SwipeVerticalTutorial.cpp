@@ -1,5 +1,6 @@
 #include "levelflow/tutorials/SwipeVerticalTutorial.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
 
@@ -16,7 +17,6 @@ void SwipeVerticalTutorial::ActivateTutorial(const std::string& hint, glm::vec2 
     handLoop.Kill();
     PlaceAtTop(height);
     pivot->SetLocalScale(glm::vec3(0));
-    Handle<SwipeVerticalTutorial> self(this);
     Handle<engine::Node> pivotHandle(pivot);
     Handle<engine::RectTransform> rect = HandPivot;
     handLoop =
@@ -32,9 +32,7 @@ void SwipeVerticalTutorial::ActivateTutorial(const std::string& hint, glm::vec2 
             .Append(Tween::ScaleTo(pivotHandle, glm::vec3(0), _handDisappearTween.Tween.Duration)
                         .SetEase(_handDisappearTween.Tween.Ease))
             .SetLoops(-1, engine::LoopType::Restart)
-            .OnStepComplete([self, height] {
-                if (self) self->PlaceAtTop(height);
-            })
+            .OnStepComplete(engine::Bind(this, &SwipeVerticalTutorial::PlaceAtTop, height))
             .SetTarget(pivot);
 }
 

@@ -1,5 +1,6 @@
 #include "levelflow/tutorials/TapInputTutorial.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/TweenManager.h"
@@ -37,13 +38,10 @@ void TapInputTutorial::ActivateTutorial(const std::string& hint, const std::vect
         return;
     }
     MoveToPose(tutorialPos);
-    Handle<TapInputTutorial> self(this);
     tutorialTween = PressSteps()
                         .AppendInterval(PoseGapSeconds)
                         .SetLoops(-1, engine::LoopType::Restart)
-                        .OnStepComplete([self, tutorialPos] {
-                            if (self) self->MoveToPose(tutorialPos);
-                        })
+                        .OnStepComplete(engine::Bind(this, &TapInputTutorial::MoveToPose, tutorialPos))
                         .SetTarget(pivot);
 }
 

@@ -144,7 +144,6 @@ void Screen_Dollhouse::OnDone() {
         done->ResetState();  // one tap per room opening; the next opening binds it again
         done->GetNode()->SetActive(false);
     }
-    Handle<Screen_Dollhouse> self(this);
     if (auto* options = _itemOptionsCanvas.Get())
         BraloExtensions::FadeOut(options, [] { OnItemSelectionDone.Raise(); });
     else

@@ -60,24 +60,9 @@ void RoutineRunner::RunEndOfFramePass() {
 }
 
 bool RoutineRunner::IsDue(const Entry& e) const {
-    if (engine::Time::frameCount <= e.frame) return false;  // a wait begun in this frame is seen next frame
-    switch (e.wait.kind) {
-        case Wait::Kind::NextFrame:
-            return true;
-        case Wait::Kind::EndOfFrame:
-            return false;
-        case Wait::Kind::Seconds:
-            return engine::Time::time + TimeEpsilon >= e.target;
-        case Wait::Kind::SecondsRealtime:
-            return engine::Time::unscaledTime + TimeEpsilon >= e.target;
-        case Wait::Kind::Until:
-            return !e.wait.condition || e.wait.condition();
-        case Wait::Kind::TaskDone:
-            return !e.wait.task || e.wait.task->IsCompleted() || e.wait.task->IsStoped();
-        case Wait::Kind::Routine:
-            return true;
-    }
-    return true;
+    // a routine wait left without its routine goes on next frame; the rest as the engine's routines do
+    if (e.wait.kind == Wait::Kind::Routine) return engine::Time::frameCount > e.frame;
+    return engine::IsWaitDue(e.wait.kind, e.frame, e.target, e.wait.condition, TimeEpsilon);
 }
 
 void RoutineRunner::Step(Entry& e) {
@@ -108,8 +93,8 @@ void RoutineRunner::Step(Entry& e) {
         e.wait = std::move(w);
         e.frame = engine::Time::frameCount;
         e.waitedInEndPass = inEndPass;
-        if (e.wait.kind == Wait::Kind::Seconds) e.target = engine::Time::time + e.wait.seconds;
-        if (e.wait.kind == Wait::Kind::SecondsRealtime) e.target = engine::Time::unscaledTime + e.wait.seconds;
+        if (e.wait.kind == Wait::Kind::Seconds || e.wait.kind == Wait::Kind::Realtime)
+            e.target = engine::WaitClock(e.wait.kind) + e.wait.seconds;
         return;
     }
     e.finished = true;

@@ -1,5 +1,7 @@
 #include "shell/tasks/TaskRoutine.h"
 
+#include "shell/tasks/Task.h"
+
 namespace Kesh {
 
 Wait Wait::Until(std::function<bool()> condition) {
@@ -15,8 +17,8 @@ Wait Wait::For(TaskRoutine routine) {
 }
 
 Wait Wait::For(std::shared_ptr<Task> task) {
-    Wait w = Make(Kind::TaskDone);
-    w.task = std::move(task);
+    Wait w = Make(Kind::Until);
+    w.condition = [task = std::move(task)] { return !task || task->IsCompleted() || task->IsStoped(); };
     return w;
 }
 

@@ -16,6 +16,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/routine/Wait.h"
+
 namespace Kesh {
 
 class Task;
@@ -23,13 +25,13 @@ class TaskRoutine;
 
 // What one step waits for.
 struct Wait {
-    enum class Kind { NextFrame, EndOfFrame, Seconds, SecondsRealtime, Until, Routine, TaskDone };
+    using Kind = engine::WaitKind;  // the engine's kinds: a task waits as Until, a nested routine as Routine
 
     // Builders
     static Wait NextFrame() { return Make(Kind::NextFrame); }
     static Wait EndOfFrame() { return Make(Kind::EndOfFrame); }      // late in the same frame
     static Wait Seconds(float s) { return Make(Kind::Seconds, s); }  // scaled game time
-    static Wait Realtime(float s) { return Make(Kind::SecondsRealtime, s); }
+    static Wait Realtime(float s) { return Make(Kind::Realtime, s); }
     static Wait Until(std::function<bool()> condition);  // checked once a frame
     static Wait For(TaskRoutine routine);                // runs it to its end in place
     static Wait For(std::shared_ptr<Task> task);         // until completed or stopped
@@ -38,7 +40,6 @@ struct Wait {
     float seconds = 0;
     std::function<bool()> condition;
     std::shared_ptr<TaskRoutine> routine;
-    std::shared_ptr<Task> task;
 
 private:
     static Wait Make(Kind k, float s = 0) {

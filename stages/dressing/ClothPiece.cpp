@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -152,13 +153,9 @@ void ClothPiece::SetHandController(bool isPull) {
     hands->_targetPiece = this;
     bool hasCloth = false;
     level->CheckClothType(_clothType, hasCloth, false);
-    Handle<ClothPiece> self(this);
-    hands->BringRightHand(
-        _rightHandPos ? _rightHandPos.Get() : GetNode(),
-        [self, isPull] {
-            if (self) self->Pull(isPull);
-        },
-        AnimIDs::HoldID(), hasCloth ? Vars().FastMovementMultiplier : 1.0f);
+    hands->BringRightHand(_rightHandPos ? _rightHandPos.Get() : GetNode(),
+                          engine::Bind(this, &ClothPiece::Pull, isPull), AnimIDs::HoldID(),
+                          hasCloth ? Vars().FastMovementMultiplier : 1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -77,27 +77,17 @@ void DressingPageBook::Turn(bool isNext) {
     }
     const WardrobeClass* now = Spread(_wardrobeIndex);
     const WardrobeClass* then = Spread(_wardrobeIndex + (isNext ? 1 : -1));
-    Handle<DressingPageBook> self(this);
     float showAfter = PageShowSeconds();
     if (showAfter <= 0) {
         PageStartingToRotate(isNext);
     } else {
-        Tween::DelayedCall(showAfter, [self, isNext] {
-            if (self) self->PageStartingToRotate(isNext);
-        });
+        Tween::DelayedCall(showAfter, engine::Bind(this, &DressingPageBook::PageStartingToRotate, isNext));
     }
     Node* currentFront = (isNext ? now->RightPage : now->LeftPage).Get();
     Node* nextFront = (isNext ? then->LeftPage : then->RightPage).Get();
     Node* toClose = (isNext ? now->LeftPage : now->RightPage).Get();
-    TurnPage(
-        isNext, currentFront, nextFront,
-        [self, isNext] {
-            if (self) self->OnPageHalfRotated(isNext);
-        },
-        [self, isNext] {
-            if (self) self->OnPageRotated(isNext);
-        },
-        toClose);
+    TurnPage(isNext, currentFront, nextFront, engine::Bind(this, &DressingPageBook::OnPageHalfRotated, isNext),
+             engine::Bind(this, &DressingPageBook::OnPageRotated, isNext), toClose);
 }
 
 void DressingPageBook::PageStartingToRotate(bool isNext) {

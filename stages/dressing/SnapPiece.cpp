@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,13 +46,8 @@ void SnapPiece::OnEnable() {
         if (auto* sprite = _spriteRenderer.Get()) _initialSort = sprite->SortingOrder();
         _sortRecorded = true;
     }
-    Handle<SnapPiece> self(this);
-    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2 p) {
-        if (self) self->OnInputDown(p);
-    }));
-    listeners.push_back(TulvoSDK::InputManager::OnInputUp.Subscribe([self] {
-        if (self) self->OnInputUp();
-    }));
+    listeners.push_back(TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(this, &SnapPiece::OnInputDown)));
+    listeners.push_back(TulvoSDK::InputManager::OnInputUp.Subscribe(engine::Bind(this, &SnapPiece::OnInputUp)));
 }
 
 void SnapPiece::OnDisable() {

@@ -92,12 +92,10 @@ void HandController::BringRightHandLocal(Node* targetPos, std::function<void()> 
     pivot->SetParent(targetPos, true);
     DefaultTween move = HandMove();
     Tween::ScaleTo(pivot, 1.0f, move.Duration).SetEase(move.Ease);
-    Handle<HandController> self(this);
     Tween::LocalMoveTo(pivot, glm::vec3(0), move.Duration)
         .SetEase(move.Ease)
-        .OnComplete([self, action = std::move(action), onHandBring = std::move(onHandBring), targetAnim] {
-            if (self) self->RightArrival(action, onHandBring, targetAnim);
-        });
+        .OnComplete(
+            engine::Bind(this, &HandController::RightArrival, std::move(action), std::move(onHandBring), targetAnim));
     Tween::LocalRotateTo(pivot, glm::vec3(0), move.Duration * timeMultiplier).SetEase(move.Ease);
 }
 
@@ -189,7 +187,6 @@ void HandController::ResetHands() {
     LeftHandCallback = nullptr;
 
     DefaultTween move = HandMove();
-    Handle<HandController> self(this);
     for (Side side : {Side::Right, Side::Left}) {
         HandData& hand = Hand(side);
         if (auto* animator = hand.HandAnimator.Get()) {

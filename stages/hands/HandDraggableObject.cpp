@@ -147,10 +147,9 @@ void HandDraggableObject::ResetObject(bool isHandRelease, bool) {
     IsDragged = false;
     Node* pivot = Pivot();
     const DefaultTween& reset = MakeupServices::Dragging().PositionResetTween;
-    Handle<HandDraggableObject> self(this);
-    Tween::LocalMoveTo(pivot, _initialPos, reset.Duration).SetEase(reset.Ease).OnComplete([self, isHandRelease] {
-        if (self) self->OnResetted(isHandRelease);
-    });
+    Tween::LocalMoveTo(pivot, _initialPos, reset.Duration)
+        .SetEase(reset.Ease)
+        .OnComplete(engine::Bind(this, &HandDraggableObject::OnResetted, isHandRelease));
     Tween::LocalRotateTo(pivot, glm::vec3(0), reset.Duration).SetEase(reset.Ease);
 }
 

@@ -1,5 +1,6 @@
 #include "stages/makeup/FoundationController.h"
 
+#include "engine/core/Bind.h"
 #include "stages/hands/SpriteBlinker.h"
 #include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
@@ -63,9 +64,8 @@ void FoundationController::Clean(Handle<MakeupTargets> touched) {
         if (self->SelfCollider) self->SelfCollider->SetEnabled(false);
         if (self->_selfCollider) self->_selfCollider->SetEnabled(false);
         if (touched) touched->CleanFreckles();
-        FaceToolMoves::Shake(self->Pivot(), *self).OnComplete([self] {
-            if (self) self->ResetObject(true, true);
-        });
+        FaceToolMoves::Shake(self->Pivot(), *self)
+            .OnComplete(engine::Bind(self, &FoundationController::ResetObject, true, true));
     });
 }
 

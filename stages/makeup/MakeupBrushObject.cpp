@@ -131,14 +131,11 @@ void MakeupBrushObject::MoveToSwatch(ColorHolder* holder) {
     _isDragging = false;
     glm::vec3 swatch = holder->GetNode()->Position();
     targetPos = swatch + glm::vec3(0, 0, 1);
-    Handle<MakeupBrushObject> self(this);
     Handle<ColorHolder> chosen(holder);
     _colorHolder = holder;
     engine::Sequence::Create()
         .Append(Tween::MoveTo(GetNode(), swatch - MakeupServices::Vars().BrushColorPickOffset, SwatchMoveSeconds))
-        .AppendCallback([self, chosen] {
-            if (self) self->PickColor(chosen);
-        })
+        .AppendCallback(engine::Bind(this, &MakeupBrushObject::PickColor, chosen))
         .SetTarget(this);
 }
 

@@ -231,27 +231,18 @@ void StageMakeup::OnDrag(glm::vec2 v) {
     MakeupSubstageBase* next = ActiveSubstageComponent();
     if (next) next->InitColors();
     bool locked = IsPageLocked(_stageIndex);
-    Handle<StageMakeup> self(this);
-    auto half = engine::Bind(self, &StageMakeup::PageHalfTurned);
+    auto half = engine::Bind(this, &StageMakeup::PageHalfTurned);
     if (forward) {
         Show(_rightPageLocked, false);
         Show(_rightPageLocked, locked);
-        _makeupBookController->TurnPage(
-            PageOf(previous, true), PageOf(_activeSubstage, false),
-            [self] {
-                if (self) self->PageTurned(true);
-            },
-            half);
+        _makeupBookController->TurnPage(PageOf(previous, true), PageOf(_activeSubstage, false),
+                                        engine::Bind(this, &StageMakeup::PageTurned, true), half);
         if (Node* page = PageOf(_activeSubstage, true)) page->SetActive(true);
     } else {
         Show(_leftPageLocked, false);
         Show(_leftPageLocked, locked);
-        _makeupBookController->TurnPageBack(
-            PageOf(previous, false), PageOf(_activeSubstage, true),
-            [self] {
-                if (self) self->PageTurned(false);
-            },
-            half);
+        _makeupBookController->TurnPageBack(PageOf(previous, false), PageOf(_activeSubstage, true),
+                                            engine::Bind(this, &StageMakeup::PageTurned, false), half);
         if (Node* page = PageOf(_activeSubstage, false)) page->SetActive(true);
     }
 }

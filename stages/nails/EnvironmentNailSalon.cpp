@@ -29,15 +29,10 @@ DressingStageVars Dressing() {
 
 void EnvironmentNailSalon::OnEnable() {
     EnvironmentBase::OnEnable();
-    Handle<EnvironmentNailSalon> self(this);
-    auto on = [self](void (EnvironmentNailSalon::*fn)()) {
-        return [self, fn] {
-            if (self) (self.Get()->*fn)();
-        };
-    };
+    auto on = [this](void (EnvironmentNailSalon::*fn)()) { return engine::Bind(this, fn); };
     salonListeners.push_back(EnvironmentNailSalonTable::OnTableTap.Subscribe(on(&EnvironmentNailSalon::OnTabletap)));
     salonListeners.push_back(
-        TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &EnvironmentNailSalon::OnDrag)));
+        TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(this, &EnvironmentNailSalon::OnDrag)));
     salonListeners.push_back(
         NailSalonRasp::OnRaspUseCompleted.Subscribe(on(&EnvironmentNailSalon::OnRaspUseCompleted)));
     salonListeners.push_back(
@@ -48,9 +43,9 @@ void EnvironmentNailSalon::OnEnable() {
         NailPhotoshootScene::OnPhotoshotCompleted.Subscribe(on(&EnvironmentNailSalon::OnPhotoshotCompleted)));
     // Both run on the press: the hint closes, then re-arms for the page now open.
     salonListeners.push_back(
-        TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(self, &EnvironmentNailSalon::OnInputDown)));
+        TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(this, &EnvironmentNailSalon::OnInputDown)));
     salonListeners.push_back(
-        TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(self, &EnvironmentNailSalon::OnInputUp)));
+        TulvoSDK::InputManager::OnInputDown.Subscribe(engine::Bind(this, &EnvironmentNailSalon::OnInputUp)));
 }
 
 void EnvironmentNailSalon::OnDisable() {
@@ -87,10 +82,7 @@ void EnvironmentNailSalon::OnHalfTransition() {
 }
 
 void EnvironmentNailSalon::Transition(void (EnvironmentNailSalon::*atPeak)()) {
-    Handle<EnvironmentNailSalon> self(this);
-    auto peak = [self, atPeak] {
-        if (self) (self.Get()->*atPeak)();
-    };
+    auto peak = engine::Bind(this, atPeak);
     if (auto* transition = TransitionController::Instance()) {
         transition->Transition(peak, {});
     } else {

@@ -1,5 +1,6 @@
 #include "stages/nails/NailSalonBook.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
@@ -82,19 +83,11 @@ void NailSalonBook::TurnPage(bool isNext, Node* currentFront, Node* nextFront, s
         SetOrders(BackOrder, FrontOrder);
 
     float duration = PageTween().Duration;
-    Handle<NailSalonBook> self(this);
     // The pivot ends exactly on the other rest pose; the shortest way round keeps the swing under 180 degrees.
     Tween::LocalRotateTo(pivot, Positive(to->LocalEulerAngles()), duration, engine::RotateMode::Fast)
         .SetEase(PageTween().Ease)
-        .OnComplete([self, turn] {
-            if (self) self->EndStep(turn);
-        });
-    Tween::DelayedCall(
-        0.5f * duration,
-        [self, turn] {
-            if (self) self->HalfStep(turn);
-        },
-        true);
+        .OnComplete(engine::Bind(this, &NailSalonBook::EndStep, turn));
+    Tween::DelayedCall(0.5f * duration, engine::Bind(this, &NailSalonBook::HalfStep, turn), true);
 }
 
 void NailSalonBook::SetOrders(int nextGroup, int backGroup) {

@@ -161,10 +161,7 @@ void DollController::PlayBubble(size_t index) {
         return;
     }
     bubble->GetNode()->SetActive(true);
-    Handle<DollController> self(this);
-    bubble->ActivatePopup(vars->PopupTexts[index], [self, index] {
-        if (self) self->PlayBubble(index + 1);
-    });
+    bubble->ActivatePopup(vars->PopupTexts[index], engine::Bind(this, &DollController::PlayBubble, index + 1));
 }
 
 void DollController::AfterBubbles() {

@@ -45,15 +45,30 @@ TEST_F(BindTest, CallsTheMemberWithItsArgumentsWhileTheOwnerLives) {
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"two2", "ping"}));
 }
 
+TEST_F(BindTest, BindsLeadingArgumentsAsCopiesAndTakesTheRestAtTheCall) {
+    auto* listener = Node::Create("listener")->AddComponent<Listener>();
+    std::string word = "four";
+    std::function<void(const std::string&)> three = Bind(listener, &Listener::Take, 3);
+    std::function<void()> four = Bind(listener, &Listener::Take, 4, word);
+    word = "changed";  // the bound copy keeps what was bound
+
+    three("three");
+    four();
+    four();  // a bound call can run again: the bound values are not moved out
+    EXPECT_EQ(listener->calls, (std::vector<std::string>{"three3", "four4", "four4"}));
+}
+
 TEST_F(BindTest, SkipsTheCallOnceTheOwnerIsDestroyed) {
     auto* node = Node::Create("listener");
     auto* listener = node->AddComponent<Listener>();
     std::function<void()> ping = Bind(listener, &Listener::Ping);
     std::function<void(int, std::string)> take = Bind(listener, &Listener::Take);
+    std::function<void()> bound = Bind(listener, &Listener::Take, 5, std::string("five"));
 
     Engine::DestroyImmediate(node);
     ping();  // would touch freed memory (and show under the sanitizer) if the bind held a raw pointer
     take(1, "one");
+    bound();
     SUCCEED();
 }
 

@@ -1,6 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routines.h"
+#include "shell/tasks/RoutineRunner.h"
 #include "shell/tasks/Task.h"
 #include "shell/tasks/TaskManager.h"
 #include "tests/shell/ShellFixture.h"
@@ -18,6 +22,27 @@ TaskRoutine Counting(int* steps, int count) {
         co_yield Wait::NextFrame();
     }
 }
+
+TaskRoutine MarkAfter(Wait wait, long* frame) {
+    co_yield wait;
+    *frame = engine::Time::frameCount;
+}
+
+engine::Routine MarkAfterSeconds(float seconds, bool realtime, long* frame) {
+    if (realtime)
+        co_await engine::WaitForSecondsRealtime(seconds);
+    else
+        co_await engine::WaitForSeconds(seconds);
+    *frame = engine::Time::frameCount;
+}
+
+class RoutineHost : public engine::Behaviour {
+public:
+    Kesh::RoutineRunner runner;
+
+protected:
+    void Update() override { runner.RunFramePass(); }
+};
 
 TaskRoutine Throwing() {
     co_yield Wait::NextFrame();
@@ -191,4 +216,22 @@ TEST_F(TaskTest, ManagerListsRunningTasksAndDropsFinishedOnesDuringItsTick) {
     ASSERT_EQ(manager->taskInfos().size(), 1u);
     EXPECT_EQ(manager->taskInfos()[0].task, a);
     EXPECT_TRUE(manager->taskInfos()[0].running);
+}
+
+// The shell's stepped routines and the engine's read the game clock for Seconds and the real one for
+// Realtime, and are due in the same frame: at half speed half a game second is 60 frames of 1/60 s.
+TEST_F(TaskTest, StepperTimedWaitsResumeInTheSameFrameAsTheEnginesRoutines) {
+    engine::Time::timeScale = 0.5f;
+    auto host = engine::Node::Create("host")->AddComponent<RoutineHost>();
+    long taskScaled = 0, taskReal = 0, routineScaled = 0, routineReal = 0;
+    long start = engine::Time::frameCount;
+    host->runner.Start(MarkAfter(Wait::Seconds(0.5f), &taskScaled));
+    host->runner.Start(MarkAfter(Wait::Realtime(0.5f), &taskReal));
+    engine::StartRoutine(*host, MarkAfterSeconds(0.5f, false, &routineScaled));
+    engine::StartRoutine(*host, MarkAfterSeconds(0.5f, true, &routineReal));
+    Frames(70);
+    EXPECT_EQ(taskScaled - start, 60);
+    EXPECT_EQ(taskReal - start, 30);
+    EXPECT_EQ(routineScaled, taskScaled);
+    EXPECT_EQ(routineReal, taskReal);
 }
