@@ -76,13 +76,7 @@ void EnvironmentSaver::EnvironmentMoveToDiary(Node* parent, std::function<void()
 void EnvironmentSaver::OnHold() {
     const auto* vars = environmentStageVars();
     float delay = vars ? vars->MoveDelayAfterHandBringed : 0.3f;
-    Tween::DelayedCall(
-        delay,
-        [self = Handle<EnvironmentSaver>(this)] {
-            if (self) self->Fly();
-        },
-        true)
-        .SetTarget(this);
+    Tween::DelayedCall(delay, engine::Bind(this, &EnvironmentSaver::Fly), true).SetTarget(this);
 }
 
 void EnvironmentSaver::Fly() {

@@ -1,6 +1,7 @@
 #include "stages/PlaceholderCarrier.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/StageEnvironments.h"
 #include "framework/config/GameConfig.h"
@@ -21,10 +22,7 @@ void PlaceholderCarrier::OnDisable() { listeners.clear(); }
 void PlaceholderCarrier::CarryLater(bool isSecond) {
     auto* config = TulvoSDK::GameConfig::Instance();
     float seconds = config ? config->Game.EnvironmentStage.MoveToEnvironmentTween.Duration : 1.0f;
-    engine::Tween::DelayedCall(
-        seconds,
-        [self = Handle<PlaceholderCarrier>(this), isSecond] {
-            if (self) DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(isSecond);
-        },
-        true);
+    engine::CallAfter(
+        *this, seconds,
+        [isSecond](PlaceholderCarrier&) { DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(isSecond); }, true);
 }

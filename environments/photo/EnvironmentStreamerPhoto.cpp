@@ -1,13 +1,12 @@
 #include "environments/photo/EnvironmentStreamerPhoto.h"
 
+#include "engine/core/Bind.h"
 #include "environments/photo/PhotoInteraction.h"
 
 void EnvironmentStreamerPhoto::OnEnable() {
     EnvironmentBase::OnEnable();
-    photoCaptured =
-        PhotoInteraction::OnPhotoCaptured.Subscribe([self = engine::Handle<EnvironmentStreamerPhoto>(this)] {
-            if (self) self->ActivateNextButtonAutoDelay();
-        });
+    photoCaptured = PhotoInteraction::OnPhotoCaptured.Subscribe(
+        engine::Bind(this, &EnvironmentStreamerPhoto::ActivateNextButtonAutoDelay));
 }
 
 void EnvironmentStreamerPhoto::OnDisable() {

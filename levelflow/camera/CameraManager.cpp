@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/DollHouseEvents.h"
@@ -22,16 +23,16 @@ void CameraManager::OnEnable() {
     Handle<CameraManager> self(this);
     auto switchTo = [self](eCameras camera) { return engine::Bind(self, &CameraManager::SwitchCamera, camera, false); };
     listeners.clear();
-    listeners.push_back(LevelManager::OnClothPlaced.Subscribe([self] {
+    auto backToClothesLater = [self] {  // unscaled, dropped with this object
         if (!self) return;
         auto* config = TulvoSDK::GameConfig::Instance();
-        self->SwitchLater(config ? config->Game.DressingStage.CameraResetDelay : 0, eCameras::ClothSelectionCamera);
-    }));
-    listeners.push_back(LevelManager::OnDogClothPlaced.Subscribe([self](DogClothPiece*) {
-        if (!self) return;
-        auto* config = TulvoSDK::GameConfig::Instance();
-        self->SwitchLater(config ? config->Game.DressingStage.CameraResetDelay : 0, eCameras::ClothSelectionCamera);
-    }));
+        engine::CallAfter(
+            *self, config ? config->Game.DressingStage.CameraResetDelay : 0,
+            [](CameraManager& cameras) { cameras.SwitchCamera(eCameras::ClothSelectionCamera, false); }, true);
+    };
+    listeners.push_back(LevelManager::OnClothPlaced.Subscribe(backToClothesLater));
+    listeners.push_back(
+        LevelManager::OnDogClothPlaced.Subscribe([backToClothesLater](DogClothPiece*) { backToClothesLater(); }));
     listeners.push_back(TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe(switchTo(eCameras::LevelCompleteCamera)));
     listeners.push_back(StageEvents::OnDressingStage.Subscribe([self] {
         auto* level = LevelManager::Instance();
@@ -94,15 +95,6 @@ void CameraManager::SwitchCamera(eCameras i_eCameraToEnable, bool i_IsInstant) {
     if (i_IsInstant)
         if (auto* brain = _blendBrain.Get()) brain->CutToLive();
     Enable(i_eCameraToEnable);
-}
-
-void CameraManager::SwitchLater(float seconds, eCameras camera) {
-    engine::Tween::DelayedCall(
-        seconds,
-        [self = Handle<CameraManager>(this), camera] {
-            if (self) self->SwitchCamera(camera, false);
-        },
-        true);
 }
 
 void CameraManager::SetMemoryCamera(Node* target) {

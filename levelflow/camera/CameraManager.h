@@ -83,7 +83,6 @@ private:
     void disableAll();
     void Enable(eCameras camera);
     void RefreshTargetGroup();
-    void SwitchLater(float seconds, eCameras camera);  // unscaled delayed call, dropped with this object
 
     engine::Handle<engine::Node> _cameraTarget;
     std::vector<engine::Subscription> listeners;

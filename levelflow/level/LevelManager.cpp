@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -362,12 +363,7 @@ void LevelManager::Capture() {
 }
 
 void LevelManager::OnAdClosed() {
-    chain.push_back(Tween::DelayedCall(
-        GameResetDelay,
-        [self = Handle<LevelManager>(this)] {
-            if (self) self->OnGameReset();
-        },
-        true));
+    chain.push_back(Tween::DelayedCall(GameResetDelay, engine::Bind(this, &LevelManager::OnGameReset), true));
 }
 
 void LevelManager::OnGameReset() {
@@ -384,12 +380,8 @@ void LevelManager::OnGameReset() {
         Log::Warning("[LevelManager] no snapshot was taken in this level: the diary gets none");
     }
     Handle<SnapshotPicture> saver = _environmentSaver;
-    chain.push_back(Tween::DelayedCall(
-        TeardownDelay,
-        [self = Handle<LevelManager>(this), saver] {
-            if (self) self->OnScreenshotCaptured(saver);
-        },
-        true));
+    chain.push_back(
+        Tween::DelayedCall(TeardownDelay, engine::Bind(this, &LevelManager::OnScreenshotCaptured, saver), true));
     UnlockInput();
     _stageIndex = 0;
 }

@@ -1,13 +1,12 @@
 #include "levelflow/level/StageManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"
 
 void StageManager::OnEnable() {
-    stageChanged = LevelManager::OnStageChanged.Subscribe([self = engine::Handle<StageManager>(this)] {
-        if (self) self->ShowNextMark();
-    });
+    stageChanged = LevelManager::OnStageChanged.Subscribe(engine::Bind(this, &StageManager::ShowNextMark));
 }
 
 void StageManager::OnDisable() { stageChanged = {}; }

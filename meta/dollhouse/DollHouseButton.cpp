@@ -1,6 +1,7 @@
 #include "meta/dollhouse/DollHouseButton.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Ease.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
@@ -59,9 +60,7 @@ void DollHouseButton::OnDisable() {
 
 void DollHouseButton::ShowLater(float seconds) {
     showLater.Kill();
-    showLater = Tween::DelayedCall(seconds, [self = Handle<DollHouseButton>(this)] {
-        if (self) self->Show();
-    });
+    showLater = engine::CallAfter(*this, seconds, [](DollHouseButton& button) { button.Show(); });
 }
 
 void DollHouseButton::Show() {
@@ -72,9 +71,7 @@ void DollHouseButton::Show() {
     if (!button) return;
     button->GetNode()->SetActive(true);
     button->ResetState();
-    button->Setup([self = Handle<DollHouseButton>(this)] {
-        if (self) self->OnTap();
-    });
+    button->Setup(engine::Bind(this, &DollHouseButton::OnTap));
 }
 
 void DollHouseButton::OnHasRoomToUnlock(bool withPopup) {
@@ -96,10 +93,8 @@ void DollHouseButton::OnHasRoomToUnlock(bool withPopup) {
         if (auto* p = popup.Get()) p->SetActive(true);
     });
     _closeTween.Kill();
-    _closeTween =
-        Tween::DelayedCall((vars ? vars->DelayNewRoomPopup : 0) + delay, [self = Handle<DollHouseButton>(this)] {
-            if (self) self->ClosePopups();
-        });
+    _closeTween = Tween::DelayedCall((vars ? vars->DelayNewRoomPopup : 0) + delay,
+                                     engine::Bind(this, &DollHouseButton::ClosePopups));
 }
 
 void DollHouseButton::ClosePopups() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
@@ -34,9 +35,7 @@ void DollHouseItemPurchaseButton::Init(eRooms i_room, int i_item) {
     item = i_item;
     if (auto* button = _selfButton.Get()) {
         button->ResetState();
-        button->Setup([self = Handle<DollHouseItemPurchaseButton>(this)] {
-            if (self) self->OnTap();
-        });
+        button->Setup(engine::Bind(this, &DollHouseItemPurchaseButton::OnTap));
     }
     const auto* data = DollhouseUnlockable::Config(room, item);
     _price = data ? std::max(0, data->Price) : 0;

@@ -1,6 +1,7 @@
 #include "meta/dollhouse/DollHouseToDiaryButton.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
@@ -27,16 +28,14 @@ void DollHouseToDiaryButton::OnDisable() {
 void DollHouseToDiaryButton::ShowLater() {
     auto* config = TulvoSDK::GameConfig::Instance();
     showLater.Kill();
-    showLater = engine::Tween::DelayedCall(config ? config->DollHouse.DelayToReactivateRooms : 0,
-                                           [self = Handle<DollHouseToDiaryButton>(this)] {
-                                               auto* button = self ? self->_selfButton.Get() : nullptr;
-                                               if (!button) return;
-                                               button->GetNode()->SetActive(true);
-                                               button->ResetState();
-                                               button->Setup([self] {
-                                                   if (self) self->OnTap();
-                                               });
-                                           });
+    showLater = engine::CallAfter(*this, config ? config->DollHouse.DelayToReactivateRooms : 0,
+                                  [](DollHouseToDiaryButton& self) {
+                                      auto* button = self._selfButton.Get();
+                                      if (!button) return;
+                                      button->GetNode()->SetActive(true);
+                                      button->ResetState();
+                                      button->Setup(engine::Bind(&self, &DollHouseToDiaryButton::OnTap));
+                                  });
 }
 
 void DollHouseToDiaryButton::Hide() {

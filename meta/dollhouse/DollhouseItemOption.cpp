@@ -1,5 +1,6 @@
 #include "meta/dollhouse/DollhouseItemOption.h"
 
+#include "engine/core/Bind.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "meta/dollhouse/DollhouseManager.h"
 #include "meta/dollhouse/DollhouseUnlockable.h"
@@ -13,9 +14,7 @@ void DollhouseItemOption::Init(eRooms room, int item, int variation) {
     }
     if (auto* button = _selfButton.Get()) {
         button->ResetState();
-        button->Setup([self = engine::Handle<DollhouseItemOption>(this)] {
-            if (self) self->Select();
-        });
+        button->Setup(engine::Bind(this, &DollhouseItemOption::Select));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
@@ -186,8 +187,8 @@ void ClothPiece::ArmReturnTest() {
     // it would otherwise go home the moment it was lifted.
     DressingStageVars vars = Vars();
     float arm = std::max(vars.DelayToCheckRelease, vars.PullTween.Tween.Duration);
-    DelayedCall(arm, [](SnapPiece& piece) {
-        if (piece.IsDragging()) static_cast<ClothPiece&>(piece).ArmResnapCheck();
+    engine::CallAfter(*this, arm, [](ClothPiece& piece) {
+        if (piece.IsDragging()) piece.ArmResnapCheck();
     });
 }
 
@@ -215,8 +216,8 @@ void ClothPiece::SnapTweens(Node* spot) {
             if (handle) handle->OnClothPlaced();
         });
     else
-        DelayedCall(0.2f + SnapBaseSeconds, [](SnapPiece& piece) { static_cast<ClothPiece&>(piece).OnClothPlaced(); });
-    DelayedCall(PullSnapReleaseSeconds, [](SnapPiece&) {
+        engine::CallAfter(*this, 0.2f + SnapBaseSeconds, [](ClothPiece& piece) { piece.OnClothPlaced(); });
+    engine::CallAfter(*this, PullSnapReleaseSeconds, [](ClothPiece&) {
         if (auto* hands = HandController::Instance()) hands->ReleaseRightHand();
     });
 }
@@ -283,8 +284,7 @@ void ClothPiece::RefreshClothData() {
 
 void ClothPiece::UnlockCloth(bool isRV) {
     bool markerIsRV = _isRV;
-    DelayedCall(isRV ? VideoUnlockDelay : 0.0f, [markerIsRV](SnapPiece& snap) {
-        auto& piece = static_cast<ClothPiece&>(snap);
+    engine::CallAfter(*this, isRV ? VideoUnlockDelay : 0.0f, [markerIsRV](ClothPiece& piece) {
         piece.StarPuff();
         piece.PunchScale();
         if (Node* marker = piece._unlockHUD.Get())

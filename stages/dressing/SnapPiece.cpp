@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
@@ -118,7 +119,7 @@ void SnapPiece::Pull(bool isReset) {
 }
 
 void SnapPiece::ArmReturnTest() {
-    DelayedCall(Vars().DelayToCheckRelease, [](SnapPiece& piece) { piece._isResnapCheck = true; });
+    engine::CallAfter(*this, Vars().DelayToCheckRelease, [](SnapPiece& piece) { piece._isResnapCheck = true; });
 }
 
 void SnapPiece::OnPulled() {
@@ -147,7 +148,7 @@ void SnapPiece::OnInputUp() {
 
 void SnapPiece::ScheduleReleaseReturn() {
     _objectResetTween.Kill();
-    _objectResetTween = DelayedCall(Vars().DelayToResetOnRelease, [](SnapPiece& piece) {
+    _objectResetTween = engine::CallAfter(*this, Vars().DelayToResetOnRelease, [](SnapPiece& piece) {
         if (piece._isDragging) piece.OnResetPulled();
     });
 }
@@ -239,9 +240,9 @@ void SnapPiece::SnapTweens(Node* spot) {
             if (handle) handle->OnClothPlaced();
         });
     } else {
-        DelayedCall(SnapBaseSeconds, [](SnapPiece& piece) { piece.OnClothPlaced(); });
+        engine::CallAfter(*this, SnapBaseSeconds, [](SnapPiece& piece) { piece.OnClothPlaced(); });
     }
-    DelayedCall(SnapMoveSeconds, [](SnapPiece&) {
+    engine::CallAfter(*this, SnapMoveSeconds, [](SnapPiece&) {
         if (auto* hands = HandController::Instance()) hands->ReleaseRightHand();
     });
 }
@@ -383,14 +384,4 @@ void SnapPiece::MakeBackCopy() {
         sprite->SetSortingOrder(_spriteRenderer->SortingOrder() - 1);
     }
     _connectedPiece = copy;
-}
-
-engine::Tween SnapPiece::DelayedCall(float seconds, std::function<void(SnapPiece&)> fn, bool unscaled) {
-    Handle<SnapPiece> self(this);
-    return Tween::DelayedCall(
-        seconds,
-        [self, fn = std::move(fn)] {
-            if (self) fn(*self);
-        },
-        unscaled);
 }

@@ -119,7 +119,6 @@ protected:
     void OnResetPulled();  // back to the page after a drag
     void OnClothPlaced();  // the snap has settled: the worn feedback, then Worn
     void ArmResnapCheck() { _isResnapCheck = true; }
-    engine::Tween DelayedCall(float seconds, std::function<void(SnapPiece&)> fn, bool unscaled = false);
     template <class T>
     engine::Handle<T> Self() {
         return engine::Handle<T>(static_cast<T*>(this));

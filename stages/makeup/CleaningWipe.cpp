@@ -1,5 +1,6 @@
 #include "stages/makeup/CleaningWipe.h"
 
+#include "engine/core/Bind.h"
 #include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
@@ -40,10 +41,7 @@ void CleaningWipe::OnResetted(bool isHandRelease) {
 
 void CleaningWipe::OnTriggerEnter(engine::Collider& other) {
     HandDraggableObject::OnTriggerEnter(other);
-    FaceToolMoves::OnFaceEntered(DelayedCollision, *this, other,
-                                 [self = Handle<CleaningWipe>(this)](Handle<MakeupTargets> touched) {
-                                     if (self) self->Clean(touched);
-                                 });
+    FaceToolMoves::OnFaceEntered(DelayedCollision, *this, other, engine::Bind(this, &CleaningWipe::Clean));
 }
 
 void CleaningWipe::OnTriggerExit(engine::Collider& other) {

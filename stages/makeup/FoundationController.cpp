@@ -40,10 +40,7 @@ void FoundationController::OnPointerDown(engine::PointerEventData& data) {
 
 void FoundationController::OnTriggerEnter(engine::Collider& other) {
     HandDraggableObject::OnTriggerEnter(other);
-    FaceToolMoves::OnFaceEntered(DelayedCollision, *this, other,
-                                 [self = Handle<FoundationController>(this)](Handle<MakeupTargets> touched) {
-                                     if (self) self->Clean(touched);
-                                 });
+    FaceToolMoves::OnFaceEntered(DelayedCollision, *this, other, engine::Bind(this, &FoundationController::Clean));
 }
 
 void FoundationController::OnTriggerExit(engine::Collider& other) {

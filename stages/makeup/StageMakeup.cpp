@@ -3,6 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/tween/CallAfter.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
 #include "framework/prefs/PlayerPrefManager.h"
@@ -305,14 +306,12 @@ void StageMakeup::OnProduct() {
 
 void StageMakeup::ShowPageHintLater() {
     _delayedPageHint.Kill();  // one pending hint at a time: the newest product restarts the wait
-    Handle<StageMakeup> self(this);
-    _delayedPageHint = Tween::DelayedCall(
-                           PageHintDelay,
-                           [self] {
-                               if (self && self->IsActive()) Show(self->_pageHint, true);
-                           },
-                           true)
-                           .SetTarget(this);
+    _delayedPageHint = engine::CallAfter(
+        *this, PageHintDelay,
+        [](StageMakeup& stage) {
+            if (stage.IsActive()) Show(stage._pageHint, true);
+        },
+        true);
 }
 
 void StageMakeup::ClosePageHint() {

@@ -1,6 +1,7 @@
 #include "stages/nails/NailPiece.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/WardrobeBookController.h"
 #include "stages/hands/AnimIDs.h"
@@ -60,7 +61,7 @@ void NailPiece::PullBegin() {
 }
 
 void NailPiece::Worn() {
-    DelayedCall(UnlockDelay, [](SnapPiece&) {
+    engine::CallAfter(*this, UnlockDelay, [](NailPiece&) {
         if (auto* level = LevelManager::Instance()) level->UnlockInput();
     });
     OnNailPlaced.Raise(this);

@@ -1,5 +1,6 @@
 #include "stages/nails/NailSalonTool.h"
 
+#include "engine/core/Bind.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/helpers/BraloExtensions.h"
 
@@ -53,7 +54,5 @@ void NailSalonTool::OnResetted(bool isHandRelease) {
         if (Node* hint = _tutorialHand.Get()) BraloExtensions::ScaleUp(hint);
         return;
     }
-    Tween::DelayedCall(Vars().DelayAfterRasp, [self = Handle<NailSalonTool>(this)] {
-        if (self) self->RaiseUseCompleted();
-    });
+    Tween::DelayedCall(Vars().DelayAfterRasp, engine::Bind(this, &NailSalonTool::RaiseUseCompleted));
 }

@@ -77,7 +77,9 @@ TEST_P(HomelessPiece, IsFetchedOnlyWhenItIsHair) {
     h.Press(at);
     h.Frames(2);
     EXPECT_EQ(static_cast<bool>(handle), hair);
-    if (hair) EXPECT_TRUE(socks->IsPulling());
+    if (hair) {
+        EXPECT_TRUE(socks->IsPulling());
+    }
     h.Release(at);
 }
 
