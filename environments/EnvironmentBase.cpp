@@ -4,6 +4,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/DraggableObject.h"
 #include "environments/InteractionZone.h"
@@ -68,14 +69,12 @@ Node* EnvironmentBase::GetDollTargetPos() {
 void EnvironmentBase::OnDollMovedToEnvironment(bool isSecond) {
     const auto* vars = environmentStageVars();
     float delay = vars ? vars->DelayAutoInteraction : 1.0f;
-    Handle<EnvironmentBase> self(this);
-    Tween::DelayedCall(delay, [self, isSecond] {
-        if (!self) return;
+    engine::CallAfter(*this, delay, [isSecond](EnvironmentBase& self) {
         if (isSecond)
-            self->OnSecondEnvironmentAction();
+            self.OnSecondEnvironmentAction();
         else
-            self->OnEnvironmentAction();
-    }).SetTarget(this);
+            self.OnEnvironmentAction();
+    });
 }
 
 void EnvironmentBase::OnEnvironmentAction() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Ease.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/helpers/BraloExtensions.h"
@@ -33,13 +34,11 @@ void MultipleTapTutorial::SetTargetsAndStart(std::vector<Handle<Node>> targets) 
 
 void MultipleTapTutorial::StartToCheckInput(float delay) {
     _delayTween.Kill();
-    Handle<MultipleTapTutorial> self(this);
-    _delayTween = Tween::DelayedCall(delay, [self] {
-                      if (!self) return;
-                      self->PulseTargets();
-                      engine::Log::Error("显示手指引导==02");
-                      self->ShowAndVisit();
-                  }).SetTarget(this);
+    _delayTween = engine::CallAfter(*this, delay, [](MultipleTapTutorial& self) {
+        self.PulseTargets();
+        engine::Log::Error("显示手指引导==02");
+        self.ShowAndVisit();
+    });
 }
 
 void MultipleTapTutorial::StopHints(bool isInstant) {

@@ -1,5 +1,6 @@
 #include "environments/TapInteraction.h"
 
+#include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
@@ -82,11 +83,9 @@ void TapInteraction::OnPointerDown(engine::PointerEventData&) {
     if (IsClosingManual) return;
     DeactivateInteraction();
     if (!HasSecondTap) return;
-    Handle<TapInteraction> self(this);
-    reopen = Tween::DelayedCall(ReOpenDelay, [self] {
-                 if (!self) return;
-                 self->IsSecondTap = true;
-                 self->ActivateInteraction();
-                 self->HasSecondTap = false;
-             }).SetTarget(this);
+    reopen = engine::CallAfter(*this, ReOpenDelay, [](TapInteraction& self) {
+        self.IsSecondTap = true;
+        self.ActivateInteraction();
+        self.HasSecondTap = false;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/platform/Input.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/helpers/BraloExtensions.h"
@@ -26,14 +27,13 @@ void ReplayUnlocked::OnEnable() {
     press = TulvoSDK::InputManager::OnInputDown.Subscribe([self](glm::vec2) {
         if (self) self->OnPress();
     });
-    engine::Tween::DelayedCall(ParticleDelay, [self] {
-        if (self && self->_unlockParticle) self->_unlockParticle->Play();
-    }).SetTarget(this);
-    engine::Tween::DelayedCall(UnlockDelay, [self] {
-        if (!self) return;
-        self->_isUnlocked = true;
-        if (self->_extendedButton) self->_extendedButton->SetInteractable(true);
-    }).SetTarget(this);
+    engine::CallAfter(*this, ParticleDelay, [](ReplayUnlocked& self) {
+        if (self._unlockParticle) self._unlockParticle->Play();
+    });
+    engine::CallAfter(*this, UnlockDelay, [](ReplayUnlocked& self) {
+        self._isUnlocked = true;
+        if (self._extendedButton) self._extendedButton->SetInteractable(true);
+    });
 }
 
 void ReplayUnlocked::Update() {

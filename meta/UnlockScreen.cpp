@@ -3,6 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
@@ -171,20 +172,18 @@ void UnlockScreen::TurnPage() {
     if (_rightPageLock) Show(_rightPageLock->GetNode(), true);
     Handle<UnlockScreen> self(this);
     std::string left = spread.LeftPage;
-    Tween::DelayedCall(
-        TurnSeconds / 2,
-        [self, left] {
-            if (!self) return;
-            if (self->_pivotPage) {
-                self->_pivotPage->SetSprite(left);
-                self->_pivotPage->GetNode()->SetLocalEulerAngles({0, 180, 0});
+    engine::CallAfter(
+        *this, TurnSeconds / 2,
+        [left](UnlockScreen& self) {
+            if (self._pivotPage) {
+                self._pivotPage->SetSprite(left);
+                self._pivotPage->GetNode()->SetLocalEulerAngles({0, 180, 0});
             }
-            if (self->_middleLock) Show(self->_middleLock->GetNode(), true);
-            if (self->_pivotPageLock) Show(self->_pivotPageLock->GetNode(), true);
-            Show(self->_middle.Get(), true);
+            if (self._middleLock) Show(self._middleLock->GetNode(), true);
+            if (self._pivotPageLock) Show(self._pivotPageLock->GetNode(), true);
+            Show(self._middle.Get(), true);
         },
-        true)
-        .SetTarget(this);
+        true);
     auto turned = [self, left] {
         if (!self) return;
         if (self->_pivotPage) Show(self->_pivotPage->GetNode(), false);
@@ -216,17 +215,15 @@ void UnlockScreen::ShowResult() {
         lock->SetNativeSize();
     }
     Handle<UnlockScreen> self(this);
-    Tween::DelayedCall(
-        LocksFadeDelay,
-        [self, fade] {
-            if (!self) return;
-            for (auto* group : {self->_rightPageLock.Get(), self->_leftPageLock.Get(), self->_middleLock.Get()})
+    engine::CallAfter(
+        *this, LocksFadeDelay,
+        [fade](UnlockScreen& self) {
+            for (auto* group : {self._rightPageLock.Get(), self._leftPageLock.Get(), self._middleLock.Get()})
                 if (group) Tween::FadeTo(group, 0.0f, fade.Duration * 2).SetEase(fade.Ease);
-            for (auto* lock : {self->_rightLock.Get(), self->_leftLock.Get()})
+            for (auto* lock : {self._rightLock.Get(), self._leftLock.Get()})
                 if (lock) Tween::FadeTo(lock, 0.0f, fade.Duration * 2).SetEase(fade.Ease);
         },
-        true)
-        .SetTarget(this);
+        true);
     Tween::DelayedCall(DoneDelay, engine::Bind(self, &UnlockScreen::Done), true).SetTarget(this);
 }
 

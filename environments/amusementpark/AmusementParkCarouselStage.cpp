@@ -1,6 +1,7 @@
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
 #include "levelflow/helpers/PopupSpawner.h"
 
@@ -9,13 +10,10 @@ using engine::Handle;
 void AmusementParkCarouselStage::Activate() {
     for (auto& horse : _horses)
         if (auto* mover = horse.Get()) mover->StartAnimation();
-    Handle<AmusementParkCarouselStage> self(this);
     bubbles.Kill();
-    bubbles = engine::Tween::DelayedCall(BubblesDelay, [self] {
-                  if (!self) return;
-                  PopupSpawner::Play(self->_popupSpawner.Get(),
-                                     engine::Bind(self, &AmusementParkCarouselStage::OnPopupsDone));
-              }).SetTarget(this);
+    bubbles = engine::CallAfter(*this, BubblesDelay, [](AmusementParkCarouselStage& self) {
+        PopupSpawner::Play(self._popupSpawner.Get(), engine::Bind(&self, &AmusementParkCarouselStage::OnPopupsDone));
+    });
 }
 
 void AmusementParkCarouselStage::OnPopupsDone() {

@@ -3,6 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/amusementpark/AmusementParkCutout.h"
 #include "framework/config/GameConfig.h"
@@ -32,25 +33,24 @@ void AmusementParkCutoutStage::OnEnable() {
         }
     SetHint(false);
     _isChanging = true;
-    walkIn = Tween::DelayedCall(WalkInDelay, [self] {
-                 if (!self) return;
-                 AmusementParkCutout* first = self->Cutout(0);
-                 if (!first) {
-                     engine::Log::Error("[AmusementParkCutoutStage] no board: the park ends here");
-                     self->_isChanging = false;
-                     self->_isCompleteOpened = true;
-                     if (auto* environment = self->_environment.Get()) environment->ActivateNextButtonAutoDelay();
-                     return;
-                 }
-                 if (auto* boy = self->_boyMover.Get()) boy->MoveCharacterToTargetPosWorld(first->BoyPos.Get(), {});
-                 if (auto* girl = self->_girlMover.Get())
-                     girl->MoveCharacterToTargetPosWorld(
-                         first->GirlPos.Get(), engine::Bind(self, &AmusementParkCutoutStage::OnFirstCutoutActive));
-                 else
-                     self->OnFirstCutoutActive();
-                 self->mask = Tween::DelayedCall(MaskDelay, engine::Bind(self, &AmusementParkCutoutStage::MaskFigures))
-                                  .SetTarget(self.Get());
-             }).SetTarget(this);
+    walkIn = engine::CallAfter(*this, WalkInDelay, [](AmusementParkCutoutStage& self) {
+        AmusementParkCutout* first = self.Cutout(0);
+        if (!first) {
+            engine::Log::Error("[AmusementParkCutoutStage] no board: the park ends here");
+            self._isChanging = false;
+            self._isCompleteOpened = true;
+            if (auto* environment = self._environment.Get()) environment->ActivateNextButtonAutoDelay();
+            return;
+        }
+        if (auto* boy = self._boyMover.Get()) boy->MoveCharacterToTargetPosWorld(first->BoyPos.Get(), {});
+        if (auto* girl = self._girlMover.Get())
+            girl->MoveCharacterToTargetPosWorld(first->GirlPos.Get(),
+                                                engine::Bind(&self, &AmusementParkCutoutStage::OnFirstCutoutActive));
+        else
+            self.OnFirstCutoutActive();
+        self.mask =
+            Tween::DelayedCall(MaskDelay, engine::Bind(&self, &AmusementParkCutoutStage::MaskFigures)).SetTarget(&self);
+    });
 }
 
 void AmusementParkCutoutStage::OnDisable() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/amusementpark/AmusementParkDuck.h"
 #include "environments/amusementpark/AmusementParkDuckStarter.h"
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
@@ -30,10 +31,9 @@ std::string AmusementParkDuckStage::FormatTimer(float seconds) {
 
 void AmusementParkDuckStage::OnEnable() {
     Handle<AmusementParkDuckStage> self(this);
-    arm = Tween::DelayedCall(ArmStarterDelay, [self] {
-              if (!self) return;
-              if (auto* starter = self->_amusementParkDuckStarter.Get()) starter->ActivateInteraction();
-          }).SetTarget(this);
+    arm = engine::CallAfter(*this, ArmStarterDelay, [](AmusementParkDuckStage& self) {
+        if (auto* starter = self._amusementParkDuckStarter.Get()) starter->ActivateInteraction();
+    });
     _timer = GameDuration();
     ShowTimer();
     started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe(
@@ -83,11 +83,9 @@ void AmusementParkDuckStage::OnTimerEnd() {
     timeOver = true;
     StartScaler(_scoreText);
     BraloExtensions::ScaleDown(_hint.Get());
-    Handle<AmusementParkDuckStage> self(this);
-    bubbles = Tween::DelayedCall(BubblesDelay, [self] {
-                  if (!self) return;
-                  PopupSpawner::Play(self->_popupSpawner.Get(), engine::Bind(self, &AmusementParkDuckStage::SpawnBear));
-              }).SetTarget(this);
+    bubbles = engine::CallAfter(*this, BubblesDelay, [](AmusementParkDuckStage& self) {
+        PopupSpawner::Play(self._popupSpawner.Get(), engine::Bind(&self, &AmusementParkDuckStage::SpawnBear));
+    });
     OnTimeOver.Raise();
 }
 

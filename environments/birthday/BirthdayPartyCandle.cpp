@@ -1,6 +1,7 @@
 #include "environments/birthday/BirthdayPartyCandle.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/birthday/EnvironmentBirthdayParty.h"
@@ -33,10 +34,8 @@ void BirthdayPartyCandle::Blow() {
     if (auto* smoke = _smokeParticle.Get()) smoke->Play();
     auto* config = TulvoSDK::GameConfig::Instance();
     float delay = config ? config->Environments.RomanticDate.DelayAfterCandleTap : 0.5f;
-    Handle<BirthdayPartyCandle> self(this);
-    Tween::DelayedCall(delay, [self] {
-        if (!self) return;
-        if (self->_girl) Tween::LocalRotateBy(self->_girl, {LeanDegrees, 0, 0}, LeanSeconds);
+    engine::CallAfter(*this, delay, [](BirthdayPartyCandle& self) {
+        if (self._girl) Tween::LocalRotateBy(self._girl, {LeanDegrees, 0, 0}, LeanSeconds);
         OnCandleBlow.Raise();
-    }).SetTarget(this);
+    });
 }

@@ -1,6 +1,7 @@
 #include "environments/birthday/EnvironmentBirthdayParty.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
@@ -42,13 +43,10 @@ void EnvironmentBirthdayParty::OnEnvironmentAction() {
 }
 
 void EnvironmentBirthdayParty::OnCandleBlow() {
-    Handle<EnvironmentBirthdayParty> self(this);
-    Tween::DelayedCall(FocusOffDelay, [self] {
-        if (!self) return;
-        self->DisableFocusCam();
-        Tween::DelayedCall(FriendsDelay, engine::Bind(self, &EnvironmentBirthdayParty::FriendsCome))
-            .SetTarget(self.Get());
-    }).SetTarget(this);
+    engine::CallAfter(*this, FocusOffDelay, [](EnvironmentBirthdayParty& self) {
+        self.DisableFocusCam();
+        Tween::DelayedCall(FriendsDelay, engine::Bind(&self, &EnvironmentBirthdayParty::FriendsCome)).SetTarget(&self);
+    });
 }
 
 void EnvironmentBirthdayParty::FriendsCome() {

@@ -7,6 +7,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/DanceMoves.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"
 #include "framework/config/GameConfig.h"
@@ -87,10 +88,9 @@ void EnvironmentFoamParty::OnFoamPlayed() {
     _initialPoses.push_back(restOf(_amy.Get()));
     _initialPoses.push_back(restOf(level ? level->ActiveDollBase() : nullptr));
     _isJackActive = true;
-    Handle<EnvironmentFoamParty> self(this);
-    pending.push_back(Tween::DelayedCall(JackDelay, [self] {
-                          if (self && self->_jack) self->_jack->SetActive(true);
-                      }).SetTarget(this));
+    pending.push_back(engine::CallAfter(*this, JackDelay, [](EnvironmentFoamParty& self) {
+        if (self._jack) self._jack->SetActive(true);
+    }));
 }
 
 void EnvironmentFoamParty::Update() {
@@ -119,8 +119,5 @@ void EnvironmentFoamParty::Dance(float dt) {
     if (_isLocked) return;
     _isLocked = true;
     dance::FollowKnob(_particleSystems, _initialEmissions, k);
-    Handle<EnvironmentFoamParty> self(this);
-    unlock = Tween::DelayedCall(ParticleThrottle, [self] {
-                 if (self) self->_isLocked = false;
-             }).SetTarget(this);
+    unlock = engine::CallAfter(*this, ParticleThrottle, [](EnvironmentFoamParty& self) { self._isLocked = false; });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/platform/Random.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/fortune/MagicSphere.h"
@@ -55,10 +56,8 @@ void EnvironmentFortuneTeller::Arrived() {
 }
 
 void EnvironmentFortuneTeller::OnSphere() {
-    Handle<EnvironmentFortuneTeller> self(this);
-    Tween::DelayedCall(_sphereActivationDelay, [self] {
-        if (self)
-            PopupSpawner::Play(self->_afterSphere.Get(),
-                               engine::Bind(self, &EnvironmentFortuneTeller::ActivateNextButtonAutoDelay));
-    }).SetTarget(this);
+    engine::CallAfter(*this, _sphereActivationDelay, [](EnvironmentFortuneTeller& self) {
+        PopupSpawner::Play(self._afterSphere.Get(),
+                           engine::Bind(&self, &EnvironmentFortuneTeller::ActivateNextButtonAutoDelay));
+    });
 }

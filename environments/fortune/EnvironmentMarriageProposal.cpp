@@ -1,6 +1,7 @@
 #include "environments/fortune/EnvironmentMarriageProposal.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "levelflow/helpers/BraloExtensions.h"
 #include "levelflow/helpers/PopupSpawner.h"
@@ -36,25 +37,21 @@ void EnvironmentMarriageProposal::MoveJames(Node* pose, std::function<void()> ar
 
 void EnvironmentMarriageProposal::Kneeled() {
     if (Node* zoom = _zoomPos.Get()) FocusToZone(zoom);
-    Handle<EnvironmentMarriageProposal> self(this);
-    Tween::DelayedCall(ProposalDelay, [self] {
-        if (self) PopupSpawner::Play(self->_proposal.Get(), engine::Bind(self, &EnvironmentMarriageProposal::Proposed));
-    }).SetTarget(this);
+    engine::CallAfter(*this, ProposalDelay, [](EnvironmentMarriageProposal& self) {
+        PopupSpawner::Play(self._proposal.Get(), engine::Bind(&self, &EnvironmentMarriageProposal::Proposed));
+    });
 }
 
 void EnvironmentMarriageProposal::Proposed() {
     if (Node* ring = _ring.Get()) BraloExtensions::ScaleUp(ring);
-    Handle<EnvironmentMarriageProposal> self(this);
-    Tween::DelayedCall(AnswerDelay, [self] {
-        if (self)
-            PopupSpawner::Play(self->_proposalSecondPhase.Get(),
-                               engine::Bind(self, &EnvironmentMarriageProposal::Answered));
-    }).SetTarget(this);
-    Tween::DelayedCall(FireworksDelay, [self] {
-        if (!self) return;
-        if (auto* fireworks = self->_fireworks.Get()) fireworks->Play();
-        if (auto* yes = self->_yesTexts.Get()) yes->Wof();
-    }).SetTarget(this);
+    engine::CallAfter(*this, AnswerDelay, [](EnvironmentMarriageProposal& self) {
+        PopupSpawner::Play(self._proposalSecondPhase.Get(),
+                           engine::Bind(&self, &EnvironmentMarriageProposal::Answered));
+    });
+    engine::CallAfter(*this, FireworksDelay, [](EnvironmentMarriageProposal& self) {
+        if (auto* fireworks = self._fireworks.Get()) fireworks->Play();
+        if (auto* yes = self._yesTexts.Get()) yes->Wof();
+    });
 }
 
 void EnvironmentMarriageProposal::Answered() {

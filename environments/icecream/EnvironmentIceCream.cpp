@@ -1,6 +1,7 @@
 #include "environments/icecream/EnvironmentIceCream.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/icecream/IceCreamBucket.h"
 #include "environments/icecream/IceCreamIngredient.h"
@@ -42,14 +43,12 @@ void EnvironmentIceCream::OnIceCreamBucketSelected(IceCreamBucket* bucket) {
 }
 
 void EnvironmentIceCream::OnIceCreamAdded() {
-    Handle<EnvironmentIceCream> self(this);
-    Tween::DelayedCall(ToppingsDelay, [self] {
-        if (!self) return;
-        for (auto& topping : self->_ingredients)
+    engine::CallAfter(*this, ToppingsDelay, [](EnvironmentIceCream& self) {
+        for (auto& topping : self._ingredients)
             if (topping) topping->ActivateInteraction();
-        self->toppingHint = Tween::DelayedCall(HintDelay, engine::Bind(self, &EnvironmentIceCream::StartToppingHint))
-                                .SetTarget(self.Get());
-    }).SetTarget(this);
+        self.toppingHint =
+            Tween::DelayedCall(HintDelay, engine::Bind(&self, &EnvironmentIceCream::StartToppingHint)).SetTarget(&self);
+    });
 }
 
 void EnvironmentIceCream::StartToppingHint() {
@@ -63,18 +62,16 @@ void EnvironmentIceCream::StartToppingHint() {
 
 void EnvironmentIceCream::OnIngredientAdded() {
     ++_addedIngredientAmount;
-    Handle<EnvironmentIceCream> self(this);
     if (_addedIngredientAmount == ToppingCount) {
         EndToppings();
-        Tween::DelayedCall(CandyStickDelay, [self] {
-            if (self && self->_candyStick) self->_candyStick->ActivateInteraction();
-        }).SetTarget(this);
+        engine::CallAfter(*this, CandyStickDelay, [](EnvironmentIceCream& self) {
+            if (self._candyStick) self._candyStick->ActivateInteraction();
+        });
     } else if (_addedIngredientAmount == ToppingCount + 1) {
-        Tween::DelayedCall(CupBackDelay, [self] {
-            if (!self) return;
-            self->SetTargetBucket();
-            if (auto* cup = self->ActiveBucket.Get()) cup->MoveToInitialPos();
-        }).SetTarget(this);
+        engine::CallAfter(*this, CupBackDelay, [](EnvironmentIceCream& self) {
+            self.SetTargetBucket();
+            if (auto* cup = self.ActiveBucket.Get()) cup->MoveToInitialPos();
+        });
     }
 }
 

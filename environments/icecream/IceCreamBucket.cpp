@@ -1,6 +1,7 @@
 #include "environments/icecream/IceCreamBucket.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/icecream/IceCreamSpatula.h"
 #include "framework/config/GameConfig.h"
 
@@ -18,9 +19,7 @@ void IceCreamBucket::OnPointerDown(engine::PointerEventData& data) {
     Handle<IceCreamBucket> self(this);
     iceAdding = IceCreamSpatula::OnIceAdding.Subscribe(engine::Bind(self, &IceCreamBucket::OnIceAdding));
     MoveToTargetPos(_iceCreamTargetPos.Get());
-    Tween::DelayedCall(SelectedDelay, [self] {
-        if (self) OnIceCreamBucketSelected.Raise(self.Get());
-    }).SetTarget(this);
+    engine::CallAfter(*this, SelectedDelay, [](IceCreamBucket& self) { OnIceCreamBucketSelected.Raise(&self); });
 }
 
 void IceCreamBucket::MoveToTargetPos(Node* marker) {

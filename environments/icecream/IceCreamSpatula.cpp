@@ -1,6 +1,7 @@
 #include "environments/icecream/IceCreamSpatula.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/icecream/IceCreamBucket.h"
 #include "framework/config/GameConfig.h"
@@ -93,11 +94,10 @@ void IceCreamSpatula::OnPointerDown(engine::PointerEventData& data) {
                 spread->GetNode()->SetActive(true);
                 Tween::FadeTo(spread, 1.0f, fade.Duration).SetEase(fade.Ease);
             }
-            Tween::DelayedCall(fade.Duration * SpreadReArm, [self] {
-                if (!self) return;
-                self->ActivateInteraction();
-                if (auto* first = self->Spatula(0)) BraloExtensions::ScaleDown(first);
-            }).SetTarget(this);
+            engine::CallAfter(*this, fade.Duration * SpreadReArm, [](IceCreamSpatula& self) {
+                self.ActivateInteraction();
+                if (auto* first = self.Spatula(0)) BraloExtensions::ScaleDown(first);
+            });
             break;
         }
         case eSubstageTypes::Add:

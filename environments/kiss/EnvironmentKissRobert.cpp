@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "environments/TapInteraction.h"
 #include "environments/kiss/TapToKissRobert.h"
@@ -62,16 +63,14 @@ void EnvironmentKissRobert::OnAfterStarPopupsDone() {
 }
 
 void EnvironmentKissRobert::OnKissed() {
-    Handle<EnvironmentKissRobert> self(this);
-    pending.push_back(Tween::DelayedCall(DelayAfterKiss(), [self] {
-                          if (!self) return;
-                          if (auto* notification = self->_pubPhoneNotification.Get()) {
-                              notification->ActivateInteraction();
-                              return;
-                          }
-                          engine::Log::Error("[EnvironmentKissRobert] no phone notification: the next button now");
-                          self->ActivateNextButtonAutoDelay();
-                      }).SetTarget(this));
+    pending.push_back(engine::CallAfter(*this, DelayAfterKiss(), [](EnvironmentKissRobert& self) {
+        if (auto* notification = self._pubPhoneNotification.Get()) {
+            notification->ActivateInteraction();
+            return;
+        }
+        engine::Log::Error("[EnvironmentKissRobert] no phone notification: the next button now");
+        self.ActivateNextButtonAutoDelay();
+    }));
 }
 
 void EnvironmentKissRobert::OnMessageSend() { ActivateNextButtonAutoDelay(); }

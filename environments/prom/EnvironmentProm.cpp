@@ -6,6 +6,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/DanceMoves.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"
@@ -134,8 +135,5 @@ void EnvironmentProm::Dance(float dt) {
     _isLocked = true;
     dance::FollowKnob(_particleSystems, _initialEmissions, k);
     _speedAmplifier = k + 1;
-    Handle<EnvironmentProm> self(this);
-    unlock = engine::Tween::DelayedCall(ParticleThrottle, [self] {
-                 if (self) self->_isLocked = false;
-             }).SetTarget(this);
+    unlock = engine::CallAfter(*this, ParticleThrottle, [](EnvironmentProm& self) { self._isLocked = false; });
 }

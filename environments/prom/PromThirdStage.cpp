@@ -1,6 +1,7 @@
 #include "environments/prom/PromThirdStage.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/prom/EnvironmentProm.h"
 #include "environments/prom/PromSharonTapInteraction.h"
@@ -40,10 +41,8 @@ void PromThirdStage::Gather() {
         boy->MoveCharacter(_dollMaleCenterPos.Get(), PromWalks::Walk(GatherLoops, move, true), {});
     if (DollMover* doll = _doll.Get())
         doll->MoveCharacter(_dollCenterPos.Get(), PromWalks::Walk(GatherLoops, move, true), {});
-    Handle<PromThirdStage> self(this);
-    Tween::DelayedCall(JackDelay, [self] {
-        if (!self) return;
-        if (auto* prom = self->GetComponent<EnvironmentProm>()) prom->IsJackActive = true;
-        if (auto* jack = self->_jack.Get()) jack->SetActive(true);
-    }).SetTarget(this);
+    engine::CallAfter(*this, JackDelay, [](PromThirdStage& self) {
+        if (auto* prom = self.GetComponent<EnvironmentProm>()) prom->IsJackActive = true;
+        if (auto* jack = self._jack.Get()) jack->SetActive(true);
+    });
 }

@@ -1,6 +1,7 @@
 #include "environments/pub2/EnvironmentPub2.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/pub2/Pub2SharonKiss.h"
@@ -31,9 +32,9 @@ void EnvironmentPub2::OnEnvironmentAction() {
 void EnvironmentPub2::OnKissed() {
     Handle<EnvironmentPub2> self(this);
     PopupSpawner::Play(_popupSpawnerAfterKiss.Get(), engine::Bind(self, &EnvironmentPub2::Chase));
-    Tween::DelayedCall(RotateBackDelay, [self] {
-        if (self && self->_pub2SharonKiss) self->_pub2SharonKiss->RotateBack();
-    }).SetTarget(this);
+    engine::CallAfter(*this, RotateBackDelay, [](EnvironmentPub2& self) {
+        if (self._pub2SharonKiss) self._pub2SharonKiss->RotateBack();
+    });
 }
 
 void EnvironmentPub2::Chase() {
@@ -41,10 +42,8 @@ void EnvironmentPub2::Chase() {
     if (_doll && _dollChasePos) _doll->MoveCharacterToTargetPos(_dollChasePos.Get(), {});
     auto* config = TulvoSDK::GameConfig::Instance();
     float walk = config ? config->Game.DollMoveTween.Duration : 1.2f;
-    Handle<EnvironmentPub2> self(this);
-    Tween::DelayedCall(ChaseBubblesAt * walk, [self] {
-        if (self)
-            PopupSpawner::Play(self->_popupSpawnerAfterRun.Get(),
-                               engine::Bind(self, &EnvironmentPub2::ActivateNextButtonAutoDelay));
-    }).SetTarget(this);
+    engine::CallAfter(*this, ChaseBubblesAt * walk, [](EnvironmentPub2& self) {
+        PopupSpawner::Play(self._popupSpawnerAfterRun.Get(),
+                           engine::Bind(&self, &EnvironmentPub2::ActivateNextButtonAutoDelay));
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "framework/audio/HapticManager.h"
@@ -90,13 +91,11 @@ void EnvironmentHome2::OnBackgroundPulled() {
 
 void EnvironmentHome2::OnEnvironmentStageSecond() {
     EnvironmentBase::OnEnvironmentStageSecond();
-    Handle<EnvironmentHome2> self(this);
-    Tween::DelayedCall(SecondBubblesDelay, [self] {
-        if (!self) return;
-        auto end = engine::Bind(self, &EnvironmentHome2::ActivateNextButtonOnSecond);
-        if (auto* bubbles = self->_afterDressingPopups.Get())
+    engine::CallAfter(*this, SecondBubblesDelay, [](EnvironmentHome2& self) {
+        auto end = engine::Bind(&self, &EnvironmentHome2::ActivateNextButtonOnSecond);
+        if (auto* bubbles = self._afterDressingPopups.Get())
             bubbles->SpawnPopups(end, false, true);
         else
             end();
-    }).SetTarget(this);
+    });
 }

@@ -1,6 +1,7 @@
 #include "environments/summer/EnvironmentSummer.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 
 using engine::Handle;
@@ -27,17 +28,15 @@ void EnvironmentSummer::OnDisable() {
 
 void EnvironmentSummer::OnEnvironmentAction() {
     EnvironmentBase::OnEnvironmentAction();
-    Handle<EnvironmentSummer> self(this);
-    Tween::DelayedCall(GreetingDelay, [self] {
-        if (!self) return;
-        PopupController* popup = self->_popup.Get();
+    engine::CallAfter(*this, GreetingDelay, [](EnvironmentSummer& self) {
+        PopupController* popup = self._popup.Get();
         if (!popup) {
-            self->GreetingFinished();
+            self.GreetingFinished();
             return;
         }
         popup->GetNode()->SetActive(true);
-        popup->ActivatePopup("", engine::Bind(self, &EnvironmentSummer::GreetingFinished));
-    }).SetTarget(this);
+        popup->ActivatePopup("", engine::Bind(&self, &EnvironmentSummer::GreetingFinished));
+    });
 }
 
 void EnvironmentSummer::GreetingFinished() {

@@ -1,6 +1,7 @@
 #include "environments/summer/Lemonade.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
 #include "framework/audio/SoundManager.h"
@@ -44,13 +45,11 @@ void Lemonade::PlayDrinkSound() {
 }
 
 void Lemonade::BubbleFinished() {
-    Handle<Lemonade> self(this);
-    Tween::DelayedCall(BubbleLinger, [self] {
-        if (!self) return;
+    engine::CallAfter(*this, BubbleLinger, [](Lemonade& self) {
         auto raise = [] { OnLemonadeDrinked.Raise(); };
-        if (auto* popup = self->_popup.Get())
+        if (auto* popup = self._popup.Get())
             popup->ClosePopup(raise);
         else
             raise();
-    }).SetTarget(this);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/DollMover.h"
 #include "environments/vet/VetVaccine.h"
@@ -92,11 +93,9 @@ void EnvironmentVet::OnWeighted() {
 }
 
 void EnvironmentVet::OnVaccineDone() {
-    Handle<EnvironmentVet> self(this);
-    Tween::DelayedCall(AfterVaccineDelay, [self] {
-        if (!self) return;
-        self->Bark();
-        PopupSpawner::Play(self->_popupsAfterVaccine.Get(),
-                           engine::Bind(self, &EnvironmentVet::ActivateNextButtonAutoDelay), true);
-    }).SetTarget(this);
+    engine::CallAfter(*this, AfterVaccineDelay, [](EnvironmentVet& self) {
+        self.Bark();
+        PopupSpawner::Play(self._popupsAfterVaccine.Get(),
+                           engine::Bind(&self, &EnvironmentVet::ActivateNextButtonAutoDelay), true);
+    });
 }

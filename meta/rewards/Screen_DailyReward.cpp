@@ -5,6 +5,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/config/GameConfig.h"
@@ -144,17 +145,16 @@ void Screen_DailyReward::OnClaim() {
     if (!get) return;
     get->ResetState();
     BraloExtensions::ScaleDown(get->GetNode());
-    Handle<Screen_DailyReward> self(this);
-    engine::Tween::DelayedCall(CloseButtonDelay, [self] {
-        if (!self || !self->_GetButton) return;
-        auto* button = self->_GetButton.Get();
+    engine::CallAfter(*this, CloseButtonDelay, [](Screen_DailyReward& self) {
+        if (!self._GetButton) return;
+        auto* button = self._GetButton.Get();
         button->GetNode()->SetActive(false);
-        if (auto* label = self->_GetButtonText.Get()) label->SetText(CloseLabel);
-        if (auto* image = button->GetNode()->GetComponent<engine::Image>()) image->SetSprite(self->_closeSprite);
+        if (auto* label = self._GetButtonText.Get()) label->SetText(CloseLabel);
+        if (auto* image = button->GetNode()->GetComponent<engine::Image>()) image->SetSprite(self._closeSprite);
         BraloExtensions::ScaleUp(button->GetNode());
         button->ResetState();
-        button->Setup(engine::Bind(self, &Screen_DailyReward::OnCloseButton));
-    }).SetTarget(this);
+        button->Setup(engine::Bind(&self, &Screen_DailyReward::OnCloseButton));
+    });
 }
 
 void Screen_DailyReward::OnCloseButton() {

@@ -1,6 +1,7 @@
 #include "stages/makeup/FoundationController.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "stages/hands/SpriteBlinker.h"
 #include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
@@ -73,16 +74,13 @@ void FoundationController::OnResetted(bool isHandRelease) {
         if (SelfCollider) SelfCollider->SetEnabled(true);
         return;
     }
-    Handle<FoundationController> self(this);
-    Tween::DelayedCall(
-        MakeupServices::Tweens().DefaultFadeTween.Duration,
-        [self] {
-            if (!self) return;
-            if (self->Blinker) self->Blinker->SetEnabled(false);  // its loop would bring the alpha back
-            if (self->_selfImage) self->_selfImage->SetColor({1, 1, 1, UsedAlpha});
+    engine::CallAfter(
+        *this, MakeupServices::Tweens().DefaultFadeTween.Duration,
+        [](FoundationController& self) {
+            if (self.Blinker) self.Blinker->SetEnabled(false);  // its loop would bring the alpha back
+            if (self._selfImage) self._selfImage->SetColor({1, 1, 1, UsedAlpha});
             StageMakeup::OnFrecklesCleaned.Raise();
-            self->SetEnabled(false);
+            self.SetEnabled(false);
         },
-        true)
-        .SetTarget(this);
+        true);
 }

@@ -1,5 +1,6 @@
 #include "stages/makeup/MakeupBookController.h"
 
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "stages/makeup/MakeupServices.h"
 
@@ -61,18 +62,15 @@ void MakeupBookController::Turn(bool forward, Node* current, Node* next, std::fu
     }
 
     Handle<MakeupBookController> self(this);
-    Tween::DelayedCall(
-        rotation.Duration / 2,
-        [self, currentRest, nextRest, halfCallback] {
-            if (!self) return;
+    engine::CallAfter(
+        *this, rotation.Duration / 2,
+        [currentRest, nextRest, halfCallback](MakeupBookController& self) {
             if (halfCallback) halfCallback();
             PutBack(currentRest);
             if (Node* page = currentRest.node.Get()) page->SetActive(false);
-            if (Node* page = nextRest.node.Get(); page && self->_frontPage)
-                page->SetParent(self->_frontPage.Get(), true);
+            if (Node* page = nextRest.node.Get(); page && self._frontPage) page->SetParent(self._frontPage.Get(), true);
         },
-        true)
-        .SetTarget(this);
+        true);
 
     auto finish = [self, nextRest, callback] {
         if (!self) return;

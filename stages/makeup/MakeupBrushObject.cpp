@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/managers/InputManager.h"
@@ -144,7 +145,6 @@ void MakeupBrushObject::MoveToSwatch(ColorHolder* holder) {
 
 void MakeupBrushObject::OnTriggerEnter(engine::Collider& other) {
     Node* node = other.GetNode();
-    Handle<MakeupBrushObject> self(this);
     if (node->CompareTag("ResetPos")) {
         if (&other == ResetPosCollider.Get() && _isDragging) ResetBrush();
         return;
@@ -155,26 +155,24 @@ void MakeupBrushObject::OnTriggerEnter(engine::Collider& other) {
         Handle<ColorHolder> holder(node->GetComponent<ColorHolder>());
         if (!holder) return;
         _collisionTween.Kill();
-        _collisionTween = Tween::DelayedCall(
-                              delay,
-                              [self, holder] {
-                                  if (!self || !holder || !self->_isDragging) return;
-                                  self->_colorHolder = holder;
-                                  self->PickColor(holder);
-                              },
-                              true)
-                              .SetTarget(this);
+        _collisionTween = engine::CallAfter(
+            *this, delay,
+            [holder](MakeupBrushObject& self) {
+                if (!holder || !self._isDragging) return;
+                self._colorHolder = holder;
+                self.PickColor(holder);
+            },
+            true);
     } else if (node->CompareTag("TargetPos")) {
         Handle<MakeupTargets> targets(node->GetComponentInParent<MakeupTargets>());
         if (!targets) return;
         _collisionTween.Kill();
-        _collisionTween = Tween::DelayedCall(
-                              delay,
-                              [self, targets] {
-                                  if (self && targets && self->_isDragging) self->Paint(targets);
-                              },
-                              true)
-                              .SetTarget(this);
+        _collisionTween = engine::CallAfter(
+            *this, delay,
+            [targets](MakeupBrushObject& self) {
+                if (targets && self._isDragging) self.Paint(targets);
+            },
+            true);
     }
 }
 

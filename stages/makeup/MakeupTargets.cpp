@@ -5,6 +5,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/CallAfter.h"
 #include "stages/makeup/EyelashController.h"
 #include "stages/makeup/LensController.h"
 #include "stages/makeup/MakeupDraggableObject.h"
@@ -121,7 +122,6 @@ void MakeupTargets::StartToClean() {
     SubstageStack.pop_back();
     float shake = ShakeSeconds();
     float hapticAfter = shake * ColourUndoShare;
-    Handle<MakeupTargets> self(this);
     switch (last) {
         case Substage::Eyeshadow:
         case Substage::Blusher:
@@ -134,30 +134,26 @@ void MakeupTargets::StartToClean() {
         case Substage::Lens:
             hapticAfter = shake * PieceUndoShare;
             if (PlacedLens)
-                Tween::DelayedCall(
-                    hapticAfter,
-                    [self] {
-                        if (!self) return;
-                        if (self->_lensTarget) self->_lensTarget->SetSprite(std::shared_ptr<engine::Sprite>());
-                        if (auto* piece = self->PlacedLens.Get()) piece->ResetObject(false, true);
-                        self->PlacedLens = {};
+                engine::CallAfter(
+                    *this, hapticAfter,
+                    [](MakeupTargets& self) {
+                        if (self._lensTarget) self._lensTarget->SetSprite(std::shared_ptr<engine::Sprite>());
+                        if (auto* piece = self.PlacedLens.Get()) piece->ResetObject(false, true);
+                        self.PlacedLens = {};
                     },
-                    true)
-                    .SetTarget(this);
+                    true);
             break;
         case Substage::Eyelash:
             hapticAfter = shake * PieceUndoShare;
             if (PlacedEyelash)
-                Tween::DelayedCall(
-                    hapticAfter,
-                    [self] {
-                        if (!self) return;
-                        self->ShowDefaultEyelash();
-                        if (auto* piece = self->PlacedEyelash.Get()) piece->ResetObject(false, true);
-                        self->PlacedEyelash = {};
+                engine::CallAfter(
+                    *this, hapticAfter,
+                    [](MakeupTargets& self) {
+                        self.ShowDefaultEyelash();
+                        if (auto* piece = self.PlacedEyelash.Get()) piece->ResetObject(false, true);
+                        self.PlacedEyelash = {};
                     },
-                    true)
-                    .SetTarget(this);
+                    true);
             break;
     }
     Tween::DelayedCall(
@@ -241,14 +237,8 @@ void MakeupTargets::PlaceLens(MakeupDraggableObject* piece) {
         return;
     }
     _isCollisionLocked = true;
-    Handle<MakeupTargets> self(this);
-    lensUnlock = Tween::DelayedCall(
-                     LensLockSeconds,
-                     [self] {
-                         if (self) self->_isCollisionLocked = false;
-                     },
-                     true)
-                     .SetTarget(this);
+    lensUnlock = engine::CallAfter(
+        *this, LensLockSeconds, [](MakeupTargets& self) { self._isCollisionLocked = false; }, true);
     if (auto* previous = PlacedLens.Get(); previous && previous != piece) previous->ResetObject(false, true);
     PlaySparkles();
     auto* lens = piece->GetComponentInParent<LensController>();

@@ -107,27 +107,24 @@ void StageMakeup::ActivateStage() {
 
     const MakeupVars& vars = MakeupServices::Vars();
     float wait = vars.DelayAfterDollZoom + vars.DollZoomTween.Tween.Duration + vars.DollZoomTween.Delay;
-    Handle<StageMakeup> self(this);
-    zoomDelay = Tween::DelayedCall(
-                    wait,
-                    [self] {
-                        if (!self || !self->IsActive()) return;
-                        Show(self->_base, true);
-                        if (Node* bottom = self->_bottomPart.Get()) {
-                            bottom->SetLocalPosition(BottomHiddenPos);
-                            glm::vec3 raised =
-                                self->_bottomInGamePos ? self->_bottomInGamePos->Position() : glm::vec3(0);
-                            const DefaultTween& align = MakeupServices::Vars().BottomAlignTween;
-                            Tween::LocalMoveTo(bottom, raised, align.Duration)
-                                .SetEase(align.Ease)
-                                .OnComplete(engine::Bind(self, &StageMakeup::Init));
-                        } else {
-                            self->Init();
-                        }
-                        MakeupServices::MakeupCamera(true);
-                    },
-                    true)
-                    .SetTarget(this);
+    zoomDelay = engine::CallAfter(
+        *this, wait,
+        [](StageMakeup& self) {
+            if (!self.IsActive()) return;
+            Show(self._base, true);
+            if (Node* bottom = self._bottomPart.Get()) {
+                bottom->SetLocalPosition(BottomHiddenPos);
+                glm::vec3 raised = self._bottomInGamePos ? self._bottomInGamePos->Position() : glm::vec3(0);
+                const DefaultTween& align = MakeupServices::Vars().BottomAlignTween;
+                Tween::LocalMoveTo(bottom, raised, align.Duration)
+                    .SetEase(align.Ease)
+                    .OnComplete(engine::Bind(&self, &StageMakeup::Init));
+            } else {
+                self.Init();
+            }
+            MakeupServices::MakeupCamera(true);
+        },
+        true);
 }
 
 void StageMakeup::FindTargets() {
@@ -281,16 +278,14 @@ void StageMakeup::OpenPagePair() {
     if (!substage) return;
     if (_stageIndex >= 4) Log::Error("HERE");
     substage->ActivateSubstageObjects();
-    Handle<StageMakeup> self(this);
     Handle<MakeupSubstageBase> opened(substage);
     int index = _stageIndex;
-    openDelay = Tween::DelayedCall(
-                    OpenPageDelay,
-                    [self, opened, index] {
-                        if (self && opened) opened->ActivateSubstage(self->IsPageLocked(index));
-                    },
-                    true)
-                    .SetTarget(this);
+    openDelay = engine::CallAfter(
+        *this, OpenPageDelay,
+        [opened, index](StageMakeup& self) {
+            if (opened) opened->ActivateSubstage(self.IsPageLocked(index));
+        },
+        true);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
@@ -70,17 +71,14 @@ void DogSelectItem::OnSelectionHold() {
     Wof();
     if (auto* hands = HandController::Instance()) hands->ResetHands();
     if (auto* tutorials = TutorialManager::Instance()) tutorials->CloseTutorial();
-    Handle<DogSelectItem> self(this);
-    Tween::DelayedCall(
-        CompleteDelay,
-        [self] {
-            if (!self) return;
+    engine::CallAfter(
+        *this, CompleteDelay,
+        [](DogSelectItem& self) {
             // A timer's request: it waits for a hand that is still busy instead of being dropped.
             if (auto* level = LevelManager::Instance()) level->CompleteStage(eCompleteRequest::Internal);
-            self->CarryToEnvironment();
+            self.CarryToEnvironment();
         },
-        true)
-        .SetTarget(this);
+        true);
 }
 
 void DogSelectItem::CarryToEnvironment() {

@@ -1,5 +1,6 @@
 #include "stages/selection/PaperPullAnimationCalls.h"
 
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "stages/dressing/SelectionBoy.h"
@@ -12,14 +13,12 @@ void PaperPullAnimationCalls::Awake() {
 void PaperPullAnimationCalls::SetDollToOutfit() {
     auto* config = TulvoSDK::GameConfig::Instance();
     float delay = config ? config->Game.DollSelectionStage.DelayAfterPullToOutfit : 0;
-    engine::Handle<PaperPullAnimationCalls> self(this);
-    engine::Tween::DelayedCall(delay, [self] {
-        if (!self) return;
-        if (auto* doll = self->_connectedDoll.Get())
+    engine::CallAfter(*this, delay, [](PaperPullAnimationCalls& self) {
+        if (auto* doll = self._connectedDoll.Get())
             doll->BackgroundPulled();
-        else if (auto* boy = self->_connectedBoy.Get())
+        else if (auto* boy = self._connectedBoy.Get())
             boy->BackgroundPulled();
         OnBackgroundPulled.Raise();
-        self->GetNode()->SetActive(false);
-    }).SetTarget(this);
+        self.GetNode()->SetActive(false);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
@@ -78,17 +79,14 @@ void StageDogSelection::Init() {
         },
         true)
         .SetTarget(this);
-    Handle<StageDogSelection> self(this);
-    Tween::DelayedCall(
-        ArmDelay,
-        [self] {
-            if (!self) return;
-            self->armed = true;
-            for (auto& item : self->_dogSelectItems)
+    engine::CallAfter(
+        *this, ArmDelay,
+        [](StageDogSelection& self) {
+            self.armed = true;
+            for (auto& item : self._dogSelectItems)
                 if (item) item->SetColliderEnabled(true);
         },
-        true)
-        .SetTarget(this);
+        true);
 }
 
 void StageDogSelection::OnSelected(DogSelectItem* chosen) {
