@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -205,9 +206,7 @@ void MemoryContainer::Unlock(std::function<void()> callback) {
             if (self && maskHandle && self->_percentageText)
                 self->_percentageText->SetText(PercentText(maskHandle->LocalScale().y));
         })
-        .OnComplete([self, callback = std::move(callback)]() mutable {
-            if (self) self->UnlockFilled(std::move(callback));
-        });
+        .OnComplete(engine::Bind(self, &MemoryContainer::UnlockFilled, std::move(callback)));
 }
 
 void MemoryContainer::UnlockFilled(std::function<void()> callback) {

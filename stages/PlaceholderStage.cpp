@@ -1,5 +1,6 @@
 #include "stages/PlaceholderStage.h"
 
+#include "engine/core/Bind.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,9 +23,7 @@ void PlaceholderStage::BuildPanel(PlaceholderStage& stage) {
     rect->SetSizeDelta({360, 160});
     node->AddComponent<engine::Image>();
     stage.ReadyButton = node->AddComponent<engine::Button>();
-    stage.ReadyButton->AddClickListener([self = Handle<PlaceholderStage>(&stage)] {
-        if (self) self->MakeReady();
-    });
+    stage.ReadyButton->AddClickListener(engine::Bind(&stage, &PlaceholderStage::MakeReady));
     panel->SetActive(false);
 }
 

@@ -20,9 +20,7 @@ Node* PlaceholderNextButton::Build(Node* parent) {
     node->AddComponent<engine::Image>();
     auto* controller = root->AddComponent<PlaceholderNextButton>();
     controller->Button = node->AddComponent<engine::Button>();
-    controller->Button->AddClickListener([self = Handle<PlaceholderNextButton>(controller)] {
-        if (self) self->Press();
-    });
+    controller->Button->AddClickListener(engine::Bind(controller, &PlaceholderNextButton::Press));
     node->SetActive(false);
     return root;
 }

@@ -1,5 +1,6 @@
 #include "levelflow/helpers/PopupController.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/routine/Routines.h"
@@ -57,12 +58,9 @@ void PopupController::ActivatePopup(const std::string& message, std::function<vo
     const auto* config = Config();
     DefaultTween appear = config ? config->Tweens.DefaultAppearTween : DefaultTween{};
     node->SetLocalScale(glm::vec3(0));
-    Handle<PopupController> self(this);
     scaleTween = Tween::ScaleTo(node, glm::vec3(s), appear.Duration)
                      .SetEase(appear.Ease)
-                     .OnComplete([self, message, callback = std::move(callback)]() mutable {
-                         if (self) self->StartTyping(message, std::move(callback));
-                     });
+                     .OnComplete(engine::Bind(this, &PopupController::StartTyping, message, std::move(callback)));
 }
 
 void PopupController::StartTyping(const std::string& message, std::function<void()> callback) {

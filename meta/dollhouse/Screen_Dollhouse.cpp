@@ -76,9 +76,7 @@ void Screen_Dollhouse::OnRoomSelected(eRooms room) {
         if (auto* done = self->_doneButton.Get()) {
             done->GetNode()->SetActive(true);
             done->ResetState();
-            done->Setup([self] {
-                if (self) self->OnDone();
-            });
+            done->Setup(engine::Bind(self, &Screen_Dollhouse::OnDone));
         }
         if (auto* options = self->_itemOptionsCanvas.Get()) BraloExtensions::FadeIn(options);
     });

@@ -4,6 +4,7 @@
 // manager take each kind of piece by its own type.
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,13 +31,8 @@ void BringHands(Piece& piece) {
     }
     if (piece._leftHandPos) hands->BringLeftHand(piece._leftHandPos.Get(), {});
     hands->SetTargetPiece(&piece);
-    engine::Handle<Piece> self(&piece);
-    hands->BringRightHand(
-        piece._rightHandPos ? piece._rightHandPos.Get() : piece.GetNode(),
-        [self] {
-            if (self) self->Pull(false);
-        },
-        AnimIDs::HoldID(), 1.0f);
+    hands->BringRightHand(piece._rightHandPos ? piece._rightHandPos.Get() : piece.GetNode(),
+                          engine::Bind(&piece, &Piece::Pull, false), AnimIDs::HoldID(), 1.0f);
 }
 
 // `delay` seconds after the snap, tells the level manager the piece is placed; the report unlocks input,

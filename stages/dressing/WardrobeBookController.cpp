@@ -312,10 +312,7 @@ void WardrobeBookController::OnClothPlaced() {
 
 void WardrobeBookController::OnEnvironmentStage() {
     DefaultTween align = Vars().SelectedOutfitAlignTween;
-    Handle<Node> self(GetNode());
     Tween::LocalMoveAxisTo(GetNode(), engine::Axis::Z, LeaveDepth, align.Duration)
         .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
+        .OnComplete(engine::Bind(GetNode(), &Node::SetActive, false));
 }

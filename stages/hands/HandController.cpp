@@ -69,12 +69,10 @@ void HandController::BringRightHand(Node* targetPos, std::function<void()> actio
     ShowHand(_rightHand, true);
     DefaultTween move = HandMove();
     float seconds = move.Duration * speedMultiplier;
-    Handle<HandController> self(this);
     Tween::MoveTo(pivot, targetPos->Position(), seconds)
         .SetEase(move.Ease)
-        .OnComplete([self, action = std::move(action), targetAnim] {
-            if (self) self->RightArrival(action, {}, targetAnim);
-        });
+        .OnComplete(
+            engine::Bind(this, &HandController::RightArrival, std::move(action), std::function<void()>{}, targetAnim));
     Tween::RotateTo(pivot, targetPos->EulerAngles(), seconds).SetEase(move.Ease);
 }
 
@@ -241,14 +239,11 @@ void HandController::TapTutorial(const std::vector<Node*>& _positions) {
             break;
         }
     _tapSequence.Kill();
-    Handle<HandController> self(this);
     engine::Sequence sequence = engine::Sequence::Create();
     for (const glm::vec3& p : points) {
         sequence.Append(Tween::MoveTo(pivot, p, TapMoveSeconds).SetEase(engine::Ease::OutSine))
             .AppendInterval(TapWaitSeconds)
-            .AppendCallback([self] {
-                if (self) self->SetRightHandAnimation(AnimIDs::SelectID());
-            })
+            .AppendCallback(engine::Bind(this, &HandController::SetRightHandAnimation, AnimIDs::SelectID()))
             .AppendInterval(TapWaitSeconds);
     }
     sequence.Append(Tween::MoveTo(pivot, points.back(), TapMoveSeconds).SetEase(engine::Ease::OutSine))

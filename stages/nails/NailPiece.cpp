@@ -1,5 +1,6 @@
 #include "stages/nails/NailPiece.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "levelflow/level/LevelManager.h"
@@ -43,13 +44,8 @@ void NailPiece::Fetch() {
         StopPulling();
         return;
     }
-    auto self = Self<NailPiece>();
-    hands->BringRightHandLocal(
-        _rightHandPos ? _rightHandPos.Get() : GetNode(),
-        [self] {
-            if (self) self->Pull(false);
-        },
-        nullptr, AnimIDs::HoldID(), 1.0f, false);
+    hands->BringRightHandLocal(_rightHandPos ? _rightHandPos.Get() : GetNode(),
+                               engine::Bind(this, &NailPiece::Pull, false), nullptr, AnimIDs::HoldID(), 1.0f, false);
 }
 
 void NailPiece::PullBegin() {
