@@ -16,8 +16,8 @@ void TapInteraction::OnEnable() {
     actions = EnvironmentBase::OnEnvironmentActions.Subscribe([self] {
         if (self && !self->IsConnected) self->ActivateInteraction();
     });
-    background = Tween::DelayedCall(BackgroundDelay, [self] {
-        if (self && self->HasBackground) self->TakeBackground();
+    background = engine::CallAfter(*this, BackgroundDelay, [](TapInteraction& self) {
+        if (self.HasBackground) self.TakeBackground();
     });
 }
 

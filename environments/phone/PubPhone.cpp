@@ -1,6 +1,7 @@
 #include "environments/phone/PubPhone.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "levelflow/helpers/BraloExtensions.h"
 
@@ -19,13 +20,11 @@ void PubPhone::OnDisable() {
 }
 
 void PubPhone::Rise() {
-    Handle<PubPhone> self(this);
     step.Kill();
-    step = Tween::DelayedCall(RiseDelay, [self] {
-        if (!self) return;
-        self->step = Tween::LocalMoveAxisTo(self->_phone, engine::Axis::Y, ShownY, RiseSeconds)
-                         .SetEase(engine::Ease::OutBack)
-                         .OnComplete(engine::Bind(self, &PubPhone::ActivateInteraction));
+    step = engine::CallAfter(*this, RiseDelay, [](PubPhone& self) {
+        self.step = Tween::LocalMoveAxisTo(self._phone, engine::Axis::Y, ShownY, RiseSeconds)
+                        .SetEase(engine::Ease::OutBack)
+                        .OnComplete(engine::Bind(&self, &PubPhone::ActivateInteraction));
     });
 }
 
@@ -34,12 +33,10 @@ void PubPhone::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
     BraloExtensions::ScaleUp(_sendMessage.Get());
     BraloExtensions::ScaleDown(_sendedMessage.Get());
-    Handle<PubPhone> self(this);
     step.Kill();
-    step = Tween::DelayedCall(SendDelay, [self] {
-        if (!self) return;
-        self->step = Tween::LocalMoveAxisTo(self->_phone, engine::Axis::Y, HiddenY, LowerSeconds)
-                         .SetEase(engine::Ease::InBack)
-                         .OnComplete([] { OnMessageSend.Raise(); });
+    step = engine::CallAfter(*this, SendDelay, [](PubPhone& self) {
+        self.step = Tween::LocalMoveAxisTo(self._phone, engine::Axis::Y, HiddenY, LowerSeconds)
+                        .SetEase(engine::Ease::InBack)
+                        .OnComplete([] { OnMessageSend.Raise(); });
     });
 }

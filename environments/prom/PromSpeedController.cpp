@@ -6,6 +6,7 @@
 #include "engine/core/PointerEventData.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"
 
@@ -26,10 +27,8 @@ void PromSpeedController::DragTo(glm::vec2 screen) {
     _dragAmount += std::abs(x - at.x);
     if (!_isMouseDown && _dragAmount > DragToAsk) {
         _isMouseDown = true;
-        engine::Handle<PromSpeedController> self(this);
-        ask = engine::Tween::DelayedCall(AskDelay, [self] {
-            if (!self) return;
-            if (auto* environment = self->GetComponentInParent<EnvironmentBase>()) environment->ActivateNextButton();
+        ask = engine::CallAfter(*this, AskDelay, [](PromSpeedController& self) {
+            if (auto* environment = self.GetComponentInParent<EnvironmentBase>()) environment->ActivateNextButton();
         });
         if (auto* hint = _tutorial.Get()) hint->SetActive(false);
     }

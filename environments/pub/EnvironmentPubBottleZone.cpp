@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "environments/HintPressVisit.h"
 #include "environments/TapInteraction.h"
 #include "environments/pub/EnvironmentPub.h"
@@ -72,12 +73,11 @@ void EnvironmentPubBottleZone::OnInteractionStarted() {
 void EnvironmentPubBottleZone::OnInteractionDone() {
     _isFilling = false;
     if (!_isFilled) SetBottleColliders(true);
-    Handle<EnvironmentPubBottleZone> self(this);
     _delayTween.Kill();
-    _delayTween = Tween::DelayedCall(HintRestartDelay, [self] {
-        if (!self || self->_isFilled || self->_isFilling) return;
-        BraloExtensions::ScaleUp(self->_movingHint.Get());
-        self->MoveToNext();
+    _delayTween = engine::CallAfter(*this, HintRestartDelay, [](EnvironmentPubBottleZone& self) {
+        if (self._isFilled || self._isFilling) return;
+        BraloExtensions::ScaleUp(self._movingHint.Get());
+        self.MoveToNext();
     });
 }
 

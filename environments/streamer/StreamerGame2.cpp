@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/TweenManager.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/streamer/StreamerExitButton.h"
@@ -140,12 +141,10 @@ void StreamerGame2::Fire() {
     _isGameActive = false;
     ++_level;
     if (auto* confetti = _confettis.Get()) confetti->Play();
-    Handle<StreamerGame2> self(this);
-    _nextStep = Tween::DelayedCall(ClearPause, [self] {
-        if (!self) return;
-        self->ClearArrows();
-        self->SetLevel();
-        self->_isGameActive = true;
+    _nextStep = engine::CallAfter(*this, ClearPause, [](StreamerGame2& self) {
+        self.ClearArrows();
+        self.SetLevel();
+        self._isGameActive = true;
     });
 }
 
@@ -164,12 +163,10 @@ void StreamerGame2::OnMiniGameOver_this() {
     _nextStep.Kill();
     BraloExtensions::ScaleDown(_tutorialHand.Get());
     _isGameActive = false;
-    Handle<StreamerGame2> self(this);
-    _nextStep = Tween::DelayedCall(ResultDelay, [self] {
-        if (!self) return;
-        SetShown(self->_levelCompleteScreen, true);
-        if (auto* hints = self->_multipleTapTutorial.Get()) hints->SetTargetsAndStart(self->_buttons);
-        SetLabel(self->_scoreTextV2, "分数 : " + std::to_string(self->_score));
+    _nextStep = engine::CallAfter(*this, ResultDelay, [](StreamerGame2& self) {
+        SetShown(self._levelCompleteScreen, true);
+        if (auto* hints = self._multipleTapTutorial.Get()) hints->SetTargetsAndStart(self._buttons);
+        SetLabel(self._scoreTextV2, "分数 : " + std::to_string(self._score));
     });
 }
 
@@ -188,9 +185,8 @@ void StreamerGame2::OnPlayAgainButton() {
     SetLabel(_scoreText, "0");
     _isOver = false;
     SetLevel();
-    Handle<StreamerGame2> self(this);
-    _nextStep = Tween::DelayedCall(PlayAgainDelay, [self] {
-        if (self && !self->_isOver) self->_isGameActive = true;
+    _nextStep = engine::CallAfter(*this, PlayAgainDelay, [](StreamerGame2& self) {
+        if (!self._isOver) self._isGameActive = true;
     });
 }
 

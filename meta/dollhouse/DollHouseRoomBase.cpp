@@ -1,6 +1,7 @@
 #include "meta/dollhouse/DollHouseRoomBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
@@ -15,10 +16,9 @@ using engine::Handle;
 
 void DollHouseRoomBase::OnEnable() {
     Handle<DollHouseRoomBase> self(this);
-    itemSetup = engine::Tween::DelayedCall(ItemSetupSeconds, [self] {
-        if (!self) return;
-        for (auto& item : self->_dollhouseUnlockables)
-            if (auto* piece = item.Get()) piece->Init(self->_roomType);
+    itemSetup = engine::CallAfter(*this, ItemSetupSeconds, [](DollHouseRoomBase& self) {
+        for (auto& item : self._dollhouseUnlockables)
+            if (auto* piece = item.Get()) piece->Init(self._roomType);
     });
     if (!IsFullyPurchased())
         itemPurchased = DollHouseItemPurchaseButton::OnItemPurchased.Subscribe([self](eRooms room, int) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/routine/Routines.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
@@ -114,9 +115,8 @@ void DollhouseManager::ActivateRooms() {
         if (auto* r = room.Get())
             r->InitRoomState(std::find(_roomsToUnlock.begin(), _roomsToUnlock.end(), r->_roomType) !=
                              _roomsToUnlock.end());
-    Handle<DollhouseManager> self(this);
-    _roomTutorialTween = Tween::DelayedCall(OpeningStartSeconds, [self] {
-        if (self) self->_roomUnlockRoutine = engine::StartRoutine(*self, self->OpenRooms());
+    _roomTutorialTween = engine::CallAfter(*this, OpeningStartSeconds, [](DollhouseManager& self) {
+        self._roomUnlockRoutine = engine::StartRoutine(self, self.OpenRooms());
     });
 }
 
@@ -202,12 +202,10 @@ void DollhouseManager::OnRoomSelected(eRooms room) {
 void DollhouseManager::OnItemSelectionDone() {
     _activeTabIndex = 0;
     auto* vars = Vars();
-    Handle<DollhouseManager> self(this);
     _reactivateTween.Kill();
-    _reactivateTween = Tween::DelayedCall(vars ? vars->DelayToReactivateRooms : 0, [self] {
-        if (!self) return;
-        self->ActivateRooms();
-        self->StartToTutorialSequence();
+    _reactivateTween = engine::CallAfter(*this, vars ? vars->DelayToReactivateRooms : 0, [](DollhouseManager& self) {
+        self.ActivateRooms();
+        self.StartToTutorialSequence();
     });
 }
 

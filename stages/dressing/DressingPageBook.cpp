@@ -4,6 +4,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
@@ -34,10 +35,10 @@ void DressingPageBook::OpenBook() {
 
 void DressingPageBook::AlignAndOpen() {
     Handle<DressingPageBook> self(this);
-    Tween::DelayedCall(
-        NextButtonDelay,
-        [self] {
-            if (self && self->_nextButton) self->_nextButton->SetActive(true);
+    engine::CallAfter(
+        *this, NextButtonDelay,
+        [](DressingPageBook& self) {
+            if (self._nextButton) self._nextButton->SetActive(true);
         },
         true);
     Node* base = _bookBase.Get();

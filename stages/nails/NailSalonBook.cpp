@@ -2,6 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
+#include "engine/tween/CallAfter.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/config/GameConfig.h"
@@ -113,13 +114,8 @@ void NailSalonBook::EndStep(const Turn& turn) {
     if (turn.fullCallback) turn.fullCallback();
     if (Node* pivot = _rotatorPivot.Get()) pivot->SetActive(false);
     if (Node* page = turn.currentToClose.Get()) page->SetActive(false);
-    Handle<NailSalonBook> self(this);
-    Tween::DelayedCall(
-        ReleaseDelay,
-        [self] {
-            if (self) self->_isRotating = false;
-        },
-        true);
+    engine::CallAfter(
+        *this, ReleaseDelay, [](NailSalonBook& self) { self._isRotating = false; }, true);
 }
 
 void NailSalonBook::Home(Node* face, Node* parent) {

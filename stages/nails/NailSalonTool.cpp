@@ -1,6 +1,7 @@
 #include "stages/nails/NailSalonTool.h"
 
 #include "engine/core/Bind.h"
+#include "engine/tween/CallAfter.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/helpers/BraloExtensions.h"
 
@@ -36,10 +37,9 @@ void NailSalonTool::OnTriggerEnter(engine::Collider& other) {
     HandDraggableObject::OnTriggerEnter(other);
     if (_isUsed || IsShaking || !other.GetNode()->CompareTag("TargetPos")) return;
     DelayedCollision.Kill();
-    Handle<NailSalonTool> self(this);
     Handle<engine::Collider> hand(&other);
-    DelayedCollision = Tween::DelayedCall(CollisionDelay(), [self, hand] {
-        if (self && hand) self->StartToClean(*hand);
+    DelayedCollision = engine::CallAfter(*this, CollisionDelay(), [hand](NailSalonTool& self) {
+        if (hand) self.StartToClean(*hand);
     });
 }
 
