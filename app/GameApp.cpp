@@ -124,9 +124,10 @@ int GameApp::Run(const Options& o) {
     }
     if (engine::Display::QuitRequested()) Log::Info("game: asked to quit; saving and closing");
     player.reset();
-    // The scenes go first: their teardown may still save, and reaches engine services that must outlive it.
+    // The scenes go first: their teardown may still set prefs, and reaches engine services that must outlive
+    // it. No frame ends after it, so what it set is written here.
     engine::Engine::Shutdown();
-    if (!engine::Prefs::Save()) code = code ? code : 1;
+    if (!engine::Prefs::Flush()) code = code ? code : 1;
     engine::Http::Shutdown();
     engine::Display::Close();
     return code;

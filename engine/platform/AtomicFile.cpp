@@ -12,9 +12,14 @@
 namespace engine {
 
 namespace {
-bool Fail(const std::string& path, const char* step) {
+bool Fail(const std::string& path, const char* step, std::string* failure = nullptr) {
     int err = errno;
-    Log::Error(std::string("Saving ") + path + " failed at " + step + ": " + (err ? std::strerror(err) : "error"));
+    std::string text =
+        std::string("Saving ") + path + " failed at " + step + ": " + (err ? std::strerror(err) : "error");
+    if (failure)
+        *failure = std::move(text);
+    else
+        Log::Error(text);
     return false;
 }
 }  // namespace
@@ -42,12 +47,12 @@ void AtomicFile::RemoveStaleTemp(const std::string& path) {
     }
 }
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* failure) {
     FileOps& ops = FileOps::Current();
     const std::string temp = TempPath(path);
     errno = 0;
     int fd = ops.Open(temp);
-    if (fd < 0) return Fail(path, "open");
+    if (fd < 0) return Fail(path, "open", failure);
     bool written = ops.Write(fd, bytes.data(), bytes.size());
     const char* step = written ? nullptr : "write";
     if (written && !ops.Sync(fd)) step = "fsync";
@@ -58,17 +63,17 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
     }
     if (step) {
         errno = savedErrno;
-        Fail(path, step);
+        Fail(path, step, failure);
         ops.Remove(temp);
         return false;
     }
     if (!ops.Rename(temp, path)) {
-        Fail(path, "rename");
+        Fail(path, "rename", failure);
         ops.Remove(temp);
         return false;
     }
     std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!ops.SyncFolder(folder)) return Fail(path, "folder fsync");
+    if (!ops.SyncFolder(folder)) return Fail(path, "folder fsync", failure);
     return true;
 }
 

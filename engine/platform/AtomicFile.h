@@ -12,8 +12,9 @@ class AtomicFile final {
 public:
     // Returns false (with a Log::Error naming the step) when any step failed. A failure before the
     // rename leaves the old file untouched; a failed folder fsync leaves the new file in place but
-    // not yet guaranteed to survive a power cut, and is still reported as a failure.
-    static bool Write(const std::string& path, std::string_view bytes);
+    // not yet guaranteed to survive a power cut, and is still reported as a failure. Given `failure`,
+    // the same text goes there instead of the log, for a caller that retries and logs once.
+    static bool Write(const std::string& path, std::string_view bytes, std::string* failure = nullptr);
     // Several files saved as above, in the time of about one: the temp files are written in order,
     // flushed to disk at the same time, renamed in order, and their folders synced once. A failure
     // renames nothing that comes after it; a file renamed before it stays replaced.

@@ -1,5 +1,6 @@
 #include "engine/platform/Prefs.h"
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,8 @@ struct State {
     bool loaded = false;
     std::string loadedFrom;                            // the file the memory copy belongs to
     nlohmann::json values = nlohmann::json::object();  // ints as integers, floats as floats, strings
+    bool pending = false;                              // changed since the last save that worked
+    int failedSaves = 0;                               // in a row, since the last save that worked
 };
 
 State& S() {
@@ -58,11 +61,45 @@ void KeepEntriesAside(const std::string& path, const nlohmann::json& entries, co
         Log::Error("Prefs: " + reason + " in " + path + " and could not be kept aside");
 }
 
-// Registered before main, so a first use from inside another reset hook cannot add one mid-reset.
-[[maybe_unused]] const bool resetHookAdded = [] {
+// Registered before main, so a first use from inside another reset hook cannot add one mid-reset. The
+// save comes last in the frame, after every behaviour, hook and teardown that may still set a value.
+[[maybe_unused]] const bool hooksAdded = [] {
     Engine::AddResetHook([] { Prefs::Reload(); });
+    Engine::AddHook(
+        EnginePhase::Render, [] { Prefs::Flush(); }, INT_MAX);
     return true;
 }();
+
+// Writes the memory copy to the file it belongs to. Only the first failure of a run is logged, so a
+// full disk does not add a line every frame.
+bool WriteLoaded() {
+    auto& s = S();
+    std::string failure;
+    if (AtomicFile::Write(s.loadedFrom, Json::Dump(s.values, 2) + "\n", &failure)) {
+        if (s.failedSaves > 0)
+            Log::Info("Prefs: " + s.loadedFrom + " saved after " + std::to_string(s.failedSaves) + " failed attempts");
+        s.failedSaves = 0;
+        s.pending = false;
+        return true;
+    }
+    if (s.failedSaves++ == 0)
+        Log::Error("Prefs: " + failure + "; the values stay in memory and the save is tried again at each frame end");
+    s.pending = true;
+    return false;
+}
+
+// Before the memory copy is dropped: its pending changes go to its own file.
+void Unload() {
+    auto& s = S();
+    if (s.loaded && s.pending && !WriteLoaded())
+        Log::Error("Prefs: changes not yet saved to " + s.loadedFrom + " are lost: it cannot be written");
+    s.loaded = false;
+    s.pending = false;
+    s.failedSaves = 0;
+    s.values = nlohmann::json::object();
+}
+
+void MarkChanged() { S().pending = true; }
 
 nlohmann::json ReadFile(const std::string& path) {
     auto empty = nlohmann::json::object();
@@ -108,6 +145,7 @@ nlohmann::json& Values() {
     auto& s = S();
     std::string path = Prefs::FilePath();
     if (!s.loaded || s.loadedFrom != path) {
+        Unload();
         AtomicFile::RemoveStaleTemp(path);
         s.values = ReadFile(path);
         s.loadedFrom = path;
@@ -126,19 +164,20 @@ const nlohmann::json* Find(const std::string& key) {
 
 std::string Prefs::FilePath() { return Paths::PersistentDataPath() + "/prefs.json"; }
 
-void Prefs::Reload() {
-    S().loaded = false;
-    S().values = nlohmann::json::object();
-}
+void Prefs::Reload() { Unload(); }
 
 bool Prefs::Save() {
-    auto& v = Values();
-    return AtomicFile::Write(S().loadedFrom, Json::Dump(v, 2) + "\n");
+    Values();
+    return WriteLoaded();
 }
 
-bool Prefs::SetInt(const std::string& key, int value) {
+bool Prefs::Flush() { return !S().pending || WriteLoaded(); }
+
+bool Prefs::HasPendingChanges() { return S().pending; }
+
+void Prefs::SetInt(const std::string& key, int value) {
     Values()[key] = value;
-    return Save();
+    MarkChanged();
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
@@ -156,7 +195,7 @@ int Prefs::GetInt(const std::string& key, int defaultValue, int min, int max) {
         if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
         KeepEntriesAside(S().loadedFrom, entry, "'" + key + "' holds " + shown + ", not a whole number");
         Values().erase(key);
-        Save();
+        MarkChanged();
         return defaultValue;
     }
     int value = v->get<int>();
@@ -175,7 +214,8 @@ bool Prefs::SetFloat(const std::string& key, float value) {
         return false;
     }
     Values()[key] = static_cast<double>(value);
-    return Save();
+    MarkChanged();
+    return true;
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
@@ -183,9 +223,9 @@ float Prefs::GetFloat(const std::string& key, float defaultValue) {
     return v && v->is_number_float() ? static_cast<float>(v->get<double>()) : defaultValue;
 }
 
-bool Prefs::SetString(const std::string& key, const std::string& value) {
+void Prefs::SetString(const std::string& key, const std::string& value) {
     Values()[key] = value;
-    return Save();
+    MarkChanged();
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
@@ -195,14 +235,13 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 bool Prefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
 
-bool Prefs::DeleteKey(const std::string& key) {
-    if (Values().erase(key) == 0) return true;
-    return Save();
+void Prefs::DeleteKey(const std::string& key) {
+    if (Values().erase(key) > 0) MarkChanged();
 }
 
-bool Prefs::DeleteAll() {
+void Prefs::DeleteAll() {
     Values() = nlohmann::json::object();
-    return Save();
+    MarkChanged();
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Every saved value of the game as a typed property over the preference store (engine::Prefs). Getters
-// read with the default shown; setters store at once. Bools are stored as 0 and 1 and read true only
-// for 1. Coins live as an in-level count: loaded from the saved total at level start, changed by every
-// earning and spending (raising OnCoinsAmountChanged), written back at the game reset.
+// read with the default shown; setters store at once and the frame's end saves. Bools are stored as 0
+// and 1 and read true only for 1. Coins live as an in-level count: loaded from the saved total at level
+// start, changed by every earning and spending (raising OnCoinsAmountChanged), written back at the game
+// reset.
 #include <string>
 
 #include "engine/core/Event.h"

@@ -31,7 +31,7 @@ public:
     void MoveStars(const engine::Node* startPos, int rewardAmount,
                    std::function<void()> callback);  // from startPos's canvas point, or (0, 0)
     void MoveStarsUI(const engine::Node* startPos, int rewardAmount, std::function<void()> callback,
-                     bool isForce);  // from an interface node; isForce saves the coins at once
+                     bool isForce);  // from an interface node; isForce commits the coins at once
     void OnStageChanged();
 
     // Queries

@@ -1,5 +1,5 @@
 #pragma once
-// Static helpers over the preference store; every setter, Delete and DeleteAll saves at once.
+// Static helpers over the preference store; every setter, Delete and DeleteAll is saved at the frame's end.
 // Booleans are stored as 1 and 0 (any other number reads as false).
 #include <chrono>
 #include <nlohmann/json.hpp>

@@ -63,7 +63,7 @@ void HongBaoTimeData::Save() const {
     j["_timeNodes"] = _timeNodes;
     j["__totleSecondTime"] = __totleSecondTime;
     j["StartTimeData"] = StartTimeData;
-    GameData::SetString(SAVE_KEY, engine::Json::Dump(j));  // the store writes it to disk at once
+    GameData::SetString(SAVE_KEY, engine::Json::Dump(j));  // the store writes it to disk at the frame's end
 }
 
 LocalDate HongBaoTimeData::Today() {

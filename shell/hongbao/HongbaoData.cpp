@@ -59,7 +59,7 @@ void HongbaoData::Save() const {
     j["hongbaoAmount"] = Money::ToYuan(hongbaoAmount);
     j["gotNewUserHongbao"] = gotNewUserHongbao;
     j["_USER_HONGBAO"] = Money::ToYuan(_USER_HONGBAO);
-    GameData::SetString(SAVE_KEY, engine::Json::Dump(j));  // the store writes it to disk at once
+    GameData::SetString(SAVE_KEY, engine::Json::Dump(j));  // the store writes it to disk at the frame's end
 }
 
 void HongbaoData::ResetForTests() { Instance().reset(); }

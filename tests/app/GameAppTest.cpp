@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Display.h"
 #include "tests/support/GameHarness.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +42,44 @@ PngHeader ReadPngHeader(const fs::path& path) {
     return h;
 }
 
+// Sets a pref as its scene is torn down, after the last frame and the quit listeners.
+class SetsAPrefWhenDestroyed : public engine::Behaviour {
+public:
+    void OnDestroy() override { engine::Prefs::SetString("TornDown", "yes"); }
+};
+
 }  // namespace
+
+TEST(GameApp, TheLastChangesOfARunAreOnDiskWhenItEnds) {
+    struct Case {
+        const char* end;
+        bool askToQuit;  // as SIGTERM, SIGINT and closing the window do
+    };
+    for (const auto& c : {Case{"by its clock", false}, Case{"asked to quit", true}}) {
+        SCOPED_TRACE(c.end);
+        GameHarness harness;
+        int frames = 0;
+        const int hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
+            engine::Prefs::SetInt("Frame", ++frames);
+            if (frames == 1) {
+                auto* probe = engine::Node::Create("tear-down probe");
+                probe->AddComponent<SetsAPrefWhenDestroyed>();
+                engine::SceneManager::DontDestroyOnLoad(probe);  // torn down only at the run's end
+            }
+            if (c.askToQuit && frames == 90) engine::Display::SetQuitRequested(true);
+        });
+        auto o = Options::Parse(
+            {"--headless", "--seconds", c.askToQuit ? "100" : "2", "--data-dir", harness.DataDir().string()});
+        const int code = GameApp::Run(o);
+        engine::Engine::RemoveHook(hook);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(frames, c.askToQuit ? 90 : 120);
+        std::ifstream in(harness.DataDir() / "prefs.json");
+        auto prefs = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_EQ(prefs.value("Frame", 0), frames);
+        EXPECT_EQ(prefs.value("TornDown", ""), "yes");
+    }
+}
 
 TEST(GameApp, HeadlessRunWritesAScreenshotOfTheRightShape) {
     GameHarness harness;  // temp data folder and a clean engine

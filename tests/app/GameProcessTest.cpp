@@ -14,6 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/FileOps.h"
+#include "engine/platform/Prefs.h"
+#include "framework/prefs/PlayerPrefManager.h"
+#include "tests/support/GameHarness.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,10 +29,12 @@ struct GameRun {
     pid_t pid = -1;
     int status = -1;  // waitpid status; -1 while running or when it had to be killed
 
-    explicit GameRun(const std::vector<std::string>& args) {
+    // `dataFrom`: a data folder left by an earlier run, copied in as the run's own
+    explicit GameRun(const std::vector<std::string>& args, const fs::path& dataFrom = {}) {
         dir = fs::temp_directory_path() / ("game-process-" + std::to_string(::getpid()) + "-" +
                                            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::create_directories(dir);
+        if (!dataFrom.empty()) fs::copy(dataFrom, dir, fs::copy_options::recursive);
         std::vector<std::string> all = {GAME_BINARY, "--headless", "--data-dir", dir.string()};
         all.insert(all.end(), args.begin(), args.end());
         const std::string log = (dir / "out.txt").string();
@@ -60,6 +68,10 @@ struct GameRun {
         return false;
     }
     bool ExitedWith(int code) const { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == code; }
+    nlohmann::json Prefs() const {
+        std::ifstream in(dir / "prefs.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
     std::string Output() const {
         std::ifstream in(dir / "out.txt");
         std::stringstream s;
@@ -88,9 +100,60 @@ TEST(GameProcess, TermAndIntEndAHeadlessRunAsClosingTheWindowDoes) {
         ::kill(run.pid, sig);
         ASSERT_TRUE(run.Wait(60)) << "still running after the signal\n" << run.Output();
         EXPECT_TRUE(run.ExitedWith(0)) << "status " << run.status << "\n" << run.Output();
-        std::ifstream in(run.dir / "prefs.json");
-        auto prefs = nlohmann::json::parse(in, nullptr, false);
-        EXPECT_TRUE(prefs.is_object()) << "the prefs were not saved at the signal";
+        auto prefs = run.Prefs();
+        EXPECT_TRUE(prefs.is_object() && prefs.contains("DollHouseData")) << "the prefs were not saved at the signal";
         EXPECT_NE(run.Output().find("asked to quit"), std::string::npos);
     }
+}
+
+namespace {
+
+// The real file operations, counting the saves of one file.
+class SaveCounter : public engine::FileOps {
+public:
+    explicit SaveCounter(std::string file) : file(std::move(file)) {}
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (to == file) ++saves;
+        return FileOps::Rename(from, to);
+    }
+    std::string file;
+    int saves = 0;
+};
+
+}  // namespace
+
+TEST(GameProcess, PrefsChangedManyTimesInAFrameAreSavedOnceAndTheNextRunReadsThemWhole) {
+    GameHarness harness;
+    ASSERT_TRUE(harness.BootToMain());
+    auto owned = std::make_unique<SaveCounter>(engine::Prefs::FilePath());
+    SaveCounter* counter = owned.get();
+    engine::FileOps::SetForTests(std::move(owned));
+    int savesWithinTheFrame = -1;
+    const std::string probe = "第 \"100\" 次\n" + std::string(5000, 'x');
+    const int hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
+        using TulvoSDK::PlayerPrefManager;
+        for (int i = 0; i <= 100; ++i) {
+            PlayerPrefManager::SetCoinsAmount(1000 + i);
+            PlayerPrefManager::SetIsMusicMuted(i % 2 == 0);
+            PlayerPrefManager::SetIsHapticEnabled(i % 2 == 1);
+            engine::Prefs::SetString("Probe", i == 100 ? probe : std::to_string(i));
+        }
+        savesWithinTheFrame = counter->saves;
+    });
+    engine::Engine::Step();
+    engine::Engine::RemoveHook(hook);
+    const int saves = counter->saves;
+    engine::FileOps::SetForTests(nullptr);
+    EXPECT_EQ(savesWithinTheFrame, 0);
+    EXPECT_EQ(saves, 1);
+
+    GameRun next({"--seconds", "1"}, harness.DataDir());
+    ASSERT_TRUE(next.Wait(120)) << next.Output();
+    ASSERT_TRUE(next.ExitedWith(0)) << next.Output();
+    EXPECT_EQ(next.Output().find("kept aside"), std::string::npos) << next.Output();
+    auto prefs = next.Prefs();  // saved again by the next run, from what it read
+    EXPECT_EQ(prefs.value("CoinsAmount", -1), 1100);
+    EXPECT_EQ(prefs.value("IsMusicMuted", -1), 1);
+    EXPECT_EQ(prefs.value("IsHapticEnabled", -1), 0);
+    EXPECT_EQ(prefs.value("Probe", std::string()), probe);
 }

@@ -27,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Prefs::GetString("ClothStates");
     engine::Prefs::HasKey("IsSFXMuted");
     engine::Prefs::SetInt("LastRun", 1);
+    engine::Prefs::Save();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "TempFolder.h"
@@ -19,10 +20,11 @@ namespace {
 
 enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
 
-// The real operations, except that one step fails (a write fails halfway, as a full disk would).
+// The real operations, counting the saves (renames into place); one step may fail (a write fails
+// halfway, as a full disk would).
 class FailingOps : public FileOps {
 public:
-    explicit FailingOps(Step step) : step(step) {}
+    explicit FailingOps(std::optional<Step> step) : step(step) {}
     int Open(const std::string& p) override { return step == Step::Open ? -1 : FileOps::Open(p); }
     bool Write(int fd, const void* data, size_t size) override {
         if (step != Step::Write) return FileOps::Write(fd, data, size);
@@ -35,10 +37,13 @@ public:
         return step != Step::Close && closed;
     }
     bool Rename(const std::string& a, const std::string& b) override {
-        return step != Step::Rename && FileOps::Rename(a, b);
+        if (step == Step::Rename || !FileOps::Rename(a, b)) return false;
+        ++saves;
+        return true;
     }
     bool SyncFolder(const std::string& f) override { return step != Step::SyncFolder && FileOps::SyncFolder(f); }
-    Step step;
+    std::optional<Step> step;
+    int saves = 0;
 };
 
 class PrefsTest : public ::testing::Test {
@@ -57,22 +62,29 @@ protected:
         Log::SetEcho(true);
     }
     std::string PrefsFile() const { return folder / "prefs.json"; }
+    nlohmann::json OnDisk() const { return nlohmann::json::parse(TempFolder::ReadFile(PrefsFile()), nullptr, false); }
+    static FailingOps* InstallOps(std::optional<Step> failing) {
+        auto ops = std::make_unique<FailingOps>(failing);
+        FailingOps* seen = ops.get();
+        FileOps::SetForTests(std::move(ops));
+        return seen;
+    }
     TempFolder folder;
 };
 
 TEST_F(PrefsTest, ValuesSurviveAReloadWithTheirTypes) {
     EXPECT_FALSE(Prefs::HasKey("level"));  // no file yet: empty
     EXPECT_EQ(Prefs::GetInt("level", 7), 7);
-    EXPECT_TRUE(Prefs::SetInt("level", -12));
+    Prefs::SetInt("level", -12);
     EXPECT_TRUE(Prefs::SetFloat("volume", 0.1f));
-    EXPECT_TRUE(Prefs::SetString("name", "小美 \"quoted\"\n"));
-    EXPECT_TRUE(Prefs::SetInt("gone", 1));
-    EXPECT_TRUE(Prefs::DeleteKey("gone"));
+    Prefs::SetString("name", "小美 \"quoted\"\n");
+    Prefs::SetInt("gone", 1);
+    Prefs::DeleteKey("gone");
     EXPECT_TRUE(Prefs::SetFloat("swapped", 2.0f));
-    EXPECT_TRUE(Prefs::SetInt("swapped", 3));  // another type replaces the value
+    Prefs::SetInt("swapped", 3);  // another type replaces the value
     EXPECT_FALSE(Prefs::SetFloat("bad", std::numeric_limits<float>::quiet_NaN()));
 
-    Prefs::Reload();
+    Prefs::Reload();  // the pending changes are written first
     EXPECT_EQ(Prefs::GetInt("level"), -12);
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
     EXPECT_EQ(Prefs::GetString("name"), "小美 \"quoted\"\n");
@@ -82,7 +94,7 @@ TEST_F(PrefsTest, ValuesSurviveAReloadWithTheirTypes) {
     EXPECT_EQ(Prefs::GetFloat("swapped", -1.0f), -1.0f);  // read as the wrong type: the default
     EXPECT_EQ(Prefs::GetString("level", "x"), "x");
 
-    EXPECT_TRUE(Prefs::DeleteAll());
+    Prefs::DeleteAll();
     Prefs::Reload();
     EXPECT_FALSE(Prefs::HasKey("level"));
 }
@@ -99,7 +111,8 @@ TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(Log::Contains("kept aside as " + PrefsFile() + ".corrupt-1"));
         EXPECT_EQ(TempFolder::ReadFile(PrefsFile() + ".corrupt-1"), bad);
         EXPECT_FALSE(fs::exists(PrefsFile()));
-        EXPECT_TRUE(Prefs::SetInt("level", 4));  // the store works on, with a fresh file
+        Prefs::SetInt("level", 4);  // the store works on, with a fresh file
+        EXPECT_TRUE(Prefs::Save());
     }
     // A second corrupt file does not replace the first one kept aside.
     TempFolder::WriteFile(PrefsFile(), "nope");
@@ -109,11 +122,39 @@ TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(TempFolder::ReadFile(PrefsFile() + ".corrupt-2"), "nope");
 }
 
-TEST_F(PrefsTest, AFailedSaveAtAnyStepKeepsTheOldOrTheNewFileWhole) {
+TEST_F(PrefsTest, TheChangesOfAFrameAreSavedOnceAtItsEndAndAnExplicitSaveAtOnce) {
+    auto* ops = InstallOps(std::nullopt);
+    int savesWithinTheFrame = -1;
+    const int hook = Engine::AddHook(EnginePhase::Update, [&] {
+        for (int i = 0; i <= 50; ++i) Prefs::SetInt("level", i);
+        Prefs::SetFloat("volume", 0.5f);
+        Prefs::SetString("name", "小美");
+        Prefs::SetInt("gone", 1);
+        Prefs::DeleteKey("gone");
+        savesWithinTheFrame = ops->saves;
+    });
+    Engine::Step();
+    Engine::RemoveHook(hook);
+    EXPECT_EQ(savesWithinTheFrame, 0);
+    EXPECT_EQ(ops->saves, 1);
+    EXPECT_FALSE(Prefs::HasPendingChanges());
+    EXPECT_EQ(OnDisk(), nlohmann::json::parse(R"({"level": 50, "volume": 0.5, "name": "小美"})"));
+    Engine::Step();  // nothing changed, nothing written
+    EXPECT_EQ(ops->saves, 1);
+
+    Prefs::SetInt("level", 51);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(ops->saves, 2);
+    EXPECT_EQ(OnDisk()["level"], 51);
+    Engine::Step();  // saved already
+    EXPECT_EQ(ops->saves, 2);
+}
+
+TEST_F(PrefsTest, ASaveThatFailsAtTheFrameEndIsTriedAgainAndLosesNothing) {
     struct Case {
         Step step;
         const char* logged;
-        int reloadedLevel;  // 1: the old file, 2: the new one
+        int levelOnDisk;  // while it fails: 1, the old file whole; 2, the new one
     };
     std::vector<Case> cases = {
         {Step::Open, "failed at open", 1},
@@ -127,26 +168,47 @@ TEST_F(PrefsTest, AFailedSaveAtAnyStepKeepsTheOldOrTheNewFileWhole) {
         SCOPED_TRACE(c.logged);
         fs::remove(PrefsFile());
         Prefs::Reload();
-        ASSERT_TRUE(Prefs::SetInt("level", 1));
-        ASSERT_TRUE(Prefs::SetString("name", "old"));
+        Prefs::SetInt("level", 1);
+        Prefs::SetString("name", "old");
+        ASSERT_TRUE(Prefs::Save());
         Log::Clear();
 
-        FileOps::SetForTests(std::make_unique<FailingOps>(c.step));
-        EXPECT_FALSE(Prefs::SetInt("level", 2));  // reported to the caller
-        EXPECT_TRUE(Log::Contains(c.logged));
-        EXPECT_EQ(Prefs::GetInt("level"), 2);  // memory keeps the new value
-        FileOps::SetForTests(nullptr);
-
-        EXPECT_FALSE(fs::exists(AtomicFile::TempPath(PrefsFile())));
-        Prefs::Reload();
-        EXPECT_EQ(Prefs::GetInt("level"), c.reloadedLevel);
-        EXPECT_EQ(Prefs::GetString("name"), "old");  // never less than the old values
-
-        // The next save that works writes everything.
+        InstallOps(c.step);
         Prefs::SetInt("level", 2);
-        Prefs::Reload();
-        EXPECT_EQ(Prefs::GetInt("level"), 2);
+        for (int frame = 0; frame < 3; ++frame) Engine::Step();
+        EXPECT_FALSE(Prefs::Save());         // an explicit save reports the failure
+        EXPECT_EQ(Log::Count(c.logged), 1);  // once for the run of failures, not at every frame
+        EXPECT_TRUE(Prefs::HasPendingChanges());
+        EXPECT_EQ(Prefs::GetInt("level"), 2);  // memory keeps the new value
+        EXPECT_FALSE(fs::exists(AtomicFile::TempPath(PrefsFile())));
+        EXPECT_EQ(OnDisk()["level"], c.levelOnDisk);
+        EXPECT_EQ(OnDisk()["name"], "old");  // never less than the old values
+
+        FileOps::SetForTests(nullptr);  // the disk works again: the next frame's end saves everything
+        Engine::Step();
+        EXPECT_FALSE(Prefs::HasPendingChanges());
+        EXPECT_TRUE(Log::Contains("saved after 4 failed attempts"));
+        EXPECT_EQ(OnDisk(), nlohmann::json::parse(R"({"level": 2, "name": "old"})"));
     }
+}
+
+TEST_F(PrefsTest, PendingChangesGoToTheirOwnFileBeforeAReloadOrANewDataFolder) {
+    Prefs::SetInt("level", 3);
+    Prefs::Reload();
+    EXPECT_EQ(OnDisk()["level"], 3);
+
+    TempFolder other;
+    Prefs::SetInt("level", 4);
+    Paths::SetPersistentDataPath(other.path);
+    EXPECT_EQ(Prefs::GetInt("level", -1), -1);  // the new folder's own store
+    EXPECT_EQ(OnDisk()["level"], 4);            // the old folder got its change
+    EXPECT_FALSE(fs::exists(other / "prefs.json"));
+
+    // When the old file cannot take them, the loss is said, not silent.
+    Prefs::SetInt("level", 5);
+    InstallOps(Step::Open);
+    Prefs::Reload();
+    EXPECT_TRUE(Log::Contains("changes not yet saved to " + (other / "prefs.json") + " are lost"));
 }
 
 TEST_F(PrefsTest, TheTempFileOfAnUnfinishedSaveIsRemovedAtLoad) {
@@ -161,7 +223,8 @@ TEST_F(PrefsTest, TheTempFileOfAnUnfinishedSaveIsRemovedAtLoad) {
 TEST_F(PrefsTest, AFolderWhereTheTempFileGoesIsMovedAsideAndSavesWork) {
     fs::create_directories(AtomicFile::TempPath(PrefsFile()) + "/inside");
     Prefs::Reload();
-    EXPECT_TRUE(Prefs::SetInt("level", 2));
+    Prefs::SetInt("level", 2);
+    EXPECT_TRUE(Prefs::Save());
     EXPECT_TRUE(fs::is_directory(AtomicFile::TempPath(PrefsFile()) + ".aside-1/inside"));
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("level"), 2);
@@ -174,7 +237,8 @@ TEST_F(PrefsTest, AnOversizedFileIsKeptAsideInsteadOfRewrittenAtEverySave) {
     EXPECT_FALSE(Prefs::HasKey("level"));
     EXPECT_TRUE(Log::Contains("is larger than 8 MB; kept aside as " + PrefsFile() + ".corrupt-1"));
     EXPECT_EQ(fs::file_size(PrefsFile() + ".corrupt-1"), big.size());
-    EXPECT_TRUE(Prefs::SetInt("level", 4));
+    Prefs::SetInt("level", 4);
+    EXPECT_TRUE(Prefs::Save());
     EXPECT_LT(fs::file_size(PrefsFile()), 100u);
 }
 
@@ -199,6 +263,7 @@ TEST_F(PrefsTest, ARangedReadClampsAndKeepsAWrongTypedValueAside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
+        Prefs::Reload();  // the last case's pending change goes to its file before the file is replaced
         fs::remove_all(folder.path);
         fs::create_directories(folder.path);
         TempFolder::WriteFile(PrefsFile(), std::string(R"({"n": )") + c.saved + "}");
