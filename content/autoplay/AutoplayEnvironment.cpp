@@ -165,7 +165,6 @@ bool AutoplayEnvironment::GenericStep(EnvironmentBase& environment) {
 
 void AutoplayEnvironment::Tap(Node* node) {
     if (!node) return;
-    Say("tap " + node->Name());
     bool counted = false;
     for (auto& [handle, count] : taps)
         if (handle.Get() == node) {
@@ -173,26 +172,22 @@ void AutoplayEnvironment::Tap(Node* node) {
             counted = true;
         }
     if (!counted) taps.emplace_back(node, 1);
-    Play(moves::TapProp(*node));
+    Move("tap " + node->Name(), moves::TapProp(*node));
 }
 
 void AutoplayEnvironment::Drag(Node* node, glm::vec2 to, int frames, int holdFrames) {
     if (!node) return;
-    Say("drag " + node->Name());
-    Play(moves::DragProp(*node, to, frames, holdFrames));
+    Move("drag " + node->Name(), moves::DragProp(*node, to, frames, holdFrames));
 }
 
-void AutoplayEnvironment::Press(const std::string& what) {
-    Say(what);
-    Play(moves::TapCentre());
-}
+void AutoplayEnvironment::Press(const std::string& what) { Move(what, moves::TapCentre()); }
 
 void AutoplayEnvironment::Swipe(moves::SwipeDirection direction, int frames) {
-    Say(std::string("swipe ") + moves::NameOf(direction));
-    Play(moves::SwipeScreen(direction, frames));
+    Move(std::string("swipe ") + moves::NameOf(direction), moves::SwipeScreen(direction, frames));
 }
 
-void AutoplayEnvironment::Play(moves::Gesture gesture) {
-    gesture.Advance();
+void AutoplayEnvironment::Move(const std::string& line, moves::Gesture gesture) {
+    Say(line);
+    gesture.Advance();  // the first step now, the rest one a frame after what is planned
     plan.Then(std::move(gesture));
 }

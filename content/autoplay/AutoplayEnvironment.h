@@ -58,8 +58,9 @@ public:
     void Tap(engine::Node* node);
     void Drag(engine::Node* node, glm::vec2 toScreen, int frames = moves::PropDragFrames, int holdFrames = 0);
     void Swipe(moves::SwipeDirection direction, int frames = moves::SwipeFrames);
-    void Press(const std::string& what);           // a tap at the screen's centre
-    bool IsBusy() const { return !plan.Empty(); }  // a gesture is still being played
+    void Press(const std::string& what);                         // a tap at the screen's centre
+    void Move(const std::string& line, moves::Gesture gesture);  // any other move, with its line
+    bool IsBusy() const { return !plan.Empty(); }                // a gesture is still being played
 
     static void Say(const std::string& line);  // prints "autoplay: <line>": an episode's own report
 
@@ -67,7 +68,6 @@ private:
     bool GenericStep(EnvironmentBase& environment);
     bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
     int TapsOf(const engine::Node* node) const;
-    void Play(moves::Gesture gesture);  // its first step now, the rest one a frame after what is planned
 
     moves::Gesture plan;
     std::unique_ptr<AutoplayEpisode> episode;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "content/moves/Finger.h"
+#include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace moves {
 
@@ -81,6 +83,20 @@ Gesture SwipeScreen(SwipeDirection direction, int frames) {
     }
     glm::vec2 from = DesignCentre() - delta / 2.0f;
     return DragPoint(from, from + delta, frames);
+}
+
+}  // namespace moves
+
+namespace moves {
+
+Gesture SlideKnob(const engine::Node& knob, float dx, int frames) {
+    return DragProp(knob, TouchPointOf(knob) + glm::vec2(dx, 0), frames);
+}
+
+Gesture LeanJoystick(const engine::Node& stick, int frames, int holdFrames) {
+    float radius = 0;
+    if (auto* rect = stick.GetComponent<engine::RectTransform>()) radius = rect->ScreenRect().width / 2;
+    return DragProp(stick, TouchPointOf(stick) + glm::vec2(radius, 0), frames, holdFrames);
 }
 
 }  // namespace moves

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/moves/Finger.h"
+#include "content/moves/EnvironmentMoves.h"
 #include "engine/core/Node.h"
 #include "environments/foamparty/EnvironmentFoamParty.h"
 #include "environments/prom/PromSpeedController.h"
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int MaxDrags = 3;
-constexpr float DragPixels = 160;
 
 }  // namespace
 
@@ -30,7 +29,6 @@ bool AutoplayFoamParty::Tick(AutoplayEnvironment& player, EnvironmentBase& envir
     }
     if (player.IsBusy() || drags >= MaxDrags) return true;
     ++drags;
-    glm::vec2 from = moves::TouchPointOf(*knob);
-    player.Drag(knob, from + glm::vec2(drags % 2 ? DragPixels : -DragPixels, 0), 20);
+    player.Move("drag " + knob->Name(), moves::SlideKnob(*knob, drags % 2 ? moves::KnobSlide : -moves::KnobSlide));
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/moves/Finger.h"
+#include "content/moves/EnvironmentMoves.h"
 #include "engine/core/Node.h"
 #include "environments/prom/EnvironmentProm.h"
 #include "environments/prom/PromSpeedController.h"
@@ -18,7 +18,6 @@ bool AutoplayProm::Tick(AutoplayEnvironment& player, EnvironmentBase& environmen
     if (!controller || !prom->IsJackActive || !knob->ActiveInHierarchy() || controller->_isMouseDown) return false;
     if (player.IsBusy() || drags >= 3) return true;
     ++drags;
-    glm::vec2 from = moves::TouchPointOf(*knob);
-    player.Drag(knob, from + glm::vec2(drags % 2 ? 160.0f : -160.0f, 0), 20);
+    player.Move("drag " + knob->Name(), moves::SlideKnob(*knob, drags % 2 ? moves::KnobSlide : -moves::KnobSlide));
     return true;
 }

@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "content/moves/Finger.h"
+#include "content/moves/EnvironmentMoves.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Joystick.h"
-#include "engine/ui/RectTransform.h"
 #include "environments/surf/EnvironmentRentSurfboard.h"
 #include "environments/surf/EnvironmentSurfing.h"
 #include "environments/surf/SurfboardSelectable.h"
@@ -15,6 +14,7 @@
 
 namespace {
 
+constexpr int LeanFrames = 4;
 constexpr int HoldFrames = 110;  // more than a ride at full deflection takes
 
 bool NextButtonOpen(const EnvironmentBase& environment) {
@@ -70,9 +70,6 @@ bool AutoplaySurf::TickSurfing(AutoplayEnvironment& player, EnvironmentBase& env
     engine::Joystick* stick = hud ? hud->Joystick() : nullptr;
     if (!surfing->_isJoystickActive || !stick || !stick->GetNode()->ActiveInHierarchy()) return false;
     engine::Node* node = stick->GetNode();
-    glm::vec2 centre = moves::TouchPointOf(*node);
-    float radius = 0;
-    if (auto* rect = engine::RectTransform::Of(node)) radius = rect->ScreenRect().width / 2;
-    player.Drag(node, centre + glm::vec2(radius, 0), 4, HoldFrames);
+    player.Move("drag " + node->Name(), moves::LeanJoystick(*node, LeanFrames, HoldFrames));
     return true;
 }
