@@ -214,7 +214,6 @@ void UnlockScreen::ShowResult() {
         lock->SetSprite(_unlockedIcon);
         lock->SetNativeSize();
     }
-    Handle<UnlockScreen> self(this);
     engine::CallAfter(
         *this, LocksFadeDelay,
         [fade](UnlockScreen& self) {
@@ -224,7 +223,7 @@ void UnlockScreen::ShowResult() {
                 if (lock) Tween::FadeTo(lock, 0.0f, fade.Duration * 2).SetEase(fade.Ease);
         },
         true);
-    Tween::DelayedCall(DoneDelay, engine::Bind(self, &UnlockScreen::Done), true).SetTarget(this);
+    Tween::DelayedCall(DoneDelay, engine::Bind(this, &UnlockScreen::Done), true).SetTarget(this);
 }
 
 // 7. Done: the event, then the fade-out and the end of the reveal

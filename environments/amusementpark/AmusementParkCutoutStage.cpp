@@ -21,8 +21,7 @@ float AmusementParkCutoutStage::SwipeThreshold() {
 }
 
 void AmusementParkCutoutStage::OnEnable() {
-    Handle<AmusementParkCutoutStage> self(this);
-    drag = TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(self, &AmusementParkCutoutStage::OnDrag));
+    drag = TulvoSDK::InputManager::OnDrag.Subscribe(engine::Bind(this, &AmusementParkCutoutStage::OnDrag));
     // The player's doll is the girl here.
     if (auto* level = LevelManager::Instance())
         if (Node* doll = level->ActiveDollBase(); doll && _girl) {

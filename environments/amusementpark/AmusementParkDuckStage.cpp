@@ -30,15 +30,14 @@ std::string AmusementParkDuckStage::FormatTimer(float seconds) {
 }
 
 void AmusementParkDuckStage::OnEnable() {
-    Handle<AmusementParkDuckStage> self(this);
     arm = engine::CallAfter(*this, ArmStarterDelay, [](AmusementParkDuckStage& self) {
         if (auto* starter = self._amusementParkDuckStarter.Get()) starter->ActivateInteraction();
     });
     _timer = GameDuration();
     ShowTimer();
     started = AmusementParkDuckStarter::OnDuckGameStarted.Subscribe(
-        engine::Bind(self, &AmusementParkDuckStage::OnDuckGameStarted));
-    shot = AmusementParkDuck::OnDuckShoot.Subscribe(engine::Bind(self, &AmusementParkDuckStage::OnDuckShoot));
+        engine::Bind(this, &AmusementParkDuckStage::OnDuckGameStarted));
+    shot = AmusementParkDuck::OnDuckShoot.Subscribe(engine::Bind(this, &AmusementParkDuckStage::OnDuckShoot));
 }
 
 void AmusementParkDuckStage::OnDisable() {

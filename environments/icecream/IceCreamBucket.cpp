@@ -16,8 +16,7 @@ void IceCreamBucket::OnDisable() {
 
 void IceCreamBucket::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
-    Handle<IceCreamBucket> self(this);
-    iceAdding = IceCreamSpatula::OnIceAdding.Subscribe(engine::Bind(self, &IceCreamBucket::OnIceAdding));
+    iceAdding = IceCreamSpatula::OnIceAdding.Subscribe(engine::Bind(this, &IceCreamBucket::OnIceAdding));
     MoveToTargetPos(_iceCreamTargetPos.Get());
     engine::CallAfter(*this, SelectedDelay, [](IceCreamBucket& self) { OnIceCreamBucketSelected.Raise(&self); });
 }

@@ -68,7 +68,6 @@ void IceCreamSpatula::IceCreamAddingStarted() { OnIceAdding.Raise(); }
 void IceCreamSpatula::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
     DeactivateInteraction();
-    Handle<IceCreamSpatula> self(this);
     const IceCreamVars vars = Vars();
     switch (ActiveSubstage) {
         case eSubstageTypes::Crash: {
@@ -76,7 +75,7 @@ void IceCreamSpatula::OnPointerDown(engine::PointerEventData& data) {
             ActiveSubstage = eSubstageTypes::Spread;
             const DefaultTween& crash = vars.IceCreamCrashTween;
             if (auto* block = Look(0)) Tween::FadeTo(block, 0.0f, crash.Duration).SetEase(crash.Ease);
-            auto rearm = engine::Bind(self, &IceCreamSpatula::ActivateInteraction);
+            auto rearm = engine::Bind(this, &IceCreamSpatula::ActivateInteraction);
             if (auto* crushed = Look(1)) {
                 crushed->GetNode()->SetActive(true);
                 Tween::FadeTo(crushed, 1.0f, crash.Duration).SetEase(crash.Ease).OnComplete(rearm);

@@ -30,8 +30,7 @@ void EnvironmentPub2::OnEnvironmentAction() {
 }
 
 void EnvironmentPub2::OnKissed() {
-    Handle<EnvironmentPub2> self(this);
-    PopupSpawner::Play(_popupSpawnerAfterKiss.Get(), engine::Bind(self, &EnvironmentPub2::Chase));
+    PopupSpawner::Play(_popupSpawnerAfterKiss.Get(), engine::Bind(this, &EnvironmentPub2::Chase));
     engine::CallAfter(*this, RotateBackDelay, [](EnvironmentPub2& self) {
         if (self._pub2SharonKiss) self._pub2SharonKiss->RotateBack();
     });

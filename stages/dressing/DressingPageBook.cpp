@@ -34,7 +34,6 @@ void DressingPageBook::OpenBook() {
 }
 
 void DressingPageBook::AlignAndOpen() {
-    Handle<DressingPageBook> self(this);
     engine::CallAfter(
         *this, NextButtonDelay,
         [](DressingPageBook& self) {
@@ -49,7 +48,7 @@ void DressingPageBook::AlignAndOpen() {
     glm::vec3 to = _bookTargetPos ? _bookTargetPos->Position() : base->Position();
     Tween::MoveTo(base, to, SlideSeconds)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete(engine::Bind(self, &DressingPageBook::TurnPageNext));
+        .OnComplete(engine::Bind(this, &DressingPageBook::TurnPageNext));
 }
 
 void DressingPageBook::OnDrag(glm::vec2 d) {
