@@ -15,6 +15,7 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -72,6 +73,18 @@ void RenderFrames(benchmark::State& state, RendererKind kind) {
 void BM_RenderFrame500Sprites(benchmark::State& state) { RenderFrames(state, RendererKind::OpenGl); }
 void BM_RenderFrame500SpritesSoftware(benchmark::State& state) { RenderFrames(state, RendererKind::Software); }
 
+// Looking up art that has no file, as a level does for every piece it may show: most of it is never drawn.
+void BM_PlaceholderSpriteGet(benchmark::State& state) {
+    Log::SetEcho(false);
+    int n = 0;
+    for (auto _ : state) {
+        auto sprite = Sprite::Get("Bench/Piece_" + std::to_string(n++));
+        benchmark::DoNotOptimize(sprite.get());
+        if (n % 1000 == 0) Sprite::ClearCache();
+    }
+    Sprite::ClearCache();
+}
+
 // A photo-sized RGB image with smooth areas and sensor-like noise, as a dressed character snapshot would be.
 void BM_PngEncode754x810(benchmark::State& state) {
     const int w = 754, h = 810;
@@ -98,4 +111,5 @@ void BM_PngEncode754x810(benchmark::State& state) {
 
 BENCHMARK(BM_RenderFrame500Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame500SpritesSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceholderSpriteGet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PngEncode754x810)->Unit(benchmark::kMillisecond);

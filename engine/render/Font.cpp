@@ -23,7 +23,9 @@ struct FontCloser {
 struct State {
     std::string overridePath;
     std::map<int, std::unique_ptr<TTF_Font, FontCloser>> fonts;  // by pixel size
-    std::string failedPath;                                      // the path that last failed to open, logged once
+    std::unique_ptr<TTF_Font, FontCloser> resizable;             // opened once, resized per use
+    int resizableSize = 0;
+    std::string failedPath;  // the path that last failed to open, logged once
     bool ttfReady = false;
 };
 
@@ -32,10 +34,9 @@ State& S() {
     return s;
 }
 
-TTF_Font* FontFor(int pixelSize) {
+// Opens the font file at a size; null (the failure logged once per path) when it cannot.
+TTF_Font* Open(int pixelSize) {
     auto& s = S();
-    pixelSize = std::clamp(pixelSize, 1, 512);
-    if (auto it = s.fonts.find(pixelSize); it != s.fonts.end()) return it->second.get();
     if (!s.ttfReady) {
         if (TTF_Init() != 0) {
             Log::Error(std::string("Font: SDL_ttf cannot start: ") + TTF_GetError());
@@ -50,10 +51,37 @@ TTF_Font* FontFor(int pixelSize) {
         Log::Error("Font: cannot open the font file \"" + path + "\" (" + TTF_GetError() +
                    "); install fonts-wqy-microhei or set GAME_FONT to a TrueType font that has Chinese glyphs");
         s.failedPath = path;
-        return nullptr;
     }
-    s.fonts.emplace(pixelSize, std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;
+}
+
+TTF_Font* FontFor(int pixelSize) {
+    auto& s = S();
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    if (auto it = s.fonts.find(pixelSize); it != s.fonts.end()) return it->second.get();
+    TTF_Font* font = Open(pixelSize);
+    if (font) s.fonts.emplace(pixelSize, std::unique_ptr<TTF_Font, FontCloser>(font));
+    return font;
+}
+
+// The one handle that is resized instead of opening the file at each size.
+TTF_Font* Resized(int pixelSize) {
+    auto& s = S();
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    if (!s.resizable) {
+        s.resizable.reset(Open(pixelSize));
+        s.resizableSize = pixelSize;
+    }
+    if (!s.resizable) return nullptr;
+    if (s.resizableSize != pixelSize) {
+        if (TTF_SetFontSize(s.resizable.get(), pixelSize) != 0) {
+            Log::Error(std::string("Font: cannot resize the font: ") + TTF_GetError());
+            s.resizable.reset();
+            return nullptr;
+        }
+        s.resizableSize = pixelSize;
+    }
+    return s.resizable.get();
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
@@ -97,6 +125,20 @@ std::shared_ptr<Texture> Font::RenderTextWrapped(const std::string& utf8, int pi
                                                       static_cast<Uint32>(std::max(wrapWidthPx, 1))));
 }
 
+std::shared_ptr<Texture> Font::RenderTextFitting(const std::string& utf8, int maxWidthPx, int largestPx, int smallestPx,
+                                                 Color color) {
+    if (utf8.empty()) return nullptr;
+    for (int px = largestPx; px >= smallestPx; px -= 2) {
+        TTF_Font* font = Resized(px);
+        if (!font) return nullptr;
+        int w = 0, h = 0;
+        bool fits = TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0 || w <= maxWidthPx;
+        if (!fits && px - 2 >= smallestPx) continue;
+        if (auto text = FromSurface(TTF_RenderUTF8_Blended(font, utf8.c_str(), ToSdl(color)))) return text;
+    }
+    return nullptr;
+}
+
 glm::ivec2 Font::Measure(const std::string& utf8, int pixelSize) {
     if (utf8.empty()) return {0, 0};
     TTF_Font* font = FontFor(pixelSize);
@@ -115,6 +157,7 @@ void Font::SetFontPath(std::string path) {
     auto& s = S();
     s.overridePath = std::move(path);
     s.fonts.clear();
+    s.resizable.reset();
     s.failedPath.clear();
 }
 
@@ -127,6 +170,9 @@ std::string Font::FontPath() {
 
 bool Font::Available() { return FontFor(16) != nullptr; }
 
-void Font::CloseAll() { S().fonts.clear(); }
+void Font::CloseAll() {
+    S().fonts.clear();
+    S().resizable.reset();
+}
 
 }  // namespace engine

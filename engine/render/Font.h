@@ -19,7 +19,11 @@ public:
     static std::shared_ptr<Texture> RenderText(const std::string& utf8, int pixelSize, Color color);
     static std::shared_ptr<Texture> RenderTextWrapped(const std::string& utf8, int pixelSize, Color color,
                                                       int wrapWidthPx);  // breaks lines at the width and at '\n'
-    static glm::ivec2 Measure(const std::string& utf8, int pixelSize);   // width, height of one line
+    // One line at the largest size from largestPx down to smallestPx, 2 px a step, no wider than
+    // maxWidthPx; at smallestPx when none fits. One font handle is resized for the tries.
+    static std::shared_ptr<Texture> RenderTextFitting(const std::string& utf8, int maxWidthPx, int largestPx,
+                                                      int smallestPx, Color color);
+    static glm::ivec2 Measure(const std::string& utf8, int pixelSize);  // width, height of one line
     static int LineHeight(int pixelSize);
 
     // Setup

@@ -84,10 +84,8 @@ void Blend(std::vector<uint8_t>& dst, size_t i, Color c) {
 
 void DrawLabel(std::vector<uint8_t>& pixels, int size, const std::string& name) {
     std::string label = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-    if (label.empty() || !Font::Available()) return;  // art without a label is still usable
-    std::shared_ptr<Texture> text;
-    for (int px = 20; px >= 10 && !text; px -= 2)
-        if (Font::Measure(label, px).x <= size - 8 || px <= 10) text = Font::RenderText(label, px, Colors::Black);
+    if (label.empty()) return;  // art without a label is still usable
+    std::shared_ptr<Texture> text = Font::RenderTextFitting(label, size - 8, 20, 10, Colors::Black);
     if (!text) return;
     int w = std::min(text->Width(), size - 4), h = std::min(text->Height(), size);
     int ox = (size - w) / 2, oy = (size - h) / 2;
@@ -103,6 +101,29 @@ void DrawLabel(std::vector<uint8_t>& pixels, int size, const std::string& name) 
             Blend(pixels, (static_cast<size_t>(y + oy) * size + x + ox) * 4,
                   {s[0] / 255.0f, s[1] / 255.0f, s[2] / 255.0f, s[3] / 255.0f});
         }
+}
+
+// The art of a placeholder: a shape and colour derived from the name, the name as a label.
+std::vector<uint8_t> PlaceholderPixels(const std::string& name, int size) {
+    uint32_t h = HashName(name);
+    int shape = static_cast<int>(h % 5);
+    Color fill = Hsv(static_cast<float>((h >> 8) % 360) / 360.0f, 0.55f, 0.92f);
+    Color edge = {fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4, 0);
+    float r = size * 0.5f - 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            glm::vec2 p{x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f};
+            float d = ShapeDistance(shape, p, r);
+            if (d > 0.5f) continue;
+            Color c = d > -3.0f ? edge : fill;
+            c.a = std::clamp(0.5f - d, 0.0f, 1.0f);  // a one-pixel soft edge
+            size_t i = (static_cast<size_t>(y) * size + x) * 4;
+            for (int k = 0; k < 3; ++k) pixels[i + k] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
+            pixels[i + 3] = static_cast<uint8_t>(c.a * 255.0f + 0.5f);
+        }
+    DrawLabel(pixels, size, name);
+    return pixels;
 }
 
 }  // namespace
@@ -183,26 +204,9 @@ glm::vec4 Sprite::Uv() const {
 }
 
 std::shared_ptr<Sprite> Sprite::MakePlaceholder(const std::string& name) {
-    const int size = PlaceholderSize;
-    uint32_t h = HashName(name);
-    int shape = static_cast<int>(h % 5);
-    Color fill = Hsv(static_cast<float>((h >> 8) % 360) / 360.0f, 0.55f, 0.92f);
-    Color edge = {fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
-    std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4, 0);
-    float r = size * 0.5f - 2;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            glm::vec2 p{x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f};
-            float d = ShapeDistance(shape, p, r);
-            if (d > 0.5f) continue;
-            Color c = d > -3.0f ? edge : fill;
-            c.a = std::clamp(0.5f - d, 0.0f, 1.0f);  // a one-pixel soft edge
-            size_t i = (static_cast<size_t>(y) * size + x) * 4;
-            for (int k = 0; k < 3; ++k) pixels[i + k] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
-            pixels[i + 3] = static_cast<uint8_t>(c.a * 255.0f + 0.5f);
-        }
-    DrawLabel(pixels, size, name);
-    auto texture = Texture::FromRgba(size, size, std::move(pixels));
+    // Made when first drawn or read: a headless run looks up far more art than it ever draws.
+    auto texture = Texture::Deferred(PlaceholderSize, PlaceholderSize,
+                                     [name] { return PlaceholderPixels(name, PlaceholderSize); });
     texture->SetName("placeholder:" + name);
     auto sprite = Create(name, texture);
     sprite->placeholder = true;

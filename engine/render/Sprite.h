@@ -1,7 +1,8 @@
 #pragma once
 // A region of a texture with a pivot and a scale (pixels per world unit). Sprite::Get(name) loads
-// assets/Sprites/<name>.png when the file exists, else generates placeholder art for the name
-// (a shape and colour derived from the name, the name as a small label); either way cached by name.
+// assets/Sprites/<name>.png when the file exists, else placeholder art for the name (a shape and
+// colour derived from the name, the name as a small label, made when first drawn or read); either
+// way cached by name.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>

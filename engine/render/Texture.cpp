@@ -58,8 +58,38 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::vector<uint8_t>()> make) {
+    if (!ValidSize(width, height) || !make) {
+        Log::Error("Texture::Deferred: no image of " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}));
+    texture->maker = std::move(make);
+    return texture;
+}
+
+void Texture::MakePixels() const {
+    if (!maker) return;
+    auto make = std::move(maker);
+    maker = nullptr;
+    std::vector<uint8_t> made = make();
+    const size_t size = static_cast<size_t>(width) * height * 4;
+    if (made.size() != size) {
+        Log::Error("Texture \"" + name + "\": " + std::to_string(made.size()) + " bytes were made for a " +
+                   std::to_string(width) + "x" + std::to_string(height) + " RGBA image; it stays clear");
+        made.assign(size, 0);
+    }
+    pixels = std::move(made);
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    MakePixels();
+    return pixels;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Colors::Clear;
+    MakePixels();
     const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
@@ -69,12 +99,14 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
         Log::Error("Texture::SetPixels: wrong byte count for " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
+    maker = nullptr;
     pixels = std::move(rgba);
     ++revision;
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    MakePixels();
     uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
@@ -115,6 +147,7 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) const {
         }
     }
     if (!renderTarget && uploadedRevision != revision) {
+        MakePixels();
         SDL_UpdateTexture(gpu, nullptr, pixels.data(), width * 4);
         uploadedRevision = revision;
     }

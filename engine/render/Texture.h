@@ -1,7 +1,10 @@
 #pragma once
 // An image held on the CPU side as RGBA bytes (top row first, like an image file), with a GPU copy
 // created lazily by the renderer on first draw. Shared by sprites, fonts and UI images (shared_ptr).
+// A deferred texture knows its size at once and makes its bytes at the first upload or read, so art
+// that is never drawn (most of it in a headless run) costs nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@ public:
     static std::shared_ptr<Texture> FromRgb(int width, int height, const std::vector<uint8_t>& rgb);
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);
     static std::shared_ptr<Texture> LoadPng(const std::string& path);  // null and a log line when unreadable
+    // `make` runs once, at first need; bytes of the wrong size leave the image clear, with a log line.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<uint8_t>()> make);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -29,8 +34,8 @@ public:
     int Height() const { return height; }
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
-    const std::vector<uint8_t>& Pixels() const { return pixels; }  // RGBA, width*height*4, top row first
-    Color GetPixel(int x, int y) const;                            // y from the top; outside: clear
+    const std::vector<uint8_t>& Pixels() const;  // RGBA, width*height*4, top row first
+    Color GetPixel(int x, int y) const;          // y from the top; outside: clear
 
     // Changes; the GPU copy is refreshed before the next draw.
     void SetPixels(std::vector<uint8_t> rgba);  // must be width*height*4 bytes; else ignored with a log line
@@ -45,11 +50,14 @@ public:
 private:
     friend class RenderTexture;
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    void MakePixels() const;  // runs a deferred texture's maker
 
     int width = 0;
     int height = 0;
     std::string name;
-    std::vector<uint8_t> pixels;
+    // The bytes are a deferred texture's cache until made, so reading a const texture may make them.
+    mutable std::vector<uint8_t> pixels;
+    mutable std::function<std::vector<uint8_t>()> maker;
     uint64_t revision = 1;      // bumped by every CPU-side change
     bool renderTarget = false;  // GPU side is the truth (a render texture); CPU bytes follow reads
     // The GPU copy is a cache of the pixels, so drawing a const texture may create or refresh it.

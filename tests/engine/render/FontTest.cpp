@@ -28,6 +28,23 @@ TEST_F(RenderTest, ChineseTextProducesPixels) {
     EXPECT_EQ(Font::RenderText("", 32, {1, 1, 1, 1}), nullptr);
 }
 
+TEST_F(RenderTest, FittingTextTakesTheLargestSizeThatFitsElseTheSmallest) {
+    struct Case {
+        const char* text;
+        int maxWidth;
+        int expectedPx;
+    };
+    const std::string wide = "一二三四五六七八九十";
+    for (const Case& c :
+         {Case{"ab", 500, 24}, Case{wide.c_str(), 500, 24}, Case{wide.c_str(), 130, 12}, Case{wide.c_str(), 10, 8}}) {
+        auto text = Font::RenderTextFitting(c.text, c.maxWidth, 24, 8, {0, 0, 0, 1});
+        ASSERT_TRUE(text) << c.text;
+        glm::ivec2 expected = Font::Measure(c.text, c.expectedPx);
+        EXPECT_EQ(glm::ivec2(text->Width(), text->Height()), expected) << c.text << " in " << c.maxWidth;
+    }
+    EXPECT_EQ(Font::RenderTextFitting("", 100, 24, 8, {0, 0, 0, 1}), nullptr);
+}
+
 TEST_F(RenderTest, MissingFontIsOneClearErrorNotACrash) {
     Font::SetFontPath(TempDir() + "/none.ttf");
     EXPECT_EQ(Font::RenderText("你好", 20, {1, 1, 1, 1}), nullptr);

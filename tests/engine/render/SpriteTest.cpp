@@ -57,3 +57,28 @@ TEST_F(RenderTest, RegionUvAndPivot) {
     auto clamped = Sprite::Create("over", texture, {150, 50, 100, 100});
     EXPECT_EQ(clamped->Rect(), glm::vec4(150, 50, 50, 50));  // kept inside the texture
 }
+
+TEST_F(RenderTest, DeferredPixelsAreMadeOnceAtTheFirstDrawOrRead) {
+    MakeCamera();
+    int made = 0;
+    auto texture = Texture::Deferred(4, 4, [&made] {
+        ++made;
+        return Texture::Solid(4, 4, Green)->Pixels();
+    });
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 4);
+    auto* node = Node::Create("Deferred");
+    node->SetLocalScale({25, 25, 1});  // 4 pixels at 100 a unit, a unit on screen
+    node->AddComponent<SpriteRenderer>(Sprite::Create("deferred", texture));
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Green));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(texture->GetPixel(1, 1), Green);
+    EXPECT_EQ(made, 1);
+
+    // Read before any draw; a maker that gets the size wrong leaves a clear image and says so.
+    auto wrong = Texture::Deferred(8, 8, [] { return std::vector<uint8_t>(3, 255); });
+    EXPECT_EQ(wrong->Pixels(), std::vector<uint8_t>(8 * 8 * 4, 0));
+    EXPECT_TRUE(Log::Contains("stays clear"));
+    EXPECT_EQ(Texture::Deferred(8, 8, nullptr), nullptr);
+}
