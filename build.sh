@@ -41,6 +41,12 @@ configure_and_build() {
   cmake --build "$dir" "${target[@]}"
 }
 
+# Sanitizer defaults. The graphics driver reaches its thread-local data through a path that the
+# sanitizer's __tls_get_addr hook misrecords, and the leak check then scans a bogus range and dies
+# ("Tracer caught signal 11"). Without the hook the leak check still finds those blocks through
+# the C library's own thread records.
+ASAN_DEFAULTS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
+
 cmd=${1:-play}
 shift || true
 sanitize=0
@@ -58,7 +64,7 @@ case "$cmd" in
     ;;
   test)
     configure_and_build "$dir" "${flags[@]}"
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-$ASAN_DEFAULTS}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -68,7 +74,7 @@ case "$cmd" in
     seconds=${1:-60}
     CC=clang-14 CXX=clang++-14 configure_and_build build-fuzz -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF \
       -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo --target fuzz_targets
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-$ASAN_DEFAULTS}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
