@@ -1,6 +1,7 @@
 #pragma once
 // The interactions that ask for a haptic pulse, and the pattern kinds the haptics service plays.
-// eHaptics 0 to 11 share names and numbers with eSFXTypes.
+// eHaptics 0 to 11 are the FeedbackNames, shared with eSFXTypes.
+#include "framework/audio/FeedbackNames.h"
 #include "framework/config/EnumNames.h"
 
 enum class eHaptics {
@@ -19,12 +20,10 @@ enum class eHaptics {
     InteractionTap = 12,
     DogSelect = 13,
 };
+static_assert(static_cast<int>(eHaptics::BrushShaking) + 1 == FeedbackNames.size());  // the shared values come first
 template <>
 struct EnumNames<eHaptics> {
-    static constexpr std::array<std::string_view, 14> Names = {
-        "ButtonTap",     "DollBackPulled",    "DollSelect",     "StageComplete", "ClothTap",
-        "ClothPulled",   "ClothStartToPlace", "ClothPlaced",    "PageTurn",      "FrecklesCleaned",
-        "MakeupCleaned", "BrushShaking",      "InteractionTap", "DogSelect"};
+    static constexpr auto Names = JoinNames(FeedbackNames, NameTable("InteractionTap", "DogSelect"));
 };
 
 // Pattern kinds of the haptics service, in its order.
@@ -42,7 +41,6 @@ enum class HapticTypes {
 };
 template <>
 struct EnumNames<HapticTypes> {
-    static constexpr std::array<std::string_view, 10> Names = {
-        "Selection",    "Success",     "Warning",     "Failure",    "LightImpact",
-        "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact", "None"};
+    static constexpr auto Names = NameTable("Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact",
+                                            "HeavyImpact", "RigidImpact", "SoftImpact", "None");
 };

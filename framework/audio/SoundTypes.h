@@ -1,5 +1,6 @@
 #pragma once
-// The effects the game asks for by name. eSFXTypes 0 to 11 share names and numbers with eHaptics.
+// The effects the game asks for by name. eSFXTypes 0 to 11 are the FeedbackNames, shared with eHaptics.
+#include "framework/audio/FeedbackNames.h"
 #include "framework/config/EnumNames.h"
 
 enum class eSFXTypes {
@@ -21,25 +22,23 @@ enum class eSFXTypes {
     DogBark = 15,
     DollMove = 16,
 };
+static_assert(static_cast<int>(eSFXTypes::BrushShaking) + 1 == FeedbackNames.size());  // the shared values come first
 template <>
 struct EnumNames<eSFXTypes> {
-    static constexpr std::array<std::string_view, 17> Names = {
-        "ButtonTap",     "DollBackPulled",    "DollSelect",  "StageComplete", "ClothTap",
-        "ClothPulled",   "ClothStartToPlace", "ClothPlaced", "PageTurn",      "FrecklesCleaned",
-        "MakeupCleaned", "BrushShaking",      "Flash",       "StarsAppear",   "StarsMoved",
-        "DogBark",       "DollMove"};
+    static constexpr auto Names =
+        JoinNames(FeedbackNames, NameTable("Flash", "StarsAppear", "StarsMoved", "DogBark", "DollMove"));
 };
 
 // The Halloween environment's own effects.
 enum class eHalloweenSFX { DoorOpen = 0, Knock = 1, Ghost = 2 };
 template <>
 struct EnumNames<eHalloweenSFX> {
-    static constexpr std::array<std::string_view, 3> Names = {"DoorOpen", "Knock", "Ghost"};
+    static constexpr auto Names = NameTable("DoorOpen", "Knock", "Ghost");
 };
 
 // The summer environment's own effects.
 enum class eSummerSFX { Drink = 0 };
 template <>
 struct EnumNames<eSummerSFX> {
-    static constexpr std::array<std::string_view, 1> Names = {"Drink"};
+    static constexpr auto Names = NameTable("Drink");
 };

@@ -196,7 +196,7 @@ struct DailyRewardsEditor {
 };
 template <>
 struct EnumNames<DailyRewardsEditor::eRewardType> {
-    static constexpr std::array<std::string_view, 2> Names = {"Item", "Coin"};
+    static constexpr auto Names = NameTable("Item", "Coin");
 };
 
 // Input

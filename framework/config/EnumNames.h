@@ -1,8 +1,9 @@
 #pragma once
 // Names of the game's enumerations, for the configuration asset, snapshot file names and log lines.
-// An enum takes part by specialising EnumNames<E> with `static constexpr std::array<std::string_view, N> Names`,
+// An enum takes part by specialising EnumNames<E> with `static constexpr auto Names = NameTable(...)`,
 // listed in value order starting at `First` (0 unless the specialisation says otherwise).
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,23 @@
 
 template <class E>
 struct EnumNames;  // specialised next to each enum
+
+// A name table as long as the names listed, so no size is counted by hand:
+// `static constexpr auto Names = NameTable("Idle", "Walk");`
+template <class... Name>
+constexpr std::array<std::string_view, sizeof...(Name)> NameTable(Name... names) {
+    return {std::string_view(names)...};
+}
+
+// Two tables one after the other, for an enum whose first values take another table's names.
+template <std::size_t A, std::size_t B>
+constexpr std::array<std::string_view, A + B> JoinNames(const std::array<std::string_view, A>& first,
+                                                        const std::array<std::string_view, B>& rest) {
+    std::array<std::string_view, A + B> all{};
+    for (std::size_t i = 0; i < A; ++i) all[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i) all[A + i] = rest[i];
+    return all;
+}
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {

@@ -39,13 +39,11 @@ enum class eEnvironments {
 };
 template <>
 struct EnumNames<eEnvironments> {
-    static constexpr std::array<std::string_view, 31> Names = {
-        "College",         "Cafe",           "Summer",        "PromNight", "Cinema",        "Skiing",
-        "Halloween",       "Vetrin",         "Shelter",       "Park",      "Pub",           "NailSalon",
-        "RomanticDinner",  "Home",           "BirthdayParty", "Vet",       "StreamerHome",  "StreamerPhoto",
-        "PubSharon",       "HomeDepression", "RentSurfboard", "Surfing",   "FoamParty",     "KissRobert",
-        "Shopping",        "Park2",          "StreamerHome2", "IceCream",  "AmusementPark", "FortuneTeller",
-        "MarriageProposal"};
+    static constexpr auto Names = NameTable(
+        "College", "Cafe", "Summer", "PromNight", "Cinema", "Skiing", "Halloween", "Vetrin", "Shelter", "Park", "Pub",
+        "NailSalon", "RomanticDinner", "Home", "BirthdayParty", "Vet", "StreamerHome", "StreamerPhoto", "PubSharon",
+        "HomeDepression", "RentSurfboard", "Surfing", "FoamParty", "KissRobert", "Shopping", "Park2", "StreamerHome2",
+        "IceCream", "AmusementPark", "FortuneTeller", "MarriageProposal");
 };
 
 enum class eStages {
@@ -59,8 +57,8 @@ enum class eStages {
 };
 template <>
 struct EnumNames<eStages> {
-    static constexpr std::array<std::string_view, 7> Names = {"DollSelection", "Dressing",    "Environment", "Makeup",
-                                                              "DogSelection",  "DogDressing", "Idle"};
+    static constexpr auto Names =
+        NameTable("DollSelection", "Dressing", "Environment", "Makeup", "DogSelection", "DogDressing", "Idle");
 };
 
 enum class eClothTypes {
@@ -83,10 +81,9 @@ enum class eClothTypes {
 };
 template <>
 struct EnumNames<eClothTypes> {
-    static constexpr std::array<std::string_view, 16> Names = {
-        "Hair",       "Top",      "Jacket",   "Bottom",     "Shoe",       "Bag",     "Accessory1",
-        "Accessory2", "FullBody", "HeadHair", "HeadNoHair", "Skateboard", "FullTop", "FullSetBesideShoes",
-        "Glasses",    "Socks"};
+    static constexpr auto Names =
+        NameTable("Hair", "Top", "Jacket", "Bottom", "Shoe", "Bag", "Accessory1", "Accessory2", "FullBody", "HeadHair",
+                  "HeadNoHair", "Skateboard", "FullTop", "FullSetBesideShoes", "Glasses", "Socks");
 };
 
 // The girl's wardrobe books, numbered 0 to 34.
@@ -129,34 +126,34 @@ enum class eWardrobes {
 };
 template <>
 struct EnumNames<eWardrobes> {
-    static constexpr std::array<std::string_view, 35> Names = {
-        "Wardrobe0",  "Wardrobe1",  "Wardrobe2",  "Wardrobe3",  "Wardrobe4",  "Wardrobe5",  "Wardrobe6",
-        "Wardrobe7",  "Wardrobe8",  "Wardrobe9",  "Wardrobe10", "Wardrobe11", "Wardrobe12", "Wardrobe13",
-        "Wardrobe14", "Wardrobe15", "Wardrobe16", "Wardrobe17", "Wardrobe18", "Wardrobe19", "Wardrobe20",
-        "Wardrobe21", "Wardrobe22", "Wardrobe23", "Wardrobe24", "Wardrobe25", "Wardrobe26", "Wardrobe27",
-        "Wardrobe28", "Wardrobe29", "Wardrobe30", "Wardrobe31", "Wardrobe32", "Wardrobe33", "Wardrobe34"};
+    static constexpr auto Names =
+        NameTable("Wardrobe0", "Wardrobe1", "Wardrobe2", "Wardrobe3", "Wardrobe4", "Wardrobe5", "Wardrobe6",
+                  "Wardrobe7", "Wardrobe8", "Wardrobe9", "Wardrobe10", "Wardrobe11", "Wardrobe12", "Wardrobe13",
+                  "Wardrobe14", "Wardrobe15", "Wardrobe16", "Wardrobe17", "Wardrobe18", "Wardrobe19", "Wardrobe20",
+                  "Wardrobe21", "Wardrobe22", "Wardrobe23", "Wardrobe24", "Wardrobe25", "Wardrobe26", "Wardrobe27",
+                  "Wardrobe28", "Wardrobe29", "Wardrobe30", "Wardrobe31", "Wardrobe32", "Wardrobe33", "Wardrobe34");
 };
 
 enum class eBoyWardrobes { Casual1 = 0, Casual2 = 1, Formal = 2 };
 template <>
 struct EnumNames<eBoyWardrobes> {
-    static constexpr std::array<std::string_view, 3> Names = {"Casual1", "Casual2", "Formal"};
+    static constexpr auto Names = NameTable("Casual1", "Casual2", "Formal");
 };
 
 enum class eDogClothTypes { Head = 0, Top = 1, Shoes = 2, Extra1 = 3 };
 template <>
 struct EnumNames<eDogClothTypes> {
-    static constexpr std::array<std::string_view, 4> Names = {"Head", "Top", "Shoes", "Extra1"};
+    static constexpr auto Names = NameTable("Head", "Top", "Shoes", "Extra1");
 };
 
 enum class eDogWardrobes { Casual1 = 0, Casual2 = 1 };
 template <>
 struct EnumNames<eDogWardrobes> {
-    static constexpr std::array<std::string_view, 2> Names = {"Casual1", "Casual2"};
+    static constexpr auto Names = NameTable("Casual1", "Casual2");
 };
 
 enum class eRooms { LivingRoom = 0, Bedroom = 1, Kitchen = 2, Bathroom = 3 };
 template <>
 struct EnumNames<eRooms> {
-    static constexpr std::array<std::string_view, 4> Names = {"LivingRoom", "Bedroom", "Kitchen", "Bathroom"};
+    static constexpr auto Names = NameTable("LivingRoom", "Bedroom", "Kitchen", "Bathroom");
 };

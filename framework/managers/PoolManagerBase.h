@@ -16,8 +16,8 @@
 enum class ePoolType { StarPof = 0, BackType = 1, CompleteParticles = 2, LockedUI = 3, RvUI = 4, UnlockEffect = 5 };
 template <>
 struct EnumNames<ePoolType> {
-    static constexpr std::array<std::string_view, 6> Names = {"StarPof",  "BackType", "CompleteParticles",
-                                                              "LockedUI", "RvUI",     "UnlockEffect"};
+    static constexpr auto Names =
+        NameTable("StarPof", "BackType", "CompleteParticles", "LockedUI", "RvUI", "UnlockEffect");
 };
 
 namespace TulvoSDK {

@@ -90,18 +90,8 @@ private:
 
 template <>
 struct EnumNames<CameraManager::eCameras> {
-    static constexpr std::array<std::string_view, 14> Names = {"PlayerCamera",
-                                                               "ClothSelectionCamera",
-                                                               "ClothPlacementCamera",
-                                                               "CuttingStageCamera",
-                                                               "EnvironmentMoveCamera",
-                                                               "EnvironmentCamera",
-                                                               "LevelCompleteCamera",
-                                                               "MemoryCamera",
-                                                               "MakeupCamera",
-                                                               "MakeupDragCamera",
-                                                               "NONE",
-                                                               "DogClothPlacementCamera",
-                                                               "DollHouseCamera",
-                                                               "DollHouseRoomCamera"};
+    static constexpr auto Names =
+        NameTable("PlayerCamera", "ClothSelectionCamera", "ClothPlacementCamera", "CuttingStageCamera",
+                  "EnvironmentMoveCamera", "EnvironmentCamera", "LevelCompleteCamera", "MemoryCamera", "MakeupCamera",
+                  "MakeupDragCamera", "NONE", "DogClothPlacementCamera", "DollHouseCamera", "DollHouseRoomCamera");
 };

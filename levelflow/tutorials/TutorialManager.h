@@ -43,6 +43,5 @@ private:
 
 template <>
 struct EnumNames<TutorialManager::eTutorialTypes> {
-    static constexpr std::array<std::string_view, 5> Names = {"Tap", "SwerveInfinite", "SwipeRight", "SwipeVertical",
-                                                              "DragCustom"};
+    static constexpr auto Names = NameTable("Tap", "SwerveInfinite", "SwipeRight", "SwipeVertical", "DragCustom");
 };

@@ -118,5 +118,5 @@ private:
 
 template <>
 struct EnumNames<StageMakeup::eSubstages> {
-    static constexpr std::array<std::string_view, 5> Names = {"Eyeshadow", "Blusher", "Lens", "Eyelash", "Lipstick"};
+    static constexpr auto Names = NameTable("Eyeshadow", "Blusher", "Lens", "Eyelash", "Lipstick");
 };

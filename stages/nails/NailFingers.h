@@ -6,5 +6,5 @@ enum class eFingers { Thumb = 0, Index = 1, Middle = 2, Ring = 3, Little = 4 };
 
 template <>
 struct EnumNames<eFingers> {
-    static constexpr std::array<std::string_view, 5> Names = {"Thumb", "Index", "Middle", "Ring", "Little"};
+    static constexpr auto Names = NameTable("Thumb", "Index", "Middle", "Ring", "Little");
 };
