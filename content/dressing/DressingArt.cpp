@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
@@ -52,6 +53,20 @@ engine::BoxCollider* AddBox(engine::Node* node, glm::vec3 size) {
     auto* box = node->AddComponent<engine::BoxCollider>();
     box->SetSize(size);
     return box;
+}
+
+engine::ParticleSystem* AddStarBurst(engine::Node* parent, const std::string& nodeName, int count, int sortingOrder) {
+    auto* particles = engine::Node::Create(nodeName, parent)->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->looping = false;
+    particles->duration = 0.5f;
+    particles->startLifetime = 0.8f;
+    particles->startSpeed = 3;
+    particles->startSize = 0.3f;
+    particles->bursts.push_back({0, count});
+    particles->sprite = "Star";
+    particles->sortingOrder = sortingOrder;
+    return particles;
 }
 
 }  // namespace DressingArt

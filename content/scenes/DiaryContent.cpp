@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/dressing/DressingArt.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -22,6 +23,7 @@
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameEnums.h"
+#include "framework/core/UiKit.h"
 #include "framework/motion/Scaler.h"
 #include "framework/screens/ScreenRefs.h"
 #include "levelflow/buttons/NextStageButton.h"
@@ -85,21 +87,6 @@ engine::Text* WorldLabel(const std::string& name, Node* parent, glm::vec3 at, co
     return node->AddComponent<engine::Text>(text);
 }
 
-engine::ParticleSystem* Particles(const std::string& name, Node* parent, int count) {
-    Node* node = Node::Create(name, parent);
-    auto* particles = node->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->looping = false;
-    particles->duration = 0.5f;
-    particles->startLifetime = 0.8f;
-    particles->startSpeed = 3;
-    particles->startSize = 0.3f;
-    particles->bursts.push_back({0, count});
-    particles->sprite = "Star";
-    particles->sortingOrder = PictureSortingOrder + 5;
-    return particles;
-}
-
 // The template picture of a memory that has no snapshot yet: one shared blank of the snapshot's size.
 std::shared_ptr<engine::Sprite> BlankSnapshot() {
     static std::weak_ptr<engine::Sprite> cached;
@@ -157,7 +144,7 @@ Node* BuildReplayOffer(Node* parent) {
     buttonRect->SetAnchoredPosition({0, -150});
     button->AddComponent<engine::Image>()->SetSprite("ReplayButton");
     offer->_extendedButton = button->AddComponent<TulvoSDK::ExtendedButton>();
-    offer->_unlockParticle = Particles("Replay Particle", group, 30);
+    offer->_unlockParticle = DressingArt::AddStarBurst(group, "Replay Particle", 30, PictureSortingOrder + 5);
     return root;
 }
 
@@ -195,8 +182,8 @@ MemoryContainer* BuildMemory(Node* page, eEnvironments environment, glm::vec3 at
     memory->_IDText = WorldLabel("ID Text", node, {-size.x / 2, size.y / 2, 0}, "");
     memory->_percentageText = WorldLabel("Percentage Text", node, {0, 0, -0.02f}, "");
     memory->_percentageText->GetNode()->SetActive(false);
-    memory->_starPof = Particles("Star Pof", node, 12);
-    memory->_unlockParticle = Particles("Unlock Particle", node, 20);
+    memory->_starPof = DressingArt::AddStarBurst(node, "Star Pof", 12, PictureSortingOrder + 5);
+    memory->_unlockParticle = DressingArt::AddStarBurst(node, "Unlock Particle", 20, PictureSortingOrder + 5);
     return memory;
 }
 
@@ -274,38 +261,9 @@ void BuildCapturer(Node* root) {
     base->SetActive(false);
 }
 
-RectTransform* UiRect(Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rect = RectTransform::Of(node);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Text* UiLabel(const std::string& name, Node* parent, glm::vec2 position, glm::vec2 size, int fontSize,
-                      const std::string& text) {
-    Node* node = Node::Create(name, parent);
-    UiRect(node, {0.5f, 0.5f}, position, size);
-    auto* label = node->AddComponent<engine::Text>(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return label;
-}
-
 Node* UiImage(const std::string& name, Node* parent, glm::vec2 position, glm::vec2 size, const std::string& sprite,
               bool raycast = false) {
-    Node* node = Node::Create(name, parent);
-    UiRect(node, {0.5f, 0.5f}, position, size);
-    auto* image = node->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(raycast);
-    return node;
-}
-
-TulvoSDK::ExtendedButton* UiButton(const std::string& name, Node* parent, glm::vec2 position, glm::vec2 size,
-                                   const std::string& sprite) {
-    Node* node = UiImage(name, parent, position, size, sprite, true);
-    return node->AddComponent<TulvoSDK::ExtendedButton>();
+    return UiKit::Image(name, parent, UiKit::Centre, position, size, sprite, raycast)->GetNode();
 }
 
 DailyRewardItem* BuildTile(Node* parent, int index, glm::vec2 at) {
@@ -314,13 +272,13 @@ DailyRewardItem* BuildTile(Node* parent, int index, glm::vec2 at) {
     tile->_selfButton = node->AddComponent<TulvoSDK::ExtendedButton>();
     tile->_frame = UiImage("Frame", node, {0, 0}, {236, 276}, "DailyRewardFrame");
     tile->_rays = UiImage("Rays", node, {0, 0}, {300, 300}, "DailyRewardRays");
-    tile->_dayText = UiLabel("Day Text", node, {0, 100}, {200, 50}, 32, "");
+    tile->_dayText = UiKit::Label("Day Text", node, {0, 100}, {200, 50}, 32, "");
     tile->_coinReward = UiImage("Coin Reward", node, {0, 10}, {100, 100}, "Coin");
     tile->_itemReward = Node::Create("Item Reward", node);
-    UiRect(tile->_itemReward.Get(), {0.5f, 0.5f}, {0, 10}, {140, 140});
+    UiKit::Rect(tile->_itemReward.Get(), {0.5f, 0.5f}, {0, 10}, {140, 140});
     tile->_itemImage =
         UiImage("Item Image", tile->_itemReward.Get(), {0, 0}, {140, 140}, "")->GetComponent<engine::Image>();
-    tile->_rewardText = UiLabel("Reward Text", node, {0, -90}, {200, 50}, 36, "");
+    tile->_rewardText = UiKit::Label("Reward Text", node, {0, -90}, {200, 50}, 36, "");
     tile->_collectedImage = UiImage("Collected", node, {0, 0}, {160, 160}, "DailyRewardCollected");
     tile->_RV = UiImage("RV", node, {70, 90}, {70, 70}, "VideoBadge");
     tile->rvicon = UiImage("RV Icon", tile->_RV.Get(), {0, 0}, {50, 50}, "VideoIcon");
@@ -337,7 +295,7 @@ void BuildCalendar(Node* canvas) {
     Node* backdrop = Node::Create("Backdrop", content);
     RectTransform::Of(backdrop)->Stretch();
     backdrop->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    UiLabel("Title", content, {0, 700}, {800, 120}, 64, "每日奖励");
+    UiKit::Label("Title", content, {0, 700}, {800, 120}, 64, "每日奖励");
     auto* screen = node->AddComponent<Screen_DailyReward>();
     // While the calendar shows, the load message sits low and the cross-promotion slot is shut.
     auto* ads = node->AddComponent<MyPanelSetAdsStatus>();
@@ -352,11 +310,13 @@ void BuildCalendar(Node* canvas) {
     }
     screen->_claimSprite = "DailyRewardClaim";
     screen->_closeSprite = "DailyRewardClose";
-    screen->_GetButton = UiButton("DailyRewardGetButton", content, {0, -300}, {360, 140}, screen->_claimSprite);
+    screen->_GetButton =
+        UiKit::Button("DailyRewardGetButton", content, UiKit::Centre, {0, -300}, {360, 140}, screen->_claimSprite);
     screen->_GetButtonText =
-        UiLabel("Get Text", screen->_GetButton->GetNode(), {0, 0}, {340, 120}, 48, screen->_claimLabel);
-    screen->_DoubleButton = UiButton("DailyRewardDoubleButton", content, {0, -480}, {360, 140}, "DailyRewardDouble");
-    UiLabel("Double Text", screen->_DoubleButton->GetNode(), {0, 0}, {340, 120}, 40, "双倍领取");
+        UiKit::Label("Get Text", screen->_GetButton->GetNode(), {0, 0}, {340, 120}, 48, screen->_claimLabel);
+    screen->_DoubleButton =
+        UiKit::Button("DailyRewardDoubleButton", content, UiKit::Centre, {0, -480}, {360, 140}, "DailyRewardDouble");
+    UiKit::Label("Double Text", screen->_DoubleButton->GetNode(), {0, 0}, {340, 120}, 40, "双倍领取");
     screen->_rvGO = UiImage("Double RV", screen->_DoubleButton->GetNode(), {150, 50}, {60, 60}, "VideoIcon");
     if (refs)
         refs->AddScreen("Screen_DailyReward", screen);
@@ -374,7 +334,7 @@ void BuildCoinCounter(Node* canvas) {
     auto* updater = counter->AddComponent<CoinUpdater>();
     updater->TargetCoinPosition = RectTransform::Of(counter);
     updater->_coinIcon = UiImage("Coin Icon", counter, {-70, 0}, {80, 80}, "Coin");
-    updater->_coinText = UiLabel("Coin Text", counter, {30, 0}, {130, 80}, 44, "0");
+    updater->_coinText = UiKit::Label("Coin Text", counter, {30, 0}, {130, 80}, 44, "0");
 }
 
 // The claim sits to the right of the environment's next button, as its child: it shows, shrinks away

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/dressing/DressingArt.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/config/GameConfig.h"
+#include "framework/core/UiKit.h"
 #include "framework/motion/Scaler.h"
 #include "framework/screens/ScreenRefs.h"
 #include "meta/dollhouse/DollHouseButton.h"
@@ -28,6 +30,10 @@
 
 using engine::Node;
 using engine::RectTransform;
+using UiKit::Button;
+using UiKit::Image;
+using UiKit::Label;
+using UiKit::Rect;
 
 namespace {
 
@@ -60,21 +66,6 @@ engine::SpriteRenderer* Sprite(const std::string& name, Node* parent, const std:
     return renderer;
 }
 
-engine::ParticleSystem* Particles(const std::string& name, Node* parent, int count) {
-    Node* node = Node::Create(name, parent);
-    auto* particles = node->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->looping = false;
-    particles->duration = 0.5f;
-    particles->startLifetime = 0.8f;
-    particles->startSpeed = 3;
-    particles->startSize = 0.3f;
-    particles->bursts.push_back({0, count});
-    particles->sprite = "Star";
-    particles->sortingOrder = HandOrder;
-    return particles;
-}
-
 DollHouseRoomLockPanel* BuildLockPanel(Node* room) {
     Node* node = Node::Create("Lock Panel", room);
     node->SetLocalPosition({0, 0, -0.2f});
@@ -89,7 +80,7 @@ DollHouseRoomLockPanel* BuildLockPanel(Node* room) {
     text->SetLocalPosition({0, -1.2f, -0.01f});
     text->AddComponent<engine::Text>("即将解锁");
     panel->_unlockedText = text;
-    panel->_unlockParticles = Particles("Unlock Particles", node, 20);
+    panel->_unlockParticles = DressingArt::AddStarBurst(node, "Unlock Particles", 20, HandOrder);
     panel->_spriteRenderers = {cover, icon};
     return panel;
 }
@@ -109,7 +100,7 @@ DollHouseRoomBase* BuildRoom(Node* house, eRooms type, const RoomLayout& layout,
     Node* hand = Node::Create("Tutorial Hand Pos", node);
     hand->SetLocalPosition({0.6f, -0.6f, -0.3f});
     room->TutorialHandPos = hand;
-    room->_sparkles = Particles("Room Sparkles", node, 30);
+    room->_sparkles = DressingArt::AddStarBurst(node, "Room Sparkles", 30, HandOrder);
 
     // The pieces lie behind the room's tap area, so they take taps only while it is off.
     auto it = vars.RoomsDict.find(type);
@@ -124,7 +115,7 @@ DollHouseRoomBase* BuildRoom(Node* house, eRooms type, const RoomLayout& layout,
         piece->SecondaryItem = Sprite("Second Item", pieceNode, "", {0, 0.5f, 0}, PieceOrder, 0.4f);
         piece->LockedItemSprite = Sprite("Locked", pieceNode, "", {0, 0, -0.01f}, PieceOrder + 1, 0.6f);
         piece->_scaler = pieceNode->AddComponent<TulvoSDK::Scaler>();
-        piece->_sparkles = Particles("Item Sparkles", pieceNode, 12);
+        piece->_sparkles = DressingArt::AddStarBurst(pieceNode, "Item Sparkles", 12, HandOrder);
         pieceNode->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
         room->_dollhouseUnlockables.emplace_back(piece);
     }
@@ -134,40 +125,6 @@ DollHouseRoomBase* BuildRoom(Node* house, eRooms type, const RoomLayout& layout,
 
 // ---------------------------------------------------------------------------------------------------
 // Interface
-
-RectTransform* Rect(Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rect = RectTransform::Of(node);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image* Image(const std::string& name, Node* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                     const std::string& sprite, bool raycast = false) {
-    Node* node = Node::Create(name, parent);
-    Rect(node, anchor, position, size);
-    auto* image = node->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
-engine::Text* Label(const std::string& name, Node* parent, glm::vec2 position, glm::vec2 size, int fontSize,
-                    const std::string& text) {
-    Node* node = Node::Create(name, parent);
-    Rect(node, {0.5f, 0.5f}, position, size);
-    auto* label = node->AddComponent<engine::Text>(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return label;
-}
-
-TulvoSDK::ExtendedButton* Button(const std::string& name, Node* parent, glm::vec2 anchor, glm::vec2 position,
-                                 glm::vec2 size, const std::string& sprite) {
-    auto* image = Image(name, parent, anchor, position, size, sprite, true);
-    return image->GetNode()->AddComponent<TulvoSDK::ExtendedButton>();
-}
 
 void BuildEntryButton(Node* canvas) {
     Node* holder = Node::Create("DollHouse Entry", canvas);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/UiKit.h"
 #include "shell/hongbao/HongBaoProgress.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 #include "shell/hongbaoui/FingerClick.h"
@@ -24,27 +25,14 @@
 
 using engine::Node;
 using engine::RectTransform;
+using UiKit::Centre;
+using UiKit::Rect;
+using UiKit::Stretched;
 using namespace Kesh::HongbaoStarter;
 
 namespace HongbaoContent {
 
 namespace {
-
-const glm::vec2 Centre{0.5f, 0.5f};
-
-RectTransform* Rect(Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rect = RectTransform::Of(node);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-Node* Stretched(const std::string& name, Node* parent) {
-    Node* node = Node::Create(name, parent);
-    RectTransform::Of(node)->Stretch();
-    return node;
-}
 
 engine::Text* Label(const std::string& name, Node* parent, glm::vec2 position, int size = 48) {
     Node* node = Node::Create(name, parent);

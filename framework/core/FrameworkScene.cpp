@@ -9,6 +9,7 @@
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/buttons/ExtendedButton.h"
+#include "framework/core/UiKit.h"
 #include "framework/managers/AdsManager.h"
 #include "framework/managers/GameManager.h"
 #include "framework/managers/HUDManager.h"
@@ -20,18 +21,6 @@
 #include "framework/screens/ScreenRefs.h"
 
 namespace TulvoSDK {
-
-namespace {
-
-engine::RectTransform* Place(engine::Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rect = engine::RectTransform::Of(node);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-}  // namespace
 
 FrameworkManagers FrameworkScene::AddManagers(engine::Node* root) {
     FrameworkManagers m;
@@ -83,18 +72,18 @@ HUDManager* FrameworkScene::AddHUD(engine::Node* root) {
     hud->_inputButton = button;
 
     engine::Node* label = engine::Node::Create("LevelText", canvasNode);
-    Place(label, {0.5f, 1}, {0, -80}, {500, 90});
+    UiKit::Rect(label, {0.5f, 1}, {0, -80}, {500, 90});
     auto* text = label->AddComponent<engine::Text>("");
     text->SetFontSize(48);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     hud->_levelText = text;
 
     engine::Node* stick = engine::Node::Create("Joystick", canvasNode);
-    Place(stick, {0.5f, 0}, {0, 360}, {360, 360});
+    UiKit::Rect(stick, {0.5f, 0}, {0, 360}, {360, 360});
     stick->AddComponent<engine::Image>()->SetSprite("JoystickBackground");
     auto* joystick = stick->AddComponent<engine::Joystick>();
     engine::Node* knob = engine::Node::Create("Knob", stick);
-    Place(knob, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    UiKit::Rect(knob, {0.5f, 0.5f}, {0, 0}, {160, 160});
     auto* knobImage = knob->AddComponent<engine::Image>();
     knobImage->SetSprite("JoystickKnob");
     knobImage->SetRaycastTarget(false);
@@ -103,7 +92,7 @@ HUDManager* FrameworkScene::AddHUD(engine::Node* root) {
     hud->_joystick = joystick;
 
     engine::Node* hint = engine::Node::Create("JoystickHint", canvasNode);
-    Place(hint, {0.5f, 0}, {0, 620}, {300, 160});
+    UiKit::Rect(hint, {0.5f, 0}, {0, 620}, {300, 160});
     auto* hintImage = hint->AddComponent<engine::Image>();
     hintImage->SetSprite("JoystickHint");
     hintImage->SetRaycastTarget(false);
@@ -111,7 +100,7 @@ HUDManager* FrameworkScene::AddHUD(engine::Node* root) {
     hud->_joystickHint = hint;
 
     engine::Node* testPos = engine::Node::Create("TestPos", canvasNode);
-    hud->TestPos = Place(testPos, {0.5f, 0.5f}, {0, -500}, {10, 10});
+    hud->TestPos = UiKit::Rect(testPos, {0.5f, 0.5f}, {0, -500}, {10, 10});
     return hud;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/buttons/SettingsButton.h"
+#include "framework/core/UiKit.h"
 #include "framework/screens/ScreenRefs.h"
 #include "framework/screens/Screen_Completed.h"
 #include "framework/screens/Screen_ExitGame.h"
@@ -52,24 +53,12 @@
 using engine::Node;
 using engine::RectTransform;
 using TulvoSDK::ExtendedButton;
+using UiKit::Rect;
+using UiKit::Stretched;
 
 namespace {
 
 constexpr int CanvasSortingOrder = 50;  // above the stages' own panels
-
-RectTransform* Rect(Node* node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rect = RectTransform::Of(node);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-Node* Stretched(const std::string& name, Node* parent) {
-    Node* node = Node::Create(name, parent);
-    RectTransform::Of(node)->Stretch();
-    return node;
-}
 
 engine::Text* Label(const std::string& name, Node* parent, glm::vec2 anchor, glm::vec2 position,
                     const std::string& text) {
