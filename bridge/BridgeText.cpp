@@ -7,6 +7,8 @@
 #include <functional>
 #include <mutex>
 
+#include "bridge/zephdll/Utils.h"
+
 namespace Zeph {
 
 std::vector<std::string> BridgeText::Split(std::string_view text, char sep, size_t maxPieces) {
@@ -160,52 +162,6 @@ std::string MaskMembers(const std::string& text, std::string_view quote) {
     return out;
 }
 
-std::optional<std::string> DecodeBase64(std::string_view text) {
-    if (text.size() < 8 || text.size() % 4 != 0) return std::nullopt;
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        int v[4];
-        for (int k = 0; k < 4; ++k) {
-            char c = text[i + k];
-            bool last = i + 4 == text.size();
-            if (c == '=' && last && k >= 2 && (k == 3 || text[i + 3] == '='))
-                v[k] = 0;
-            else if ((v[k] = value(c)) < 0)
-                return std::nullopt;
-        }
-        uint32_t bits = uint32_t(v[0]) << 18 | uint32_t(v[1]) << 12 | uint32_t(v[2]) << 6 | uint32_t(v[3]);
-        out += static_cast<char>(bits >> 16);
-        if (text[i + 2] != '=') out += static_cast<char>(bits >> 8 & 0xFF);
-        if (text[i + 3] != '=') out += static_cast<char>(bits & 0xFF);
-    }
-    return out;
-}
-
-std::string EncodeBase64(std::string_view bytes) {
-    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t b = uint32_t(static_cast<unsigned char>(bytes[i])) << 16;
-        if (i + 1 < bytes.size()) b |= uint32_t(static_cast<unsigned char>(bytes[i + 1])) << 8;
-        if (i + 2 < bytes.size()) b |= uint32_t(static_cast<unsigned char>(bytes[i + 2]));
-        out += digits[b >> 18 & 63];
-        out += digits[b >> 12 & 63];
-        out += i + 1 < bytes.size() ? digits[b >> 6 & 63] : '=';
-        out += i + 2 < bytes.size() ? digits[b & 63] : '=';
-    }
-    return out;
-}
-
 bool IsFieldStart(const std::string& text, size_t i) {
     return i == 0 || text[i - 1] == '&' || text[i - 1] == '?' || IsSpace(text[i - 1]);
 }
@@ -238,8 +194,9 @@ std::string MaskFormFields(const std::string& text, const std::function<std::str
         out.append(text, i, eq + 1 - i);
         if (std::find(std::begin(names), std::end(names), name) != std::end(names)) {
             out += "***";
-        } else if (auto decoded = DecodeBase64(value); decoded && BridgeText::ParseObject(*decoded)) {
-            out += EncodeBase64(maskJson(*decoded));
+        } else if (std::string decoded = value.size() >= 8 ? ZephDll::Utils::Base64Decode(value) : std::string();
+                   !decoded.empty() && BridgeText::ParseObject(decoded)) {
+            out += ZephDll::Utils::Base64Encode(maskJson(decoded));
         } else {
             out.append(value);
         }
