@@ -3,26 +3,17 @@
 // the scoops fill the cup and the bubbles play, and ends the level with the episode's next button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Autoplayer.h"
-#include "engine/platform/Prefs.h"
-#include "levelflow/level/LevelManager.h"
+#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 TEST(AutoplayIceCream, TheCupTheSpatulaTheToppingsAndTheCandyStickInTurn) {
     GameHarness harness;
-    engine::Prefs::SetInt("HighScoreLevel", 5);
-    engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(eEnvironments::IceCream));
-    harness.LoadScene("Main");
-    LevelManager::Instance()->DebugKeys = false;  // no stage may need the key
-    Autoplayer player(1);
-    ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 180));
-    EXPECT_TRUE(player.Succeeded());
+    ASSERT_TRUE(PlayFromMemory(harness, eEnvironments::IceCream, 180));
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 IceCream completed"));
     EXPECT_FALSE(harness.LogContains("debug key"));
     const std::vector<std::string> lines = {"bubble Before Emily Bubbles 0",
@@ -37,14 +28,7 @@ TEST(AutoplayIceCream, TheCupTheSpatulaTheToppingsAndTheCandyStickInTurn) {
                                             "candy stick added",
                                             "bubble Emily Bubbles 0",
                                             "tap NextButton"};
-    std::vector<std::string> log = harness.LogLines();
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find_if(at, log.end(),
-                          [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
-        ASSERT_NE(at, log.end()) << "missing, or out of order: " << line;
-        ++at;
-    }
+    ExpectAutoplayInOrder(harness.LogLines(), lines);
     EXPECT_EQ(harness.LogCount("autoplay: tap Spatula"), 3);
 }
 

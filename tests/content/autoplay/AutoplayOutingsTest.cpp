@@ -4,13 +4,10 @@
 // level with the environment's own next button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Autoplayer.h"
-#include "engine/platform/Prefs.h"
-#include "levelflow/level/LevelManager.h"
+#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -31,22 +28,9 @@ TEST(AutoplayOutings, EachEpisodeIsPlayedThroughItsOwnNextButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.environment));
         GameHarness harness;
-        engine::Prefs::SetInt("HighScoreLevel", 5);
-        engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(c.environment));
-        harness.LoadScene("Main");
-        LevelManager::Instance()->DebugKeys = false;  // no stage may need the key
-        Autoplayer player(1);
-        ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 180));
-        EXPECT_TRUE(player.Succeeded());
+        ASSERT_TRUE(PlayFromMemory(harness, c.environment, 180));
         EXPECT_TRUE(harness.LogContains("autoplay: level 1 " + EnumName(c.environment) + " completed"));
-        std::vector<std::string> log = harness.LogLines();
-        auto at = log.begin();
-        for (const std::string& line : c.lines) {
-            at = std::find_if(at, log.end(),
-                              [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
-            EXPECT_NE(at, log.end()) << "missing, or out of order: " << line;
-            if (at == log.end()) break;
-        }
+        ExpectAutoplayInOrder(harness.LogLines(), c.lines);
     }
 }
 

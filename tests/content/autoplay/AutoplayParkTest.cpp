@@ -7,22 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Autoplayer.h"
-#include "engine/platform/Prefs.h"
-#include "levelflow/level/LevelManager.h"
+#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
-
-void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find_if(at, log.end(),
-                          [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
-        EXPECT_NE(at, log.end()) << "missing, or out of order: " << line;
-        if (at == log.end()) return;
-    }
-}
 
 int Count(const std::vector<std::string>& log, const std::string& fragment) {
     return static_cast<int>(std::count_if(log.begin(), log.end(),
@@ -31,19 +19,14 @@ int Count(const std::vector<std::string>& log, const std::string& fragment) {
 
 TEST(AutoplayPark, RidesShootsTheDucksAndSwipesToTheThirdBoard) {
     GameHarness harness;
-    engine::Prefs::SetInt("HighScoreLevel", 5);
-    engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(eEnvironments::AmusementPark));
-    harness.LoadScene("Main");
-    LevelManager::Instance()->DebugKeys = false;  // no stage may need the key
-    Autoplayer player(1);
-    ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 240));
-    EXPECT_TRUE(player.Succeeded());
+    ASSERT_TRUE(PlayFromMemory(harness, eEnvironments::AmusementPark, 240));
     const std::vector<std::string> log = harness.LogLines();
     EXPECT_FALSE(harness.LogContains("stand-in environment AmusementPark"));
-    ExpectInOrder(log, {"bubble Carousel Bubbles 0", "tap MinistepContinueButton", "tap Duck Starter",
-                        "tap AmusementParkDuck", "ducks shot", "bubble Duck Bubbles 0", "tap MinistepContinueButton",
-                        "bubble Cutout Board 0 Bubbles 0", "swipe left", "swipe left",
-                        "bubble Cutout Board 2 Bubbles 0", "tap NextButton", "level 1 AmusementPark completed"});
+    ExpectAutoplayInOrder(
+        log, {"bubble Carousel Bubbles 0", "tap MinistepContinueButton", "tap Duck Starter", "tap AmusementParkDuck",
+              "ducks shot", "bubble Duck Bubbles 0", "tap MinistepContinueButton", "bubble Cutout Board 0 Bubbles 0",
+              "swipe left", "swipe left", "bubble Cutout Board 2 Bubbles 0", "tap NextButton",
+              "level 1 AmusementPark completed"});
     EXPECT_EQ(Count(log, "autoplay: swipe left"), 2);
     EXPECT_EQ(Count(log, "autoplay: ducks shot"), 1);
     // Every shot is reported: the count in the report is the taps on ducks.

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Autoplayer.h"
 #include "engine/platform/Prefs.h"
-#include "levelflow/level/LevelManager.h"
+#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -20,25 +19,10 @@ struct Played {
 };
 
 Played PlayLevel(GameHarness& harness, eEnvironments environment) {
-    engine::Prefs::SetInt("HighScoreLevel", 5);
-    engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(environment));
-    harness.LoadScene("Main");
-    LevelManager::Instance()->DebugKeys = false;  // no stage may need the key
-    Autoplayer player(1);
     Played out;
-    out.succeeded = harness.AdvanceUntil([&] { return player.Finished(); }, 240) && player.Succeeded();
+    out.succeeded = PlayFromMemory(harness, environment);
     out.log = harness.LogLines();
     return out;
-}
-
-void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find_if(at, log.end(),
-                          [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
-        EXPECT_NE(at, log.end()) << "missing, or out of order: " << line;
-        if (at == log.end()) return;
-    }
 }
 
 TEST(AutoplayPubStreamer, ThePubIsMixedDrunkAndEndedThroughThePhone) {
@@ -47,10 +31,10 @@ TEST(AutoplayPubStreamer, ThePubIsMixedDrunkAndEndedThroughThePhone) {
     EXPECT_TRUE(played.succeeded);
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 Pub completed"));
     EXPECT_FALSE(harness.LogContains("stand-in environment Pub"));
-    ExpectInOrder(played.log,
-                  {"bubble Pub Opening Bubbles 0", "tap Bottle Shelf", "tap Bottle Red", "tap Bottle Blue",
-                   "tap Bottle Yellow", "tap Pub Glass", "tap Straw Pink", "bubble Pub After Drink Bubbles 0",
-                   "tap Phone Notification", "tap Phone", "tap NextButton"});
+    ExpectAutoplayInOrder(played.log,
+                          {"bubble Pub Opening Bubbles 0", "tap Bottle Shelf", "tap Bottle Red", "tap Bottle Blue",
+                           "tap Bottle Yellow", "tap Pub Glass", "tap Straw Pink", "bubble Pub After Drink Bubbles 0",
+                           "tap Phone Notification", "tap Phone", "tap NextButton"});
 }
 
 TEST(AutoplayPubStreamer, TheRunnerIsPlayedUntilAGameBeatsTheBestAndThenLeft) {
@@ -59,9 +43,9 @@ TEST(AutoplayPubStreamer, TheRunnerIsPlayedUntilAGameBeatsTheBestAndThenLeft) {
     EXPECT_TRUE(played.succeeded);
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 StreamerHome completed"));
     EXPECT_FALSE(harness.LogContains("debug key"));
-    ExpectInOrder(played.log,
-                  {"bubble Streamer Before Stream Bubbles 0", "tap Streamer Computer",
-                   "bubble Streamer Stream Bubbles 0", "tap Dino Player", "tap Exit Button", "tap NextButton"});
+    ExpectAutoplayInOrder(played.log,
+                          {"bubble Streamer Before Stream Bubbles 0", "tap Streamer Computer",
+                           "bubble Streamer Stream Bubbles 0", "tap Dino Player", "tap Exit Button", "tap NextButton"});
     EXPECT_GT(harness.PrefInt("DinoHighScore", 0), 26);
 }
 
@@ -75,7 +59,7 @@ TEST(AutoplayPubStreamer, AGameLostBelowTheBestIsPlayedAgain) {
         return l.find("autoplay: tap Play Again Button") != std::string::npos;
     }));
     EXPECT_EQ(replays, 4);  // five games, then the exit
-    ExpectInOrder(played.log, {"tap Play Again Button", "tap Exit Button", "tap NextButton"});
+    ExpectAutoplayInOrder(played.log, {"tap Play Again Button", "tap Exit Button", "tap NextButton"});
 }
 
 TEST(AutoplayPubStreamer, TheArrowGameIsPlayedToLevelTwoThenEndedAndLeftThroughThePhone) {
@@ -85,9 +69,9 @@ TEST(AutoplayPubStreamer, TheArrowGameIsPlayedToLevelTwoThenEndedAndLeftThroughT
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 StreamerHome2 completed"));
     EXPECT_FALSE(harness.LogContains("stand-in environment StreamerHome2"));
     // Level 1's six arrows all land clear; level 2 is ended on purpose.
-    ExpectInOrder(played.log, {"tap Streamer Computer", "bubble Streamer Stream Bubbles 0", "tap Start Screen",
-                               "tap Main Circle", "tap Main Circle (blocked)", "arrows level 2 score 8",
-                               "tap Exit Button", "tap Phone Notification", "tap Phone", "tap NextButton"});
+    ExpectAutoplayInOrder(played.log, {"tap Streamer Computer", "bubble Streamer Stream Bubbles 0", "tap Start Screen",
+                                       "tap Main Circle", "tap Main Circle (blocked)", "arrows level 2 score 8",
+                                       "tap Exit Button", "tap Phone Notification", "tap Phone", "tap NextButton"});
     int notificationTaps =
         static_cast<int>(std::count_if(played.log.begin(), played.log.end(), [](const std::string& l) {
             return l.find("autoplay: tap Phone Notification") != std::string::npos;

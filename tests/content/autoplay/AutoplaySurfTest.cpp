@@ -3,7 +3,6 @@
 // saved outfit and board on the ride, the joystick held until the ride is done, and the next button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,34 +11,18 @@
 #include "engine/platform/Prefs.h"
 #include "environments/surf/BeachClothSetter.h"
 #include "levelflow/level/LevelManager.h"
+#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    auto at = log.begin();
-    for (const std::string& line : lines) {
-        at = std::find_if(at, log.end(),
-                          [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
-        EXPECT_NE(at, log.end()) << "missing, or out of order: " << line;
-        if (at == log.end()) return;
-    }
-}
-
 TEST(AutoplaySurf, TheRentalsChoiceAndOutfitGoSurfingAfterARestart) {
     GameHarness harness;
-    engine::Prefs::SetInt("HighScoreLevel", 5);
-    engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(eEnvironments::RentSurfboard));
-    harness.LoadScene("Main");
-    LevelManager::Instance()->DebugKeys = false;  // no stage may need the key
-    {
-        Autoplayer player(1);
-        ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 240));
-        EXPECT_TRUE(player.Succeeded());
-    }
+    ASSERT_TRUE(PlayFromMemory(harness, eEnvironments::RentSurfboard));
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 RentSurfboard completed"));
-    ExpectInOrder(harness.LogLines(), {"bubble Arrive Bubbles 0", "tap MinistepContinueButton", "tap Rental Boy",
-                                       "bubble Boy Dressed Bubbles 0", "board 2 chosen", "tap NextButton"});
+    ExpectAutoplayInOrder(harness.LogLines(),
+                          {"bubble Arrive Bubbles 0", "tap MinistepContinueButton", "tap Rental Boy",
+                           "bubble Boy Dressed Bubbles 0", "board 2 chosen", "tap NextButton"});
     EXPECT_EQ(harness.PrefInt("SelectedSurfboard", -1), 2);
     EXPECT_NE(harness.PrefString("BoyClothes"), "");
     const std::string outfit = harness.PrefString("DollBeachClothes");
@@ -63,7 +46,8 @@ TEST(AutoplaySurf, TheRentalsChoiceAndOutfitGoSurfingAfterARestart) {
     ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 240));
     EXPECT_TRUE(player.Succeeded());
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 Surfing completed"));
-    ExpectInOrder(harness.LogLines(), {"bubble Ride Bubbles 0", "drag Joystick", "ride done", "tap NextButton"});
+    ExpectAutoplayInOrder(harness.LogLines(),
+                          {"bubble Ride Bubbles 0", "drag Joystick", "ride done", "tap NextButton"});
     EXPECT_FALSE(harness.LogContains("the debug key"));
 }
 

@@ -1,0 +1,29 @@
+#include "tests/support/AutoplayLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/autoplay/Autoplayer.h"
+#include "engine/platform/Prefs.h"
+#include "levelflow/level/LevelManager.h"
+
+bool PlayFromMemory(GameHarness& harness, eEnvironments environment, double maxSeconds) {
+    engine::Prefs::SetInt("HighScoreLevel", 5);
+    engine::Prefs::SetInt("UnlockedEnvironments", static_cast<int>(environment));
+    harness.LoadScene("Main");
+    LevelManager::Instance()->DebugKeys = false;
+    Autoplayer player(1);
+    return harness.AdvanceUntil([&] { return player.Finished(); }, maxSeconds) && player.Succeeded();
+}
+
+void ExpectAutoplayInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    auto at = log.begin();
+    for (const std::string& line : lines) {
+        at = std::find_if(at, log.end(),
+                          [&](const std::string& l) { return l.find("autoplay: " + line) != std::string::npos; });
+        EXPECT_NE(at, log.end()) << "missing, or out of order: " << line;
+        if (at == log.end()) return;
+        ++at;
+    }
+}
