@@ -1,7 +1,9 @@
 #pragma once
 // What the renderer hands to overlays (the UI canvas, effects): quads in screen pixels, origin at
-// the bottom-left, y up, on the current target (the frame or a render texture). Quads with the
-// same texture are batched into one draw; a clip rect change or texture change flushes.
+// the bottom-left, y up, on the current target (the frame or a render texture). Quads wait in
+// batches, one draw per batch: a quad joins the latest batch of its texture when nothing waiting
+// after that batch touches its pixels, so every pixel still sees its quads in the order they came
+// and the image is the same as drawing them one by one. A clip rect change flushes.
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -45,14 +47,29 @@ private:
         uint8_t r, g, b, a;
         float u, v;
     };
+    struct Batch {
+        SDL_Texture* texture = nullptr;  // null: solid colour
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // Tiles of the target a quad's bounds cover, inclusive; empty when it lies wholly outside.
+    struct TileSpan {
+        int x0, y0, x1, y1;
+        bool Empty() const { return x1 < x0 || y1 < y0; }
+    };
+    TileSpan Cover(const Vertex* vertices, int count) const;
+    Batch& BatchFor(SDL_Texture* texture, TileSpan span);  // marks the span as drawn by the batch
     void ApplyClip();
 
     SDL_Renderer* renderer = nullptr;
     glm::ivec2 targetSize{0};
     std::vector<glm::vec4> clipStack;  // x, y, w, h, bottom-left origin
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Texture* batchGpu = nullptr;  // texture of the pending batch; null: solid colour
+    std::vector<Batch> batches;        // the first batchCount wait, in draw order; the rest keep their memory
+    int batchCount = 0;
+    int tileSize = 16;
+    glm::ivec2 tiles{0};
+    std::vector<int> tileBatch;  // per tile: the last waiting batch that draws there, -1 none
+    TileSpan dirty{0, 0, -1, -1};
     int quadCount = 0;
 };
 

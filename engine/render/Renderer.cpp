@@ -340,9 +340,11 @@ void Renderer::RenderFrame() {
         RenderContext ctx(r, {Screen::Width(), Screen::Height()});
         for (Camera* cam : screenCameras) DrawCamera(ctx, *cam, r);
         auto overlays = s.overlays;  // an overlay may add or remove overlays
-        for (auto& o : overlays)
-            if (o.draw) o.draw(ctx);
-        ctx.Flush();
+        for (auto& o : overlays) {
+            if (!o.draw) continue;
+            o.draw(ctx);
+            ctx.Flush();  // the textures it drew may live only as long as its call
+        }
         quads += ctx.QuadCount();
     }
     ++s.framesDrawn;

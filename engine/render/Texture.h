@@ -45,6 +45,7 @@ public:
 
     // Renderer internal: the GPU texture for the given renderer, uploaded when stale.
     SDL_Texture* GpuTexture(SDL_Renderer* renderer) const;
+    bool GpuCopyStale() const { return gpu && !renderTarget && uploadedRevision != revision; }  // next use uploads
     void ReleaseGpu() const;  // frees the GPU copy while its renderer lives
 
 private:

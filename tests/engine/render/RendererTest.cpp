@@ -75,3 +75,33 @@ TEST_F(RenderTest, WorldSourcesSortWithSprites) {
     order = 2;
     EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Green));
 }
+
+TEST_F(RenderTest, QuadsOfOneTextureDrawnApartKeepTheirOrderWhereTheyOverlap) {
+    auto white = Texture::Solid(4, 4, {1, 1, 1, 1});
+    auto green = Texture::Solid(4, 4, Green);
+    auto changing = Texture::Solid(4, 4, Red);
+    MakeCamera();
+    Renderer::AddOverlay(0, [&](RenderContext& ctx) {
+        ctx.DrawRect(white.get(), {100, 100, 100, 100}, Red);
+        ctx.DrawRect(green.get(), {150, 100, 100, 100}, Green);
+        ctx.DrawRect(white.get(), {200, 100, 100, 100}, Blue);  // over the green one's right half
+        ctx.DrawRect(white.get(), {600, 600, 100, 100}, Blue);  // apart from the rest: may join the red one
+        ctx.DrawRect(green.get(), {120, 120, 10, 10}, Green);   // over the red one
+        ctx.DrawRect(changing.get(), {800, 100, 50, 50}, {1, 1, 1, 1});
+        changing->SetPixels(Texture::Solid(4, 4, Blue)->Pixels());  // the quad above still shows red
+        ctx.DrawRect(changing.get(), {800, 300, 50, 50}, {1, 1, 1, 1});
+    });
+    struct Case {
+        int x, y;
+        Color expected;
+    };
+    int w = 0, h = 0;
+    auto pixels = Renderer::ReadPixels(w, h);  // one frame: the overlay changes a texture as it draws
+    ASSERT_EQ(w, 1080);
+    for (const Case& c : {Case{110, 110, Red}, Case{175, 150, Green}, Case{225, 150, Blue}, Case{650, 650, Blue},
+                          Case{125, 125, Green}, Case{825, 125, Red}, Case{825, 325, Blue}}) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(h - 1 - c.y) * w + c.x) * 4];
+        EXPECT_TRUE(Near({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}, c.expected))
+            << "at " << c.x << ", " << c.y;
+    }
+}
