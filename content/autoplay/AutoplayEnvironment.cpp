@@ -188,6 +188,5 @@ void AutoplayEnvironment::Swipe(moves::SwipeDirection direction, int frames) {
 
 void AutoplayEnvironment::Move(const std::string& line, moves::Gesture gesture) {
     Say(line);
-    gesture.Advance();  // the first step now, the rest one a frame after what is planned
-    plan.Then(std::move(gesture));
+    plan.Begin(std::move(gesture));
 }

@@ -40,8 +40,7 @@ bool AutoplayMakeup::TakeProgress() {
 
 void AutoplayMakeup::Play(moves::Gesture gesture, double now) {
     holdSince = now;
-    gesture.Advance();
-    plan = std::move(gesture);
+    plan.Begin(std::move(gesture));
 }
 
 void AutoplayMakeup::LetGo() {

@@ -145,8 +145,7 @@ void AutoplayNails::Tap(Node* node) { Play(moves::TapNode(*node), Hold::Tap); }
 
 void AutoplayNails::Play(moves::Gesture gesture, Hold what) {
     hold = what;
-    gesture.Advance();
-    plan = std::move(gesture);
+    plan.Begin(std::move(gesture));
 }
 
 void AutoplayNails::LetGo() {

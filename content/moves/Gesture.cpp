@@ -14,6 +14,11 @@ Gesture& Gesture::Then(Gesture next) {
     return *this;
 }
 
+Gesture& Gesture::Begin(Gesture next) {
+    next.Advance();
+    return Then(std::move(next));
+}
+
 Gesture::State Gesture::Advance() {
     if (steps.empty()) return State::Done;
     Step& step = steps.front();

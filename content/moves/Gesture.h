@@ -14,7 +14,8 @@ public:
     // A step runs once a frame until it answers true; one that takes longer than `within` unscaled
     // seconds times the whole gesture out.
     Gesture& Then(std::function<bool()> run, double within = 3);
-    Gesture& Then(Gesture next);  // its steps after these
+    Gesture& Then(Gesture next);   // its steps after these
+    Gesture& Begin(Gesture next);  // its first step now, in this frame; the rest after these
 
     State Advance();  // runs the front step once: call it once a frame
     bool Empty() const { return steps.empty(); }

@@ -25,17 +25,13 @@ Gesture PressThen(glm::vec2 at, std::function<bool()> hold) {
     return g.Then(std::move(hold), ToolHoldWithin);
 }
 
-}  // namespace
-
-glm::vec2 UnderTool(const engine::Node& target) {
-    return PositionOnScreen(target) - glm::vec2(0, HandDraggableObject::FingerOffsetPixels);
-}
-
-Gesture RubOnFace(HandDraggableObject& tool, engine::Node& face) {
-    engine::Handle<HandDraggableObject> held(&tool);
+// Press on the tool, keep the finger under it over `face` while the hand carries it, let go once done.
+template <class Tool, class Done>
+Gesture HoldOverFace(Tool& tool, engine::Node& face, Done done) {
+    engine::Handle<Tool> held(&tool);
     engine::Handle<engine::Node> onto(&face);
-    return PressThen(PositionOnScreen(*tool.GetNode()), [held, onto] {
-        if (!held || !onto || held->IsShaking) {
+    return PressThen(PositionOnScreen(*tool.GetNode()), [held, onto, done] {
+        if (!held || !onto || done(*held)) {
             Release();
             return true;
         }
@@ -43,21 +39,6 @@ Gesture RubOnFace(HandDraggableObject& tool, engine::Node& face) {
         return false;
     });
 }
-
-Gesture PlaceOnFace(MakeupDraggableObject& piece, engine::Node& face) {
-    engine::Handle<MakeupDraggableObject> held(&piece);
-    engine::Handle<engine::Node> onto(&face);
-    return PressThen(PositionOnScreen(*piece.GetNode()), [held, onto] {
-        if (!held || !onto || held->IsPlaced) {
-            Release();
-            return true;
-        }
-        if (held->IsDragged) MoveTo(UnderTool(*onto));
-        return false;
-    });
-}
-
-namespace {
 
 std::function<bool()> BrushOverFace(engine::Handle<MakeupBrushObject> held, engine::Handle<engine::Node> onto) {
     return [held, onto] {
@@ -71,6 +52,18 @@ std::function<bool()> BrushOverFace(engine::Handle<MakeupBrushObject> held, engi
 }
 
 }  // namespace
+
+glm::vec2 UnderTool(const engine::Node& target) {
+    return PositionOnScreen(target) - glm::vec2(0, HandDraggableObject::FingerOffsetPixels);
+}
+
+Gesture RubOnFace(HandDraggableObject& tool, engine::Node& face) {
+    return HoldOverFace(tool, face, [](const HandDraggableObject& t) { return t.IsShaking; });
+}
+
+Gesture PlaceOnFace(MakeupDraggableObject& piece, engine::Node& face) {
+    return HoldOverFace(piece, face, [](const MakeupDraggableObject& p) { return p.IsPlaced; });
+}
 
 Gesture CarryBrush(MakeupBrushObject& brush, engine::Node& face) {
     return PressThen(UnderTool(*brush.GetNode()), BrushOverFace(&brush, &face));
