@@ -54,7 +54,8 @@ struct WardrobeData {
     }
 };
 
-struct EyeshadowColorData {
+// The two colours of an eyeshadow or a lipstick.
+struct MakeupColorPair {
     engine::Color MainColor{1, 1, 1, 1}, SecondaryColor{1, 1, 1, 1};
     template <class R>
     void Fields(R& r) {
@@ -62,6 +63,7 @@ struct EyeshadowColorData {
         r.Optional("SecondaryColor", SecondaryColor);
     }
 };
+using EyeshadowColorData = MakeupColorPair;
 struct BlusherData {
     engine::Color MainColor{1, 1, 1, 1};
     template <class R>
@@ -78,14 +80,7 @@ struct LensData {
         r("LensImageBG", LensImageBG);
     }
 };
-struct LipstickData {
-    engine::Color MainColor{1, 1, 1, 1}, SecondaryColor{1, 1, 1, 1};
-    template <class R>
-    void Fields(R& r) {
-        r.Optional("MainColor", MainColor);
-        r.Optional("SecondaryColor", SecondaryColor);
-    }
-};
+using LipstickData = MakeupColorPair;
 struct EyelashData {
     engine::Color EyelashColor{1, 1, 1, 1};
     template <class R>
