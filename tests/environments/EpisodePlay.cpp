@@ -13,6 +13,7 @@
 #include "levelflow/level/LevelManager.h"
 #include "stages/hands/HandController.h"
 #include "stages/selection/DressingDog.h"
+#include "tests/support/LevelStart.h"
 #include "tests/support/PlayMoves.h"
 
 using engine::Node;
@@ -33,17 +34,7 @@ EpisodePlay::EpisodePlay() {
     }));
 }
 
-bool EpisodePlay::Start(eEnvironments environment) {
-    engine::Prefs::SetInt("HighScoreLevel", 2);
-    engine::Prefs::SetInt("SelectedDog", 0);
-    h.LoadScene("Main");
-    auto* level = LevelManager::Instance();
-    if (!level || !level->EnvironmentStages.empty()) return false;
-    if (auto* game = TulvoSDK::GameManagerBase::Instance()) game->StartGame();
-    level->ActiveEnvironmentType = environment;
-    level->Init();
-    return !level->EnvironmentStages.empty();
-}
+bool EpisodePlay::Start(eEnvironments environment) { return BuildLevel(h, environment); }
 
 bool EpisodePlay::PlayToEpisode(double maxSeconds) {
     auto* level = LevelManager::Instance();

@@ -17,21 +17,12 @@
 #include "stages/hands/HandController.h"
 #include "stages/selection/DressingDog.h"
 #include "stages/selection/StageDogSelection.h"
+#include "tests/support/LevelStart.h"
 #include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
-bool DogPlay::Start(eEnvironments environment, int savedDog) {
-    engine::Prefs::SetInt("HighScoreLevel", 2);
-    engine::Prefs::SetInt("SelectedDog", savedDog);
-    h.LoadScene("Main");
-    auto* level = LevelManager::Instance();
-    if (!level || !level->EnvironmentStages.empty()) return false;
-    if (auto* game = TulvoSDK::GameManagerBase::Instance()) game->StartGame();
-    level->ActiveEnvironmentType = environment;
-    level->Init();
-    return !level->EnvironmentStages.empty();
-}
+bool DogPlay::Start(eEnvironments environment, int savedDog) { return BuildLevel(h, environment, savedDog); }
 
 StageDogSelection* DogPlay::Selection() const { return engine::SceneManager::FindObjectOfType<StageDogSelection>(); }
 StageDogDressing* DogPlay::Dressing() const { return engine::SceneManager::FindObjectOfType<StageDogDressing>(); }

@@ -1,4 +1,4 @@
-#include "tests/support/AutoplayLevel.h"
+#include "tests/support/LevelStart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,20 @@
 
 #include "content/autoplay/Autoplayer.h"
 #include "engine/platform/Prefs.h"
+#include "framework/managers/GameManagerBase.h"
 #include "levelflow/level/LevelManager.h"
+
+bool BuildLevel(GameHarness& harness, eEnvironments environment, int savedDog) {
+    engine::Prefs::SetInt("HighScoreLevel", 2);
+    engine::Prefs::SetInt("SelectedDog", savedDog);
+    harness.LoadScene("Main");
+    auto* level = LevelManager::Instance();
+    if (!level || !level->EnvironmentStages.empty()) return false;
+    if (auto* game = TulvoSDK::GameManagerBase::Instance()) game->StartGame();
+    level->ActiveEnvironmentType = environment;
+    level->Init();
+    return !level->EnvironmentStages.empty();
+}
 
 bool PlayFromMemory(GameHarness& harness, eEnvironments environment, double maxSeconds) {
     engine::Prefs::SetInt("HighScoreLevel", 5);

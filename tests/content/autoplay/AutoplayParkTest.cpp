@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LevelStart.h"
 
 namespace {
 

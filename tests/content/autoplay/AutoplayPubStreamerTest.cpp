@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
-#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LevelStart.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/platform/Prefs.h"
 #include "environments/surf/BeachClothSetter.h"
 #include "levelflow/level/LevelManager.h"
-#include "tests/support/AutoplayLevel.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LevelStart.h"
 
 namespace {
 
