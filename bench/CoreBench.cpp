@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 
 namespace {
 
@@ -32,5 +33,29 @@ void BM_EventRaise1000Listeners(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_EventRaise1000Listeners)->Unit(benchmark::kMicrosecond);
+
+class Sought : public engine::Behaviour {};
+
+// 10,000 nodes (100 roots of 99 children), each with a behaviour; with range(0) the sought type sits on
+// the last node in walk order, without it the type is absent.
+void BuildLookupScene(bool present) {
+    engine::Engine::ResetForTests();
+    engine::Node* last = nullptr;
+    for (int r = 0; r < 100; ++r) {
+        auto* root = engine::Node::Create("root" + std::to_string(r));
+        root->AddComponent<Spinner>();
+        for (int c = 0; c < 99; ++c)
+            (last = engine::Node::Create("n" + std::to_string(c), root))->AddComponent<Spinner>();
+    }
+    if (present) last->AddComponent<Sought>();
+    engine::Engine::Step();
+}
+
+void BM_FindObjectOfType(benchmark::State& state) {
+    BuildLookupScene(state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SceneManager::FindObjectOfType<Sought>());
+    engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_FindObjectOfType)->ArgName("present")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
