@@ -8,10 +8,11 @@
 namespace engine {
 
 class Node;
+struct TypeIndexEntry;
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     Node* GetNode() const { return node; }   // never null while the component lives
     const std::string& Name() const;         // the node's name
@@ -23,10 +24,12 @@ public:
 protected:
     friend class Node;
     friend class Engine;
+    friend class TypeIndex;
     virtual void OnAttached() {}  // the node pointer is set; engine internal, before any lifecycle call
 
 private:
     Node* node = nullptr;
+    TypeIndexEntry* typeEntry = nullptr;  // set while the lookups' index lists it
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeIndex.h"
 
 namespace engine {
 
@@ -210,6 +211,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node = this;
     components.push_back(std::move(component));
+    TypeIndex::Added(*raw);
     raw->OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         Engine::Register(b);

@@ -121,6 +121,16 @@ void SceneManager::DontDestroyOnLoad(Node* node) {
     s.persistent->roots.push_back(std::move(owned));
 }
 
+bool SceneManager::WalkWouldReach(const Component& component, bool includeInactive) {
+    if (component.IsDestroying()) return false;
+    const Node* node = component.GetNode();
+    if (!includeInactive && !node->ActiveInHierarchy()) return false;
+    for (const Node* n = node; n; n = n->Parent())
+        if (n->IsDestroying()) return false;
+    const Scene* scene = node->GetScene();
+    return scene == S().active.get() || scene == S().persistent.get();
+}
+
 bool SceneManager::ForEachNodeUntil(const std::function<bool(Node&)>& fn) {
     std::function<bool(Node&)> walk = [&](Node& n) {
         if (n.IsDestroying()) return false;

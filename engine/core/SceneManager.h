@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeIndex.h"
 
 namespace engine {
 
@@ -43,8 +44,19 @@ public:
     static Node* FindWithTag(std::string_view tag);  // active only
     static std::vector<Node*> FindGameObjectsWithTag(std::string_view tag);
     static void ForEachNode(const std::function<void(Node&)>& fn, bool includeInactive);
+    // The walk's answer (the active scene before the persistent one, pre-order, subtrees being destroyed
+    // skipped, the first matching component of a node, woken or not) without walking while at most one
+    // component of the type lives.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
+        const auto& candidates = TypeIndex::Candidates(TypeIndex::SlotOf<T>());
+        if (candidates.empty()) return nullptr;
+        if (candidates.size() == 1)
+            return WalkWouldReach(*candidates[0], includeInactive) ? dynamic_cast<T*>(candidates[0]) : nullptr;
+        return FindObjectOfTypeByWalk<T>(includeInactive);
+    }
+    template <class T>
+    static T* FindObjectOfTypeByWalk(bool includeInactive = false) {
         T* found = nullptr;
         ForEachNodeUntil([&](Node& n) {
             if (!includeInactive && !n.ActiveInHierarchy()) return false;
@@ -71,6 +83,7 @@ public:
     static void ResetForTests();      // UnloadAll, forgets nothing registered
 
 private:
+    static bool WalkWouldReach(const Component& component, bool includeInactive);
     static bool ForEachNodeUntil(const std::function<bool(Node&)>& fn);
     static void DoLoad(const std::string& name);
     static void DestroySceneNow(Scene& scene);
