@@ -10,6 +10,7 @@ Behaviour::~Behaviour() { Engine::Unregister(this); }
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    Node::MarkHierarchyChanged();
     if (!value) {
         Engine::RunDisable(this);
     } else if (GetNode() && GetNode()->ActiveInHierarchy() && awoken && !IsDestroying()) {

@@ -1,9 +1,13 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Node.h"
 #include "engine/core/TypeIndex.h"
 
 namespace engine {
 
-Component::~Component() { TypeIndex::Removed(*this); }
+Component::~Component() {
+    Node::MarkHierarchyChanged();
+    TypeIndex::Removed(*this);
+}
 
 }  // namespace engine

@@ -144,6 +144,7 @@ void Engine::TearDown(Node* node) {
 
 void Engine::Destroy(Node* node) {
     if (!node || node->destroying) return;
+    Node::MarkHierarchyChanged();
     node->ForEachInSubtree([](Node& n) {
         n.destroying = true;
         for (auto& c : n.components) c->destroying = true;
@@ -153,6 +154,7 @@ void Engine::Destroy(Node* node) {
 
 void Engine::Destroy(Component* component) {
     if (!component || component->destroying) return;
+    Node::MarkHierarchyChanged();
     component->destroying = true;
     S().destroyComponents.emplace_back(component);
 }

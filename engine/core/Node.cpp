@@ -16,6 +16,7 @@ namespace engine {
 Node::Node(std::string n) : name(std::move(n)) {}
 
 Node::~Node() {
+    MarkHierarchyChanged();
     // Children and components go first, so their destructors can still see this node.
     children.clear();
     components.clear();
@@ -24,6 +25,7 @@ Node::~Node() {
 Node* Node::Create(std::string name, Node* parent) {
     auto owned = std::unique_ptr<Node>(new Node(std::move(name)));
     Node* raw = owned.get();
+    MarkHierarchyChanged();
     if (parent) {
         raw->parent = parent;
         raw->scene = parent->scene;
@@ -50,6 +52,7 @@ Node* Node::Root() {
 void Node::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
+    MarkHierarchyChanged();
     std::vector<Behaviour*> toEnable, toDisable;
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true, toEnable, toDisable);
     for (auto* b : toDisable) Engine::RunDisable(b);
@@ -73,6 +76,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
     auto& list = parent ? parent->children : scene->roots;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
+    MarkHierarchyChanged();
     std::unique_ptr<Node> owned = std::move(*it);
     list.erase(it);
     return owned;
@@ -153,6 +157,7 @@ void Node::SetSiblingIndex(int index) {
     auto& list = parent ? parent->children : scene->roots;
     int current = SiblingIndex();
     if (current < 0) return;
+    MarkHierarchyChanged();
     auto owned = std::move(list[current]);
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -211,6 +216,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node = this;
     components.push_back(std::move(component));
+    MarkHierarchyChanged();
     TypeIndex::Added(*raw);
     raw->OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {

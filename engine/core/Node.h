@@ -55,6 +55,10 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     bool IsChildOf(const Node* ancestor) const;             // true for the node itself too
     void ForEachInSubtree(const std::function<void(Node&)>& fn, bool includeInactive = true);
+    // Rises with every change of the tree, of a node's activity or its components, of a behaviour's enabled
+    // flag and of what is being destroyed: what is built from the tree may be kept while it stays the same.
+    static uint64_t HierarchyRevision() { return hierarchyRevision; }
+    static void MarkHierarchyChanged() { ++hierarchyRevision; }  // engine internal
 
     // Transform: local values are relative to the parent; world values go through all parents.
     glm::vec3 LocalPosition() const { return localPosition; }
@@ -147,6 +151,7 @@ private:
     Scene* scene = nullptr;  // the owning scene, for roots and descendants alike
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    static inline uint64_t hierarchyRevision = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return node->GetComponent<T>(); }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasContents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -26,12 +27,6 @@ std::vector<Handle<Canvas>>& Registry() {
 uint64_t nextSequence = 1;
 int overlayId = -1;
 bool resetHookAdded = false;
-
-UIRect Intersect(const UIRect& a, const UIRect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 void DrawOverlay(RenderContext& context) {
     for (const auto& command : Canvas::BuildDrawList()) {
@@ -54,40 +49,18 @@ void DrawOverlay(RenderContext& context) {
     }
 }
 
-void Walk(Node* node, const Canvas* self, CanvasGroup::State state, bool hasClip, UIRect clip,
-          std::vector<Canvas::DrawnGraphic>& out) {
-    if (!node->ActiveInHierarchy()) return;
-    if (node != self->GetNode()) {
-        auto* nested = node->GetComponent<Canvas>();
-        if (nested && nested->Enabled() && nested->OverrideSorting()) return;  // draws on its own
-    }
-    state = CanvasGroup::Apply(state, node);
-    auto* mask = node->GetComponent<Mask>();
-    bool masking = mask && mask->Enabled();
-    if (masking) {
-        UIRect bounds = RectTransform::Of(node)->ScreenRect();
-        clip = hasClip ? Intersect(clip, bounds) : bounds;
-        hasClip = true;
-    }
-    for (const auto& component : node->Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || graphic->IsDestroying() || !graphic->Enabled()) continue;
-        Canvas::DrawnGraphic drawn;
-        drawn.graphic = graphic;
-        drawn.alpha = state.alpha;
-        drawn.hasClip = hasClip;
-        drawn.clip = clip;
-        drawn.blocksRaycasts = state.blocksRaycasts;
-        drawn.interactable = state.interactable;
-        drawn.drawn = !(masking && !mask->ShowMaskGraphic());
-        out.push_back(drawn);
-    }
-    for (const auto& child : node->Children()) Walk(child.get(), self, state, hasClip, clip, out);
-}
-
 }  // namespace
 
+Canvas::Canvas() : contents(std::make_unique<CanvasContents>()) {}
+Canvas::~Canvas() = default;
+
 // ---- Sorting ----
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (overrideSorting == value) return;
+    overrideSorting = value;
+    Node::MarkHierarchyChanged();  // the canvas above stops or starts drawing this one's graphics
+}
 
 bool Canvas::IsRootCanvas() const {
     for (Node* n = GetNode()->Parent(); n; n = n->Parent())
@@ -197,22 +170,14 @@ void Canvas::ForceUpdateCanvases() {
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) c->UpdateRootRect();
     for (auto* c : canvases) {
         if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
-        Node* root = c->GetNode();
         // Parents come before children, so an outer group sizes an inner one before it lays out.
-        for (auto* group : root->GetComponentsInChildren<LayoutGroup>())
+        for (auto* group : c->contents->LayoutGroups(*c))
             if (group->Enabled()) group->Rebuild();
-        for (auto* rect : root->GetComponentsInChildren<RectTransform>()) rect->Sync();
+        for (auto* rect : c->contents->Rects(*c)) rect->Sync();
     }
 }
 
-std::vector<Canvas::DrawnGraphic> Canvas::CollectGraphics() const {
-    std::vector<DrawnGraphic> out;
-    Node* node = GetNode();
-    if (!node->ActiveInHierarchy()) return out;
-    CanvasGroup::State above = node->Parent() ? CanvasGroup::Inherited(node->Parent()) : CanvasGroup::State{};
-    Walk(node, this, above, false, UIRect{}, out);
-    return out;
-}
+std::vector<Canvas::DrawnGraphic> Canvas::CollectGraphics() const { return contents->Graphics(*this); }
 
 std::vector<UIDrawCommand> Canvas::BuildDrawList() {
     ForceUpdateCanvases();

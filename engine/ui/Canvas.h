@@ -6,6 +6,7 @@
 // draw over earlier ones; the event system hits them in the reverse order. A nested canvas with
 // OverrideSorting draws and hits with its own sort order; a canvas switched off hides those in it.
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,17 +14,21 @@
 
 namespace engine {
 
+class CanvasContents;
 class Graphic;
 class RectTransform;
 struct UIDrawCommand;
 
 class Canvas final : public Behaviour {
 public:
+    Canvas();
+    ~Canvas() override;
+
     // Sorting
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
     bool OverrideSorting() const { return overrideSorting; }  // nested canvases only
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;     // itself when it is a root
     Canvas* SortingCanvas() const;  // the canvas whose sort order this one draws with
@@ -82,6 +87,7 @@ private:
     glm::vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
     uint64_t enableSequence = 0;
+    std::unique_ptr<CanvasContents> contents;  // kept while the tree stays the same
 };
 
 }  // namespace engine

@@ -12,12 +12,16 @@ void CanvasGroup::SetAlphaValue(float value) { alpha = std::clamp(value, 0.0f, 1
 CanvasGroup::State CanvasGroup::Apply(State above, const Node* node) {
     for (const auto& component : node->Components()) {
         auto* group = dynamic_cast<CanvasGroup*>(component.get());
-        if (!group || group->IsDestroying() || !group->Enabled()) continue;
-        if (group->ignoreParentGroups) above = State{};
-        above.alpha *= group->alpha;
-        above.interactable = above.interactable && group->interactable;
-        above.blocksRaycasts = above.blocksRaycasts && group->blocksRaycasts;
+        if (group && !group->IsDestroying() && group->Enabled()) above = Apply(above, *group);
     }
+    return above;
+}
+
+CanvasGroup::State CanvasGroup::Apply(State above, const CanvasGroup& group) {
+    if (group.ignoreParentGroups) above = State{};
+    above.alpha *= group.alpha;
+    above.interactable = above.interactable && group.interactable;
+    above.blocksRaycasts = above.blocksRaycasts && group.blocksRaycasts;
     return above;
 }
 

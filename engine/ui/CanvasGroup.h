@@ -30,7 +30,8 @@ public:
         bool blocksRaycasts = true;
     };
     static State Inherited(const Node* node);
-    static State Apply(State above, const Node* node);  // the groups on this node, over what is above
+    static State Apply(State above, const Node* node);          // the groups on this node, over what is above
+    static State Apply(State above, const CanvasGroup& group);  // this one group, switched on, over what is above
 
 private:
     float alpha = 1;
