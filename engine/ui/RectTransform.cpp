@@ -169,13 +169,9 @@ glm::mat4 RectTransform::LocalToScreen() const {
     Node* node = GetNode();
     Canvas* root = RootCanvas();
     // Place every rectangle from the canvas down, so the matrices below read current positions.
-    std::vector<const RectTransform*> chain;
-    for (Node* n = node; n; n = n->Parent()) {
-        if (auto* rect = n->GetComponent<RectTransform>()) chain.push_back(rect);
-        if (root && n == root->GetNode()) break;
-    }
+    auto placed = chain;  // a copy: placing never changes the tree, but keep the walk safe if it did
     if (root) root->UpdateRootRect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) (*it)->Sync();
     if (!root) return node->LocalToWorld();
     glm::mat4 relative = root->GetNode()->WorldToLocal() * node->LocalToWorld();
     glm::vec2 screen = Canvas::ScreenSize();
@@ -232,18 +228,32 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
 
 // ---- Relations ----
 
+void RectTransform::Relate() const {
+    if (relatedAt == Node::HierarchyRevision()) return;
+    Node* node = GetNode();
+    Node* parent = node->Parent();
+    parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    rootCanvas = nullptr;
+    for (Node* n = node; n; n = n->Parent())
+        if (auto* c = n->GetComponent<Canvas>()) rootCanvas = c;
+    chain.clear();
+    for (Node* n = node; n; n = n->Parent()) {
+        if (auto* rect = n->GetComponent<RectTransform>()) chain.push_back(rect);
+        if (rootCanvas && n == rootCanvas->GetNode()) break;
+    }
+    relatedAt = Node::HierarchyRevision();
+}
+
 RectTransform* RectTransform::ParentRect() const {
-    Node* parent = GetNode()->Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    Relate();
+    return parentRect;
 }
 
 Canvas* RectTransform::GetCanvas() const { return GetNode()->GetComponentInParent<Canvas>(); }
 
 Canvas* RectTransform::RootCanvas() const {
-    Canvas* found = nullptr;
-    for (Node* n = GetNode(); n; n = n->Parent())
-        if (auto* c = n->GetComponent<Canvas>()) found = c;
-    return found;
+    Relate();
+    return rootCanvas;
 }
 
 }  // namespace engine

@@ -9,9 +9,11 @@
 // Size = parent size * (anchorMax - anchorMin) + sizeDelta.
 // Pivot place = the anchors' point (anchorMin..anchorMax at the pivot's fraction) + anchoredPosition.
 #include <array>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/UIRect.h"
@@ -76,6 +78,7 @@ protected:
 private:
     glm::vec2 AnchorReference(glm::vec2 parentSize, glm::vec2 parentMin) const;
     void ParentGeometry(glm::vec2& size, glm::vec2& min) const;
+    void Relate() const;  // reads the relations below again when the tree changed since
 
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
@@ -86,6 +89,11 @@ private:
     mutable bool synced = false;
     bool driven = false;  // the size comes from the canvas, not from anchors
     glm::vec2 drivenSize{0};
+    // Kept while the tree stays the same (see Node::HierarchyRevision): per-frame geometry asks often.
+    mutable uint64_t relatedAt = UINT64_MAX;
+    mutable RectTransform* parentRect = nullptr;
+    mutable Canvas* rootCanvas = nullptr;
+    mutable std::vector<const RectTransform*> chain;  // this one and those above, up to the root canvas
 };
 
 }  // namespace engine

@@ -131,4 +131,33 @@ TEST_F(RectTransformTest, LocalPointsAndMissingCanvas) {
     EXPECT_FALSE(rect->ScreenPointToLocalPoint({300, 300}, local));
 }
 
+// The rectangle keeps its parent and canvas between queries; each change of the tree must show.
+TEST_F(RectTransformTest, ParentAndCanvasFollowTheTreeBetweenQueries) {
+    auto* canvas = MakeCanvas("Canvas");
+    Node* small = MakeBox("Small", canvas->GetNode(), {200, 200}, {100, 100}, false);
+    Node* big = MakeBox("Big", canvas->GetNode(), {600, 600}, {400, 400}, false);
+    auto* rect = RectTransform::Of(Node::Create("Filler", small));
+    rect->Stretch();
+    auto expectRect = [&](UIRect want) {
+        UIRect got = rect->ScreenRect();
+        EXPECT_NEAR(got.x, want.x, 1e-3f);
+        EXPECT_NEAR(got.y, want.y, 1e-3f);
+        EXPECT_NEAR(got.width, want.width, 1e-3f);
+        EXPECT_NEAR(got.height, want.height, 1e-3f);
+    };
+    expectRect({150, 150, 100, 100});
+    EXPECT_EQ(rect->RootCanvas(), canvas);
+
+    rect->GetNode()->SetParent(big, false);
+    EXPECT_EQ(rect->ParentRect(), RectTransform::Of(big));
+    expectRect({400, 400, 400, 400});
+
+    Node* outer = Node::Create("Outer");
+    auto* above = outer->AddComponent<Canvas>();
+    canvas->GetNode()->SetParent(outer, false);
+    EXPECT_EQ(rect->RootCanvas(), above);
+    Engine::Destroy(above);
+    EXPECT_EQ(rect->RootCanvas(), canvas);
+}
+
 }  // namespace
