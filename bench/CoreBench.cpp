@@ -58,4 +58,12 @@ void BM_FindObjectOfType(benchmark::State& state) {
 }
 BENCHMARK(BM_FindObjectOfType)->ArgName("present")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same lookups answered by walking the scenes, for comparison in the same run.
+void BM_FindObjectOfTypeByWalk(benchmark::State& state) {
+    BuildLookupScene(state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SceneManager::FindObjectOfTypeByWalk<Sought>());
+    engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_FindObjectOfTypeByWalk)->ArgName("present")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

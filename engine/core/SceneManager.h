@@ -68,6 +68,12 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
+        const auto& candidates = TypeIndex::Candidates(TypeIndex::SlotOf<T>());
+        if (candidates.size() <= 1) {  // the walk's order only matters from two on
+            if (!candidates.empty() && WalkWouldReach(*candidates[0], includeInactive))
+                out.push_back(dynamic_cast<T*>(candidates[0]));
+            return out;
+        }
         ForEachNode(
             [&](Node& n) {
                 for (auto* c : n.GetComponents<T>()) out.push_back(c);

@@ -42,11 +42,23 @@ protected:
 };
 
 template <class T>
+std::vector<T*> AllByWalk(bool includeInactive) {
+    std::vector<T*> out;
+    SceneManager::ForEachNode(
+        [&](Node& n) {
+            for (auto* c : n.GetComponents<T>()) out.push_back(c);
+        },
+        includeInactive);
+    return out;
+}
+
+template <class T>
 void ExpectSameAsWalk(const char* type) {
     for (bool includeInactive : {false, true}) {
         SCOPED_TRACE(std::string(type) + (includeInactive ? " including inactive" : " active only"));
         EXPECT_EQ(SceneManager::FindObjectOfType<T>(includeInactive),
                   SceneManager::FindObjectOfTypeByWalk<T>(includeInactive));
+        EXPECT_EQ(SceneManager::FindObjectsOfType<T>(includeInactive), AllByWalk<T>(includeInactive));
     }
 }
 
