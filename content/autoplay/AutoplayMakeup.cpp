@@ -10,12 +10,12 @@
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"
 #include "meta/UnlockScreen.h"
-#include "stages/makeup/EyeshadowBrushController.h"
-#include "stages/makeup/EyeshadowController.h"
-#include "stages/makeup/EyeshadowSubstage.h"
-#include "stages/makeup/FoundationController.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
+#include "stages/makeup/substages/EyeshadowSubstage.h"
+#include "stages/makeup/swatches/EyeshadowController.h"
+#include "stages/makeup/tools/EyeshadowBrushController.h"
+#include "stages/makeup/tools/FoundationController.h"
 
 namespace {
 

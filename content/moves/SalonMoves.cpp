@@ -7,8 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "stages/hands/HandDraggableObject.h"
-#include "stages/makeup/MakeupBrushObject.h"
-#include "stages/makeup/MakeupDraggableObject.h"
+#include "stages/makeup/tools/MakeupBrushObject.h"
+#include "stages/makeup/tools/MakeupDraggableObject.h"
 #include "stages/nails/NailPiece.h"
 #include "stages/nails/NailSalonTool.h"
 

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/CallAfter.h"
-#include "stages/makeup/EyelashController.h"
-#include "stages/makeup/LensController.h"
-#include "stages/makeup/MakeupDraggableObject.h"
 #include "stages/makeup/MakeupServices.h"
+#include "stages/makeup/swatches/EyelashController.h"
+#include "stages/makeup/swatches/LensController.h"
+#include "stages/makeup/tools/MakeupDraggableObject.h"
 
 using engine::Handle;
 using engine::Node;

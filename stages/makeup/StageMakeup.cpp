@@ -11,8 +11,8 @@
 #include "levelflow/level/UnlockReveal.h"
 #include "stages/makeup/MakeupBookController.h"
 #include "stages/makeup/MakeupServices.h"
-#include "stages/makeup/MakeupSubstageBase.h"
 #include "stages/makeup/MakeupTargets.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 using engine::Handle;
 using engine::Log;

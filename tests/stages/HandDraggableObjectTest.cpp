@@ -5,7 +5,7 @@
 #include "content/moves/SalonMoves.h"
 #include "engine/core/Node.h"
 #include "stages/hands/HandController.h"
-#include "stages/makeup/CleaningWipe.h"
+#include "stages/makeup/tools/CleaningWipe.h"
 #include "tests/stages/MakeupTestRig.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
-#include "stages/makeup/EyelashController.h"
-#include "stages/makeup/LensController.h"
-#include "stages/makeup/MakeupDraggableObject.h"
+#include "stages/makeup/swatches/EyelashController.h"
+#include "stages/makeup/swatches/LensController.h"
+#include "stages/makeup/tools/MakeupDraggableObject.h"
 #include "tests/stages/MakeupTestRig.h"
 
 namespace {

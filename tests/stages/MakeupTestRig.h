@@ -19,10 +19,10 @@
 #include "meta/Unlocker.h"
 #include "stages/hands/HandAnimatorCals.h"
 #include "stages/hands/HandController.h"
-#include "stages/makeup/FoundationController.h"
-#include "stages/makeup/MakeupBrushObject.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
+#include "stages/makeup/tools/FoundationController.h"
+#include "stages/makeup/tools/MakeupBrushObject.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/PlayMoves.h"
 

@@ -1,10 +1,10 @@
-#include "stages/makeup/CleaningWipe.h"
+#include "stages/makeup/tools/CleaningWipe.h"
 
 #include "engine/core/Bind.h"
-#include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
+#include "stages/makeup/tools/FaceToolMoves.h"
 
 using engine::Handle;
 using engine::Node;

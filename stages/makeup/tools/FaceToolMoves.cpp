@@ -1,4 +1,4 @@
-#include "stages/makeup/FaceToolMoves.h"
+#include "stages/makeup/tools/FaceToolMoves.h"
 
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"

@@ -1,4 +1,4 @@
-#include "stages/makeup/MakeupDraggableObject.h"
+#include "stages/makeup/tools/MakeupDraggableObject.h"
 
 #include "stages/hands/HandController.h"
 #include "stages/makeup/MakeupServices.h"

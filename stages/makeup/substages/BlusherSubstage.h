@@ -2,7 +2,7 @@
 // The blusher page pair: swatches and the blusher brush.
 #include <vector>
 
-#include "stages/makeup/MakeupSubstageBase.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 class BlusherController;
 class BlusherBrushController;

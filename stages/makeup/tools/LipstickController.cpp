@@ -1,4 +1,4 @@
-#include "stages/makeup/LipstickController.h"
+#include "stages/makeup/tools/LipstickController.h"
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 // The eyeshadow page pair: swatches and the eyeshadow brush; a tap hint on the first visit only.
 #include <vector>
 
-#include "stages/makeup/MakeupSubstageBase.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 class EyeshadowController;
 class EyeshadowBrushController;

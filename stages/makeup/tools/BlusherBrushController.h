@@ -1,5 +1,5 @@
 #pragma once
 // The blusher page's brush.
-#include "stages/makeup/MakeupBrushObject.h"
+#include "stages/makeup/tools/MakeupBrushObject.h"
 
 class BlusherBrushController final : public MakeupBrushObject {};

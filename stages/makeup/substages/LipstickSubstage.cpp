@@ -1,6 +1,6 @@
-#include "stages/makeup/LipstickSubstage.h"
+#include "stages/makeup/substages/LipstickSubstage.h"
 
-#include "stages/makeup/LipstickController.h"
+#include "stages/makeup/tools/LipstickController.h"
 
 void LipstickSubstage::ActivateSubstage(bool isLocked) {
     for (auto& lipstick : _lipstickControllers) {

@@ -1,8 +1,8 @@
-#include "stages/makeup/LensController.h"
+#include "stages/makeup/swatches/LensController.h"
 
 #include "engine/core/Log.h"
-#include "stages/makeup/MakeupDraggableObject.h"
 #include "stages/makeup/MakeupServices.h"
+#include "stages/makeup/tools/MakeupDraggableObject.h"
 
 void LensController::InitColors(int index) {
     const auto& list = MakeupServices::Data().LensDatas;

@@ -1,12 +1,12 @@
-#include "stages/makeup/FoundationController.h"
+#include "stages/makeup/tools/FoundationController.h"
 
 #include "engine/core/Bind.h"
 #include "engine/tween/CallAfter.h"
 #include "stages/hands/SpriteBlinker.h"
-#include "stages/makeup/FaceToolMoves.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
+#include "stages/makeup/tools/FaceToolMoves.h"
 
 using engine::Handle;
 using engine::Node;

@@ -2,7 +2,7 @@
 // The lipstick page pair: lipsticks, enabled only while the pair is open.
 #include <vector>
 
-#include "stages/makeup/MakeupSubstageBase.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 class LipstickController;
 

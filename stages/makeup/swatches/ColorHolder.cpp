@@ -1,4 +1,4 @@
-#include "stages/makeup/ColorHolder.h"
+#include "stages/makeup/swatches/ColorHolder.h"
 
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/StageMakeup.h"

@@ -1,8 +1,8 @@
-#include "stages/makeup/EyelashController.h"
+#include "stages/makeup/swatches/EyelashController.h"
 
 #include "engine/core/Log.h"
-#include "stages/makeup/MakeupDraggableObject.h"
 #include "stages/makeup/MakeupServices.h"
+#include "stages/makeup/tools/MakeupDraggableObject.h"
 
 void EyelashController::InitColors(int index) {
     const auto& list = MakeupServices::Data().EyelashDatas;

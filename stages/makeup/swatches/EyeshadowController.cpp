@@ -1,4 +1,4 @@
-#include "stages/makeup/EyeshadowController.h"
+#include "stages/makeup/swatches/EyeshadowController.h"
 
 #include "engine/core/Log.h"
 #include "stages/makeup/MakeupServices.h"

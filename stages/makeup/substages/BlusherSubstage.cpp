@@ -1,7 +1,7 @@
-#include "stages/makeup/BlusherSubstage.h"
+#include "stages/makeup/substages/BlusherSubstage.h"
 
-#include "stages/makeup/BlusherBrushController.h"
-#include "stages/makeup/BlusherController.h"
+#include "stages/makeup/swatches/BlusherController.h"
+#include "stages/makeup/tools/BlusherBrushController.h"
 
 void BlusherSubstage::ActivateSubstage(bool isLocked) {
     if (_blusherBrushController) _blusherBrushController->Open();

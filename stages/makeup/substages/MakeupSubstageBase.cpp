@@ -1,4 +1,4 @@
-#include "stages/makeup/MakeupSubstageBase.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 #include "stages/hands/HandController.h"
 

@@ -1,6 +1,6 @@
-#include "stages/makeup/LensSubstage.h"
+#include "stages/makeup/substages/LensSubstage.h"
 
-#include "stages/makeup/LensController.h"
+#include "stages/makeup/swatches/LensController.h"
 
 void LensSubstage::ActivateSubstage(bool isLocked) {
     for (auto& lens : _lenses)

@@ -1,5 +1,5 @@
 #pragma once
 // The eyeshadow page's brush.
-#include "stages/makeup/MakeupBrushObject.h"
+#include "stages/makeup/tools/MakeupBrushObject.h"
 
 class EyeshadowBrushController final : public MakeupBrushObject {};

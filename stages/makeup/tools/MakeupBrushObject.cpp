@@ -1,4 +1,4 @@
-#include "stages/makeup/MakeupBrushObject.h"
+#include "stages/makeup/tools/MakeupBrushObject.h"
 
 #include <algorithm>
 
@@ -14,10 +14,10 @@
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 #include "stages/hands/HandDraggableObject.h"
-#include "stages/makeup/ColorHolder.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/MakeupTargets.h"
 #include "stages/makeup/StageMakeup.h"
+#include "stages/makeup/swatches/ColorHolder.h"
 
 using engine::Handle;
 using engine::Node;

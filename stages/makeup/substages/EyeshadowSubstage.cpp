@@ -1,8 +1,8 @@
-#include "stages/makeup/EyeshadowSubstage.h"
+#include "stages/makeup/substages/EyeshadowSubstage.h"
 
-#include "stages/makeup/EyeshadowBrushController.h"
-#include "stages/makeup/EyeshadowController.h"
 #include "stages/makeup/MakeupServices.h"
+#include "stages/makeup/swatches/EyeshadowController.h"
+#include "stages/makeup/tools/EyeshadowBrushController.h"
 
 void EyeshadowSubstage::ActivateSubstage(bool isLocked) {
     for (auto& swatch : _eyeshadowControllers)

@@ -1,4 +1,4 @@
-#include "stages/makeup/BlusherController.h"
+#include "stages/makeup/swatches/BlusherController.h"
 
 #include "engine/core/Log.h"
 #include "stages/makeup/MakeupServices.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "framework/config/AssetVariablesEditor.h"
-#include "stages/makeup/MakeupBrushObject.h"
+#include "stages/makeup/tools/MakeupBrushObject.h"
 
 class LipstickController final : public MakeupBrushObject {
 public:

@@ -2,7 +2,7 @@
 // The eyelash page pair: eyelash pieces, each for one of the face's eyelash targets.
 #include <vector>
 
-#include "stages/makeup/MakeupSubstageBase.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 class EyelashController;
 

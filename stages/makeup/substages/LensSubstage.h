@@ -2,7 +2,7 @@
 // The lens page pair: lens pieces that snap onto the eyes.
 #include <vector>
 
-#include "stages/makeup/MakeupSubstageBase.h"
+#include "stages/makeup/substages/MakeupSubstageBase.h"
 
 class LensController;
 

@@ -1,7 +1,7 @@
-#include "stages/makeup/EyelashSubstage.h"
+#include "stages/makeup/substages/EyelashSubstage.h"
 
 #include "engine/core/Log.h"
-#include "stages/makeup/EyelashController.h"
+#include "stages/makeup/swatches/EyelashController.h"
 
 void EyelashSubstage::ActivateSubstage(bool isLocked) {
     engine::Log::Error(std::string("HERER ") + (isLocked ? "True" : "False"));
