@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "levelflow/level/LevelManager.h"
+#include "meta/ReplayUnlocked.h"
 #include "meta/UnlockScreen.h"
 
 namespace {
@@ -29,8 +30,14 @@ void Unlocker::Unlock() {
 }
 
 void Unlocker::UnlockReplay() {
-    if (!engine::Templates::Instantiate(_replayUnlock, GetNode()))
-        engine::Log::Error("[Unlocker] no replay offer template \"" + _replayUnlock + "\"");
+    engine::Node* made = engine::Templates::Instantiate(_replayUnlock, GetNode());
+    replayOffer = made ? made->GetComponentInChildren<ReplayUnlocked>(true) : nullptr;
+    if (!replayOffer) engine::Log::Error("[Unlocker] no replay offer in template \"" + _replayUnlock + "\"");
+}
+
+ReplayUnlocked* Unlocker::ShownReplayOffer() const {
+    ReplayUnlocked* offer = replayOffer.Get();
+    return offer && offer->GetNode()->ActiveInHierarchy() ? offer : nullptr;
 }
 
 void Unlocker::Open(bool isSecond) {

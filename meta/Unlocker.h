@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "framework/core/SceneSingleton.h"
 #include "levelflow/level/UnlockReveal.h"
 
+class ReplayUnlocked;
 class UnlockScreen;
 
 class Unlocker final : public TulvoSDK::SceneSingleton<Unlocker>, public UnlockReveal {
@@ -26,6 +28,7 @@ public:
     // Queries
     bool IsSecondSpawned() const { return _isSecondSpawned; }
     int RevealsShown() const { return revealsShown; }  // reveals opened since the game started
+    ReplayUnlocked* ShownReplayOffer() const;          // the replay offer while it is on screen, else null
 
 protected:
     void OnAwakeEvent() override;  // registers as the stages' unlock reveal
@@ -39,5 +42,6 @@ private:
 
     bool _isSecondSpawned = false;
     int revealsShown = 0;
+    engine::Handle<ReplayUnlocked> replayOffer;  // the last one made
     engine::Subscription done;
 };

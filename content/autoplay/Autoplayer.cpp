@@ -17,6 +17,8 @@
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "meta/EnvironmentSaver.h"
+#include "meta/ReplayUnlocked.h"
+#include "meta/Unlocker.h"
 #include "meta/rewards/Screen_DailyReward.h"
 #include "shell/hongbaoui/HongbaoUIs.h"
 #include "shell/hongbaoui/HongbaoWin.h"
@@ -59,8 +61,10 @@ Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
     gameReset = TulvoSDK::GameManagerBase::OnGameReset.Subscribe([this] {
         if (handedOver) gameResetAfterHandOver = true;  // the diary committed the level's coins
     });
-    screenOpened =
-        TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe([](const std::string& name) { Say("screen " + name); });
+    screenOpened = TulvoSDK::MenuManagerBase::OnMenuScreenOpened.Subscribe([this](const std::string& name) {
+        Say("screen " + name);
+        if (name == "Screen_DailyReward") calendarShown = true;
+    });
     handOver =
         LevelManager::OnScreenShotCaptureCompleted.Subscribe([this](engine::Handle<SnapshotPicture>, eEnvironments) {
             handedOver = true;
@@ -103,6 +107,12 @@ void Autoplayer::Tick() {
         return;
     }
     if (AnswerRedPacket()) return;
+    if (calendarShown) {  // modal, and it may stay open into the next level: accepting the replay starts one
+        if (Now() < nextAction) return;
+        nextAction = Now() + ActionInterval;
+        if (PlayCalendar()) return;
+        calendarShown = false;
+    }
     ReportStage();
     bool running = !level->EnvironmentStages.empty();
     bool diaryDone = gameResetAfterHandOver || Now() - handedOverAt > DiaryWait;
@@ -242,8 +252,22 @@ bool Autoplayer::AnswerRedPacket() {
     return true;
 }
 
+bool Autoplayer::AcceptReplayOffer() {
+    auto* unlocker = Unlocker::Instance();
+    ReplayUnlocked* offer = unlocker ? unlocker->ShownReplayOffer() : nullptr;
+    if (!offer) return false;
+    if (!offer->IsUnlocked() || offer->IsFadingOut()) return true;  // presses count after its first second
+    auto* button = offer->_extendedButton.Get();
+    TapNode(button ? *button->GetNode() : *offer->GetNode());
+    Say("accept the replay offer");
+    startWaitUntil = Now() + 5;  // the first memory starts once the offer has faded out
+    Progress();
+    return true;
+}
+
 void Autoplayer::StartNextLevel() {
     if (PlayCalendar()) return;
+    if (AcceptReplayOffer()) return;
     if (dollhouse.Tick(Now(), [this](const Node& node) { TapNode(node); })) {
         Progress();
         return;

@@ -2,7 +2,7 @@
 // A scripted player for --autoplay: each frame it looks at the running stage and does through the
 // input layer what a player would (taps the doll, the stage's ready control, the next button), printing
 // one line per stage and per level. Between levels it claims and closes the daily reward calendar
-// when it opens and taps the diary's next button.
+// when it opens, accepts the replay offer once every memory is played, and taps the diary's next button.
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -38,7 +38,8 @@ private:
     bool AnswerRedPacket();  // claims a shown red packet, closes the withdrawal window
     void TapNode(const engine::Node& node);
     void StartNextLevel();
-    bool PlayCalendar();  // true while the calendar is open
+    bool PlayCalendar();       // true while the calendar is open
+    bool AcceptReplayOffer();  // true while the replay offer is on screen
     void Progress() { lastProgress = Now(); }
     static double Now();
 
@@ -66,6 +67,7 @@ private:
     AutoplayNails nails;                // the nail salon's own moves
     engine::Subscription gameReset;
     bool gameResetAfterHandOver = false;
+    bool calendarShown = false;       // the daily reward calendar opened and has not been seen closed
     AutoplayMakeup makeup;            // the makeup stage's own moves
     AutoplayDog dog;                  // the dog stages' own moves
     AutoplayEnvironment environment;  // the environments' moves, generic and per episode

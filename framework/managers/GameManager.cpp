@@ -39,7 +39,7 @@ void GameManager::LevelStarted() { GameManagerBase::LevelStarted(); }
 void GameManager::LevelCompleted() {
     GameManagerBase::LevelCompleted();
     OpenScreen("Screen_Completed");
-    if (auto* prefs = PlayerPrefManager::Instance()) prefs->SetCurrentLevel(prefs->CurrentLevel() + 1);
+    if (auto* prefs = PlayerPrefManager::Instance()) prefs->AdvanceLevel();
     PlayPattern(HapticTypes::Success);
     engine::Log::Info("Minimission Complete");
 }

@@ -32,6 +32,10 @@ void PlayerPrefManagerBase::SetCurrentLevel(int level) {
     }
 }
 
+void PlayerPrefManagerBase::AdvanceLevel() {
+    if (m_CurrentLevel < MaxLevel) SetCurrentLevel(m_CurrentLevel + 1);
+}
+
 int PlayerPrefManagerBase::AddCoins(int coins, long long delta) {
     long long sum = static_cast<long long>(coins) + delta;
     return static_cast<int>(std::clamp<long long>(sum, 0, CoinsCap));

@@ -4,6 +4,7 @@
 // and 1 and read true only for 1. Coins live as an in-level count: loaded from the saved total at level
 // start, changed by every earning and spending (raising OnCoinsAmountChanged), written back at the game
 // reset.
+#include <limits>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -19,7 +20,9 @@ public:
     static inline engine::Event<int> OnCoinsAmountChanged;  // the new in-level coin count
     static inline int DefaultStartlevel = 1;                // default of "HighScoreLevel"
     static constexpr int CoinsCap = 999999999;              // saved and in-level coins stay within 0..CoinsCap
-    static constexpr int MaxLevel = 32;                     // "HighScoreLevel" reads within 1..MaxLevel
+    // "HighScoreLevel" reads within 1..MaxLevel. The level number counts on after the last diary memory
+    // (the levels after it replay memories), so the bound only keeps the count from overflowing.
+    static constexpr int MaxLevel = std::numeric_limits<int>::max();
 
     // Saved keys (whole numbers read with their range: see engine::Prefs::GetInt)
     static int CoinsAmount() { return engine::Prefs::GetInt("CoinsAmount", 0, 0, CoinsCap); }
@@ -58,6 +61,7 @@ public:
     // In memory
     int CurrentLevel() const { return m_CurrentLevel; }
     void SetCurrentLevel(int level);  // also raises "HighScoreLevel" to it when higher
+    void AdvanceLevel();              // the next level number, held at MaxLevel
     int MidLevelCoins() const { return _midLevelCoins; }
     void SetMidLevelCoins(int value);                 // clamped to 0..CoinsCap; raises OnCoinsAmountChanged
     static int AddCoins(int coins, long long delta);  // saturates within 0..CoinsCap

@@ -2,6 +2,7 @@
 // injection alone, one line per stage and per level, and starts each next level from the diary memory.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "bridge/android/SimulatedJavaSide.h"
@@ -11,7 +12,9 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/level/LevelManager.h"
+#include "meta/rewards/Screen_DailyReward.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LevelStart.h"
 
 namespace {
 
@@ -60,6 +63,33 @@ TEST(Autoplayer, AReturningPlayerStartsFromTheDiaryMemory) {
     EXPECT_TRUE(player.Succeeded());
     EXPECT_TRUE(harness.LogContains("autoplay: level 1 Pub stage 1/2 Dressing"));
     EXPECT_EQ(harness.PrefInt("UnlockedEnvironments"), 11);
+}
+
+// A player who has played every memory and one level more, as the data folder holds it: the next
+// tap plays a memory at random, its filing ends in the replay offer, and accepting it plays the first
+// memory again while the level number counts on. On a new day the calendar opens with the offer and
+// the claim's press accepts it, so the calendar is closed inside the first memory.
+TEST(Autoplayer, AfterEveryMemoryTheReplayOfferStartsAgainFromTheFirst) {
+    struct Case {
+        bool newDay;
+        const char* answer;  // how the offer and the calendar are seen off
+    };
+    for (const Case c : {Case{false, "accept the replay offer"}, Case{true, "close the daily reward calendar"}}) {
+        SCOPED_TRACE(c.answer);
+        GameHarness harness;
+        nlohmann::json saved = {{"HighScoreLevel", 33}, {"UnlockedEnvironments", 31}};
+        if (!c.newDay) saved["LastRewardDate"] = Screen_DailyReward::TodayOfYear();
+        std::ofstream(engine::Prefs::FilePath()) << saved.dump();
+        engine::Prefs::Reload();
+        harness.LoadScene("Main");
+        Autoplayer player(2);
+        ASSERT_TRUE(harness.AdvanceUntil([&] { return player.Finished(); }, 480));
+        EXPECT_TRUE(player.Succeeded());
+        ExpectAutoplayInOrder(harness.LogLines(),
+                              {"the diary's next button", "level 1 ", c.answer, "level 2 College stage 3/3"});
+        EXPECT_EQ(harness.PrefInt("HighScoreLevel"), 35);
+        EXPECT_EQ(harness.PrefInt("UnlockedEnvironments"), 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "framework/audio/HapticManager.h"
@@ -138,13 +139,20 @@ TEST_F(GameManagerTest, ResetRestoresTheTimeScale) {
 
 }  // namespace
 
-TEST_F(FrameworkTest, ASavedLevelAtItsLimitOrOfTheWrongTypeStartsWithinTheLevels) {
+// The level number counts on after the last diary memory, so a high saved level (33 once every memory
+// and one more level are played, 99 later) starts there; below 1 or of the wrong type starts at 1; and
+// the count never overflows nor saves a level outside what it reads.
+TEST_F(FrameworkTest, ASavedLevelStartsWithinTheLevelsAndCompletingItSavesTheNext) {
+    constexpr int Top = std::numeric_limits<int>::max();
     struct Case {
         const char* saved;  // the file's "HighScoreLevel"
         int level;
         bool keptAside;
+        int next;  // the level and the saved "HighScoreLevel" once it is completed
     };
-    const Case cases[] = {{"2147483647", 32, false}, {"\"7\"", 1, true}, {"1e300", 1, true}};
+    const Case cases[] = {{"33", 33, false, 34}, {"99", 99, false, 100},          {"0", 1, false, 2},
+                          {"-4", 1, false, 2},   {"2147483647", Top, false, Top}, {"\"7\"", 1, true, 2},
+                          {"1e300", 1, true, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
         engine::Engine::ResetForTests();
@@ -154,7 +162,8 @@ TEST_F(FrameworkTest, ASavedLevelAtItsLimitOrOfTheWrongTypeStartsWithinTheLevels
         auto managers = BuildManagers();
         EXPECT_EQ(managers.playerPrefManager->CurrentLevel(), c.level);
         EXPECT_EQ(std::filesystem::exists(Prefs::FilePath() + ".corrupt-1"), c.keptAside);
-        managers.gameManager->LevelCompleted();  // one past the last level: no overflow
-        EXPECT_EQ(managers.playerPrefManager->CurrentLevel(), c.level + 1);
+        managers.gameManager->LevelCompleted();
+        EXPECT_EQ(managers.playerPrefManager->CurrentLevel(), c.next);
+        EXPECT_EQ(Prefs::GetInt("HighScoreLevel", 0), c.next);
     }
 }
