@@ -4,26 +4,15 @@
 #include "stages/dressing/OutfitPieceHooks.h"
 
 using engine::Node;
-using engine::Tween;
 
 void BoyClothPiece::OnEnable() {
-    SnapPiece::OnEnable();
-    Init();
+    OutfitPiece::OnEnable();
+    MakeBackCopy();
 }
 
 void BoyClothPiece::OnDisable() {
     myseq0.Kill();
-    SnapPiece::OnDisable();
-}
-
-void BoyClothPiece::Init() {
-    if (_targetPos) SetTargetNode(_targetPos->GetNode());
-    MakeBackCopy();
-}
-
-void BoyClothPiece::TryToGetTargetPos(Node* searchRoot) {
-    if (_targetPos) return;
-    if (auto* sprite = OutfitPieceHooks::FindTargetSprite(searchRoot, GetNode()->Name())) _targetPos = sprite;
+    OutfitPiece::OnDisable();
 }
 
 void BoyClothPiece::TapPlaced() {
@@ -42,17 +31,11 @@ void BoyClothPiece::TapPlaced() {
 
 void BoyClothPiece::Fetch() { OutfitPieceHooks::BringHands(*this); }
 
-void BoyClothPiece::PullBegin() { Tween::ScaleTo(GetNode(), _initialScale * PulledScale, PullScaleSeconds); }
-
 void BoyClothPiece::SnapBegin(Node* spot) { GetNode()->SetParent(spot, true); }
 
-float BoyClothPiece::SnapDistance() const { return OutfitPieceHooks::SnapDistance(); }
-
 void BoyClothPiece::Worn() {
-    OutfitPieceHooks::TakeSortingOrder(_spriteRenderer.Get(), _targetPos.Get());
+    TakeTargetSortingOrder();
     if (auto* level = LevelManager::Instance()) level->IsClothTypeFilled(this);
 }
 
 void BoyClothPiece::AfterSnap() { OutfitPieceHooks::ReportPlacedAfter(*this, ReportDelay); }
-
-void BoyClothPiece::ReturnedHome() { OutfitPieceHooks::BackToSelection(); }

@@ -8,7 +8,6 @@
 #include "stages/dressing/RefManager.h"
 
 using engine::Node;
-using engine::Tween;
 
 namespace {
 
@@ -19,16 +18,9 @@ DogClothesManager* Manager() {
 
 }  // namespace
 
-void DogClothPiece::OnEnable() {
-    SnapPiece::OnEnable();
-    if (!_targetPos)
-        if (auto* level = LevelManager::Instance()) TryToGetTargetPos(level->ActiveDogBase());
-    if (_targetPos) SetTargetNode(_targetPos->GetNode());
-}
-
-void DogClothPiece::TryToGetTargetPos(Node* searchRoot) {
-    if (_targetPos) return;
-    if (auto* sprite = OutfitPieceHooks::FindTargetSprite(searchRoot, GetNode()->Name())) _targetPos = sprite;
+Node* DogClothPiece::TargetSearchRoot() const {
+    auto* level = LevelManager::Instance();
+    return level ? level->ActiveDogBase() : nullptr;
 }
 
 void DogClothPiece::TapPlaced() {
@@ -38,7 +30,7 @@ void DogClothPiece::TapPlaced() {
 
 void DogClothPiece::Fetch() {
     if (!_targetPos) {
-        if (auto* level = LevelManager::Instance()) TryToGetTargetPos(level->ActiveDogBase());
+        TryToGetTargetPos(TargetSearchRoot());
         if (_targetPos) SetTargetNode(_targetPos->GetNode());
     }
     if (!_targetPos) {
@@ -51,13 +43,12 @@ void DogClothPiece::Fetch() {
 }
 
 void DogClothPiece::PullBegin() {
-    Tween::ScaleTo(GetNode(), _initialScale * PulledScale, PullScaleSeconds);
+    OutfitPiece::PullBegin();
     if (auto* cameras = CameraManager::Instance()) cameras->SetDogClothPiece(GetNode());
 }
 
 void DogClothPiece::SnapBegin(Node*) {
-    auto* level = LevelManager::Instance();
-    Node* dog = level ? level->ActiveDogBase() : nullptr;
+    Node* dog = TargetSearchRoot();
     if (!dog) {
         engine::Log::Warning("[DogClothPiece] no dressed dog: " + GetNode()->Name() + " lands where it is");
         return;
@@ -65,10 +56,8 @@ void DogClothPiece::SnapBegin(Node*) {
     GetNode()->SetParent(dog->ChildCount() > 0 ? dog->Child(0) : dog, true);
 }
 
-float DogClothPiece::SnapDistance() const { return OutfitPieceHooks::SnapDistance(); }
-
 void DogClothPiece::Worn() {
-    OutfitPieceHooks::TakeSortingOrder(_spriteRenderer.Get(), _targetPos.Get());
+    TakeTargetSortingOrder();
     if (auto* manager = Manager())
         manager->IsClothTypeFilled(this);
     else
@@ -77,5 +66,3 @@ void DogClothPiece::Worn() {
 }
 
 void DogClothPiece::AfterSnap() { OutfitPieceHooks::ReportPlacedAfter(*this, ReportDelay); }
-
-void DogClothPiece::ReturnedHome() { OutfitPieceHooks::BackToSelection(); }
