@@ -5,7 +5,7 @@
 
 #include "content/autoplay/episodes/AutoplayLateEpisodes.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "content/episodes/LateEpisodeKit.h"
+#include "content/episodes/EpisodeKit.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/DollMover.h"
@@ -20,7 +20,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
-using namespace LateEpisodeKit;
+using namespace EpisodeKit;
 
 namespace DateEpisodes {
 

@@ -3,7 +3,7 @@
 #include "content/autoplay/episodes/AutoplayLateEpisodes.h"
 #include "content/dressing/Dolls.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "content/episodes/LateEpisodeKit.h"
+#include "content/episodes/EpisodeKit.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -25,7 +25,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
-using namespace LateEpisodeKit;
+using namespace EpisodeKit;
 
 namespace LateEpisodes {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/episodes/EnvironmentKit.h"
+#include "content/episodes/EpisodeKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -20,28 +21,13 @@
 using engine::Node;
 using EnvironmentKit::Bubble;
 using EnvironmentKit::Prop;
+using namespace EpisodeKit;
 
 namespace ShortEpisodes {
 
 namespace {
 
-// Where things stand, in the root's space; the environment camera frames about 10.8 x 19.2 units
-// around each camera stand.
-constexpr glm::vec3 DollPos{-1.5f, -1, -0.5f};
-constexpr glm::vec3 NextButtonPos{2.6f, -6, -1};
-constexpr glm::vec3 BubblesPos{-1.5f, 3.6f, -1.2f};
 constexpr float SecondPlaceX = 14;  // the second place stands beside the first
-constexpr float BackdropSize = 12;
-
-template <class T>
-T* Root(Node* parent, const std::string& name, const std::string& backdrop) {
-    Node* root = Node::Create(name, parent);
-    auto* environment = root->AddComponent<T>();
-    EnvironmentKit::AddPlaces(*environment, DollPos);
-    EnvironmentKit::AddSprite(environment->CameraTargetPos.Get(), "Backdrop", backdrop, BackdropSize,
-                              EnvironmentKit::BackdropOrder, {0, 0, 1});
-    return environment;
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The tables

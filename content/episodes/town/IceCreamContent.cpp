@@ -4,7 +4,7 @@
 
 #include "content/autoplay/episodes/AutoplayIceCream.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "content/episodes/LateEpisodeKit.h"
+#include "content/episodes/EpisodeKit.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -21,7 +21,7 @@
 
 using engine::Node;
 using EnvironmentKit::Bubble;
-using namespace LateEpisodeKit;
+using namespace EpisodeKit;
 
 namespace IceCreamContent {
 

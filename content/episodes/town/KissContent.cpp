@@ -2,7 +2,7 @@
 
 #include "content/autoplay/episodes/AutoplayKiss.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "content/episodes/LateEpisodeKit.h"
+#include "content/episodes/EpisodeKit.h"
 #include "content/scenes/PhoneContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -41,7 +41,7 @@ struct Table {
 const Table Kiss;
 
 Node* Place(Node* parent, const std::string& name, glm::vec3 at, float degrees = 0) {
-    return LateEpisodeKit::AddPose(parent, name, at, {0, 0, degrees});
+    return EpisodeKit::AddPose(parent, name, at, {0, 0, degrees});
 }
 
 engine::ParticleSystem* AddLoop(Node* parent, const std::string& name, const std::string& sprite, glm::vec3 at,
@@ -61,14 +61,14 @@ engine::ParticleSystem* AddLoop(Node* parent, const std::string& name, const std
 }
 
 Node* Build(Node* parent) {
-    auto* kiss = LateEpisodeKit::Root<EnvironmentKissRobert>(parent, TemplateName, "NightPark");
+    auto* kiss = EpisodeKit::Root<EnvironmentKissRobert>(parent, TemplateName, "NightPark");
     Node* root = kiss->GetNode();
     EnvironmentKit::AddSprite(root, "Bench", "ParkBench", 6, EnvironmentKit::PropOrder - 5, Kiss.Bench);
     kiss->_beforeStarsPopups =
-        EnvironmentKit::AddBubbles(root, "Before Stars Bubbles", Kiss.BeforeStars, LateEpisodeKit::BubblesPos);
+        EnvironmentKit::AddBubbles(root, "Before Stars Bubbles", Kiss.BeforeStars, EpisodeKit::BubblesPos);
     kiss->_afterStarsPopups =
-        EnvironmentKit::AddBubbles(root, "After Stars Bubbles", Kiss.AfterStars, LateEpisodeKit::BubblesPos);
-    kiss->_starTrail = LateEpisodeKit::AddParticles(root, "Star Trail", "Star", Kiss.StarTrail, 30);
+        EnvironmentKit::AddBubbles(root, "After Stars Bubbles", Kiss.AfterStars, EpisodeKit::BubblesPos);
+    kiss->_starTrail = EpisodeKit::AddParticles(root, "Star Trail", "Star", Kiss.StarTrail, 30);
 
     auto* meter = root->AddComponent<TapToKissRobert>();
     kiss->_tapToKissRobert = meter;
@@ -108,7 +108,7 @@ Node* Build(Node* parent) {
 
     auto phone = PhoneContent::AddPhone(root, Kiss.Notification, Kiss.Phone);
     kiss->_pubPhoneNotification = phone.notification;
-    EnvironmentKit::AddNextButton(*kiss, root, LateEpisodeKit::NextButtonPos);
+    EnvironmentKit::AddNextButton(*kiss, root, EpisodeKit::NextButtonPos);
     return root;
 }
 

@@ -1,9 +1,9 @@
-#include "content/episodes/LateEpisodeKit.h"
+#include "content/episodes/EpisodeKit.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 
-namespace LateEpisodeKit {
+namespace EpisodeKit {
 
 engine::ParticleSystem* AddParticles(engine::Node* parent, const std::string& name, const std::string& sprite,
                                      glm::vec3 position, int count) {
@@ -24,9 +24,9 @@ engine::Node* AddPose(engine::Node* parent, const std::string& name, glm::vec3 p
     return node;
 }
 
-}  // namespace LateEpisodeKit
+}  // namespace EpisodeKit
 
-namespace LateEpisodeKit {
+namespace EpisodeKit {
 
 std::shared_ptr<const engine::AnimatorController> TriggerClip(const std::string& trigger, float seconds, glm::vec3 from,
                                                               glm::vec3 to, const char* eventName) {
@@ -42,4 +42,4 @@ std::shared_ptr<const engine::AnimatorController> TriggerClip(const std::string&
     return controller;
 }
 
-}  // namespace LateEpisodeKit
+}  // namespace EpisodeKit

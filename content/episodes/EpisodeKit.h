@@ -1,6 +1,8 @@
 #pragma once
-// What the late episodes' templates share beyond EnvironmentKit: the root with its places and its
-// backdrop, a particle effect that waits to be played, and a figure standing at a pose.
+// What the short and the late episodes' templates share beyond EnvironmentKit: where the doll, the next
+// button and the bubbles stand (in the root's space; the environment camera frames about 10.8 x 19.2
+// units around each camera stand), the root with its places and its backdrop, a particle effect that
+// waits to be played, and a figure standing at a pose.
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -9,7 +11,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
 
-namespace LateEpisodeKit {
+namespace EpisodeKit {
 
 inline constexpr glm::vec3 DollPos{-1.5f, -1, -0.5f};
 inline constexpr glm::vec3 NextButtonPos{2.6f, -6, -1};
@@ -34,17 +36,17 @@ engine::ParticleSystem* AddParticles(engine::Node* parent, const std::string& na
 engine::Node* AddPose(engine::Node* parent, const std::string& name, glm::vec3 position,
                       glm::vec3 euler = glm::vec3(0));
 
-}  // namespace LateEpisodeKit
+}  // namespace EpisodeKit
 
 namespace engine {
 class AnimatorController;
 }
 
-namespace LateEpisodeKit {
+namespace EpisodeKit {
 
 // One trigger into a clip of `seconds` that moves the animator's node from `from` to `to` (local) and,
 // when `eventName` is given, fires it near its end; the node rests where it is until then.
 std::shared_ptr<const engine::AnimatorController> TriggerClip(const std::string& trigger, float seconds, glm::vec3 from,
                                                               glm::vec3 to, const char* eventName = nullptr);
 
-}  // namespace LateEpisodeKit
+}  // namespace EpisodeKit
