@@ -6,8 +6,8 @@
 #include "content/autoplay/minigames/AutoplayArrows.h"
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
+#include "content/episodes/streamer/ScreenGameArt.h"
 #include "content/scenes/PhoneContent.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -30,6 +30,8 @@ using engine::Node;
 using EnvironmentKit::AddSprite;
 using EnvironmentKit::Bubble;
 using EnvironmentKit::Place;
+using ScreenGameArt::AddButton;
+using ScreenGameArt::ViewOrder;
 
 namespace StreamerHome2Content {
 
@@ -48,7 +50,6 @@ constexpr float BackdropSize = 12;
 
 // The game, in the screen's space (about 6 x 3.6 units). The circle's rim spot is straight below its
 // centre; arrows point up, their node at the tip.
-constexpr int ViewOrder = 60;
 constexpr glm::vec3 CircleCentre{0, 0.5f, -0.1f};
 constexpr float CircleRadius = 0.7f;
 constexpr glm::vec3 SpawnPos{0, -1.5f, -0.1f};
@@ -56,7 +57,6 @@ constexpr glm::vec3 HeadSize{0.2f, 0.16f, 0.4f};   // the trigger tip, around th
 constexpr glm::vec3 ShaftSize{0.06f, 0.6f, 0.4f};  // "Block", from the tip back
 constexpr glm::vec3 PegSize{0.12f, 0.12f, 0.4f};
 constexpr float PegAngles[] = {180};  // degrees from the rim spot, in the circle's space
-constexpr glm::vec3 ButtonSize{1.4f, 0.7f, 0.4f};
 
 const std::vector<Bubble> StreamBubbles = {{"大家好，今天玩射箭小游戏！"}, {"箭不要碰到箭哦！", true}};
 
@@ -67,14 +67,6 @@ constexpr int LabelOrder = ViewOrder + 3;
 engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text,
                        int order = LabelOrder) {
     return DressingArt::AddLabel(parent, name, text, order, at);
-}
-
-template <class Button>
-Node* AddButton(Node* parent, const std::string& name, const std::string& sprite, glm::vec3 at) {
-    Node* node = AddSprite(parent, name, sprite, ButtonSize.x, ViewOrder + 4, at)->GetNode();
-    node->AddComponent<Button>();
-    AddBox(node, ButtonSize);
-    return node;
 }
 
 Node* BuildArrow(Node* parent) {
@@ -124,14 +116,7 @@ StreamerGame2* AddGame(Node* parent) {
     game->_scoreText = DressingArt::AddLabel(punch, "0", LabelOrder);
     game->_highScoreText = AddLabel(view, "High Score Text", {2.0f, 1.1f, -0.2f}, "");
 
-    auto* confetti = Node::Create("Confetti", view)->AddComponent<engine::ParticleSystem>();
-    confetti->playOnAwake = false;
-    confetti->bursts.push_back({0, 30});
-    confetti->startSpeed = 3;
-    confetti->startSize = 0.15f;
-    confetti->shape = engine::ParticleShape::Circle;
-    confetti->sortingOrder = ViewOrder + 6;
-    game->_confettis = confetti;
+    game->_confettis = ScreenGameArt::AddConfetti(view);
     game->_tutorialHand =
         AddSprite(view, "Press Hint", "TutorialHand", 0.8f, ViewOrder + 7, {0.6f, -1.4f, -0.3f})->GetNode();
     game->_tutorialHand->SetActive(false);

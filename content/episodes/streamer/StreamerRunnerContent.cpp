@@ -2,7 +2,7 @@
 
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "engine/anim/ParticleSystem.h"
+#include "content/episodes/streamer/ScreenGameArt.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +18,8 @@
 using DressingArt::AddBox;
 using DressingArt::AddSprite;
 using engine::Node;
+using ScreenGameArt::AddButton;
+using ScreenGameArt::ViewOrder;
 
 namespace StreamerRunnerContent {
 
@@ -37,8 +39,6 @@ constexpr glm::vec3 PlayAgainPos{-1.0f, 0, -0.3f};
 constexpr glm::vec3 ExitPos{1.0f, 0, -0.3f};
 constexpr glm::vec3 ButtonHintPos{0, -0.8f, -0.4f};
 constexpr glm::vec3 StartExitPos{2.4f, 1.0f, -0.3f};
-constexpr glm::vec3 ButtonSize{1.4f, 0.7f, 0.4f};
-constexpr int ViewOrder = 60;  // above the computer's screen
 
 // The chat, in the feed's space: bubbles rise from the bottom and go at the top.
 constexpr glm::vec3 ChatSpawnPos{0, -2.5f, -0.1f};
@@ -48,14 +48,6 @@ constexpr glm::vec3 ChatNextPos{0, -1.6f, 0};
 // Labels sort with the result panel, so nearness decides: the panel's own text sits in front of it.
 engine::Text* AddLabel(Node* parent, const std::string& name, glm::vec3 at, const std::string& text) {
     return DressingArt::AddLabel(parent, name, text, ViewOrder + 3, at);
-}
-
-template <class Button>
-Node* AddButton(Node* parent, const std::string& name, const std::string& sprite, glm::vec3 at) {
-    Node* node = AddSprite(parent, name, sprite, ButtonSize.x, ViewOrder + 4, at)->GetNode();
-    node->AddComponent<Button>();
-    AddBox(node, ButtonSize);
-    return node;
 }
 
 }  // namespace
@@ -103,14 +95,7 @@ StreamerDinoGame* AddDinoGame(Node* parent) {
 
     game->_scoreText = AddLabel(view, "Score Text", ScorePos, "分数 : 0");
     game->_highScoreText = AddLabel(view, "High Score Text", HighScorePos, "");
-    auto* confetti = Node::Create("Confetti", view)->AddComponent<engine::ParticleSystem>();
-    confetti->playOnAwake = false;
-    confetti->bursts.push_back({0, 30});
-    confetti->startSpeed = 3;
-    confetti->startSize = 0.15f;
-    confetti->shape = engine::ParticleShape::Circle;
-    confetti->sortingOrder = ViewOrder + 6;
-    game->_confettis = confetti;
+    game->_confettis = ScreenGameArt::AddConfetti(view);
     game->_tutorialHand = AddSprite(view, "Press Hint", "TutorialHand", 0.8f, ViewOrder + 7, PressHintPos)->GetNode();
     game->_tutorialHand->SetActive(false);
 
