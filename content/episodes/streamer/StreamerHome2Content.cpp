@@ -7,6 +7,7 @@
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/streamer/ScreenGameArt.h"
+#include "content/episodes/streamer/StreamerRoomArt.h"
 #include "content/scenes/PhoneContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -17,7 +18,6 @@
 #include "environments/MultipleTapTutorial.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/streamer/EnvironmentStreamerHome2.h"
-#include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerGame2.h"
 #include "environments/streamer/StreamerGame2Arrow.h"
@@ -32,21 +32,15 @@ using EnvironmentKit::Bubble;
 using EnvironmentKit::Place;
 using ScreenGameArt::AddButton;
 using ScreenGameArt::ViewOrder;
+using StreamerRoomArt::StreamBubblesPos;
 
 namespace StreamerHome2Content {
 
 namespace {
 
-// The room, in the root's space; the environment camera frames about 10.8 x 19.2 units.
-constexpr glm::vec3 DollPos{-2.6f, -2.2f, -0.5f};
-constexpr glm::vec3 NextButtonPos{2.6f, -6, -1};
-constexpr glm::vec3 ComputerPos{1.0f, 1.4f, -0.2f};
-constexpr float ComputerSize = 4.2f;
-constexpr glm::vec3 ScreenPos{0, 0.2f, -0.3f};             // in the computer
-constexpr glm::vec3 StreamBubblesPos{-1.6f, 4.2f, -1.5f};  // over the focused screen
+// Where the room's own things stand, in the root's space (the room: StreamerRoomArt).
 constexpr glm::vec3 NotificationPos{0, 4.6f, -2};
 constexpr glm::vec3 PhonePos{0.6f, -0.8f, -2};
-constexpr float BackdropSize = 12;
 
 // The game, in the screen's space (about 6 x 3.6 units). The circle's rim spot is straight below its
 // centre; arrows point up, their node at the tip.
@@ -150,18 +144,7 @@ StreamerGame2* AddGame(Node* parent) {
 Node* Build(Node* parent) {
     Node* root = Node::Create("EnvironmentStreamerHome2", parent);
     auto* home = root->AddComponent<EnvironmentStreamerHome2>();
-    EnvironmentKit::AddPlaces(*home, DollPos);
-    AddSprite(home->CameraTargetPos.Get(), "Backdrop", "StreamerRoom2BG", BackdropSize, EnvironmentKit::BackdropOrder,
-              {0, 0, 1});
-    AddSprite(root, "Streamer Desk", "StreamerDesk", 7, EnvironmentKit::PropOrder - 6, {1.2f, -1.2f, 0});
-    EnvironmentKit::AddNextButton(*home, root, NextButtonPos);
-
-    auto* computer = EnvironmentKit::AddTapProp<StreamerComputer>(root, "Streamer Computer", "StreamerComputer",
-                                                                  ComputerSize, ComputerPos);
-    computer->IsConnected = true;  // armed by the episode's start
-    Node* screen = Place(computer->GetNode(), "Computer Screen", ScreenPos);
-    computer->_cameraTargetPos = screen;
-    home->_computerInteraction = computer;
+    Node* screen = StreamerRoomArt::AddRoom(*home, "StreamerRoom2BG");
     home->_streamerGame2 = AddGame(screen);
     home->_streamPopups = EnvironmentKit::AddBubbles(root, "Streamer Stream Bubbles", StreamBubbles, StreamBubblesPos);
 

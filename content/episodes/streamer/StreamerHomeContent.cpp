@@ -3,35 +3,28 @@
 #include "content/autoplay/AutoplayEnvironment.h"
 #include "content/autoplay/minigames/AutoplayStreamer.h"
 #include "content/episodes/EnvironmentKit.h"
+#include "content/episodes/streamer/StreamerRoomArt.h"
 #include "content/episodes/streamer/StreamerRunnerContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/streamer/EnvironmentStreamerHome.h"
 #include "environments/streamer/StreamerChatFeed.h"
-#include "environments/streamer/StreamerComputer.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/helpers/PopupSpawner.h"
 
 using engine::Node;
-using EnvironmentKit::AddSprite;
 using EnvironmentKit::Bubble;
+using StreamerRoomArt::StreamBubblesPos;
 
 namespace StreamerHomeContent {
 
 namespace {
 
-// Where things stand, in the root's space; the environment camera frames about 10.8 x 19.2 units.
-constexpr glm::vec3 DollPos{-2.6f, -2.2f, -0.5f};
-constexpr glm::vec3 NextButtonPos{2.6f, -6, -1};
+// Where the room's own things stand, in the root's space (the room: StreamerRoomArt).
 constexpr glm::vec3 BubblesPos{-2.2f, 2.6f, -1.2f};
-constexpr glm::vec3 ComputerPos{1.0f, 1.4f, -0.2f};
-constexpr float ComputerSize = 4.2f;
-constexpr glm::vec3 ScreenPos{0, 0.2f, -0.3f};             // in the computer
-constexpr glm::vec3 ChatPos{4.0f, 1.4f, -0.4f};            // beside the computer
-constexpr glm::vec3 StreamBubblesPos{-1.6f, 4.2f, -1.5f};  // over the focused screen
-constexpr float BackdropSize = 12;
+constexpr glm::vec3 ChatPos{4.0f, 1.4f, -0.4f};  // beside the computer
 
 const std::vector<Bubble> BeforeStreamBubbles = {{"今天是我第一次直播！"}, {"打开电脑开始吧。"}};
 const std::vector<Bubble> StreamBubbles = {{"大家好，欢迎来到我的直播间！"}, {"今天我们来玩跑酷小游戏！", true}};
@@ -39,20 +32,7 @@ const std::vector<Bubble> StreamBubbles = {{"大家好，欢迎来到我的直�
 Node* Build(Node* parent) {
     Node* root = Node::Create("EnvironmentStreamerHome", parent);
     auto* home = root->AddComponent<EnvironmentStreamerHome>();
-    EnvironmentKit::AddPlaces(*home, DollPos);
-    AddSprite(home->CameraTargetPos.Get(), "Backdrop", "StreamerRoomBG", BackdropSize, EnvironmentKit::BackdropOrder,
-              {0, 0, 1});
-    AddSprite(root, "Streamer Desk", "StreamerDesk", 7, EnvironmentKit::PropOrder - 6, {1.2f, -1.2f, 0});
-    EnvironmentKit::AddNextButton(*home, root, NextButtonPos);
-
-    auto* computer = EnvironmentKit::AddTapProp<StreamerComputer>(root, "Streamer Computer", "StreamerComputer",
-                                                                  ComputerSize, ComputerPos);
-    computer->IsConnected = true;  // armed when the first bubbles close
-    Node* screen = Node::Create("Computer Screen", computer->GetNode());
-    screen->SetLocalPosition(ScreenPos);
-    computer->_cameraTargetPos = screen;
-    home->_computerInteraction = computer;
-
+    Node* screen = StreamerRoomArt::AddRoom(*home, "StreamerRoomBG");
     home->_streamerDinoGame = StreamerRunnerContent::AddDinoGame(screen);
     StreamerRunnerContent::AddChatFeed(root)->GetNode()->SetLocalPosition(ChatPos);
 
