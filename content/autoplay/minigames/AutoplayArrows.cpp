@@ -5,8 +5,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "content/moves/Finger.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "environments/EnvironmentBase.h"
@@ -20,8 +18,6 @@ using engine::Node;
 namespace {
 
 constexpr int SettleFrames = 12;  // frames after a shot before the next: the last arrow is stuck
-
-bool Shown(const engine::Handle<Node>& node) { return node && node->ActiveInHierarchy(); }
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees, 360.0f);
@@ -39,18 +35,6 @@ void Blocks(Node* node, std::vector<Node*>& out) {
 }
 
 }  // namespace
-
-AutoplayArrows::AutoplayArrows() {
-    std::weak_ptr<bool> token = alive;
-    hookId = engine::Engine::AddHook(
-        engine::EnginePhase::Update,
-        [this, token] {
-            if (token.lock()) Frame();
-        },
-        1001);
-}
-
-AutoplayArrows::~AutoplayArrows() { engine::Engine::RemoveHook(hookId); }
 
 std::vector<float> AutoplayArrows::ObstacleAngles(const StreamerGame2& game) {
     std::vector<float> angles;
@@ -77,33 +61,25 @@ float AutoplayArrows::NearestObstacle(const StreamerGame2& game, float seconds) 
     return nearest;
 }
 
-void AutoplayArrows::Press(Node* at, const char* what) {
-    engine::Log::Info(std::string("autoplay: tap ") + what);
-    glm::vec2 point = moves::TouchPointOf(*at);
-    moves::Press(point);
-    releasePending = true;
+void AutoplayArrows::PressCounted(Node* at, const char* what) {
+    Press(at, what);
     framesSinceShot = 0;
 }
 
 void AutoplayArrows::Frame() {
-    if (releasePending) {
-        moves::Release();
-        releasePending = false;
-        return;
-    }
     ++framesSinceShot;
     StreamerGame2* arrows = game.Get();
     if (!arrows || !arrows->IsGameActive() || arrows->IsOver()) return;
     if (blockedShot) {
         // The second of two quick presses lands on the arrow still in flight before it.
-        Press(arrows->_mainCircle.Get(), "Main Circle (blocked)");
+        PressCounted(arrows->_mainCircle.Get(), "Main Circle (blocked)");
         blockedShot = false;
         return;
     }
     // A full circle may never offer a clear moment: after a while the shot goes anyway.
     if (framesSinceShot < SettleFrames) return;
     if (NearestObstacle(*arrows, Lookahead) <= ClearAngle && framesSinceShot < GiveUpFrames) return;
-    Press(arrows->_mainCircle.Get(), "Main Circle");
+    PressCounted(arrows->_mainCircle.Get(), "Main Circle");
     blockedShot = arrows->Level() >= FinalLevel;
 }
 
@@ -116,9 +92,9 @@ bool AutoplayArrows::Tick(AutoplayEnvironment& player, EnvironmentBase& environm
         return true;
     if (!arrows || arrows->IsExited() || !arrows->IsScreenActive()) return false;
     game = arrows;
-    if (player.IsBusy() || releasePending) return true;
+    if (player.IsBusy() || IsReleasePending()) return true;
     if (Shown(arrows->_startScreen)) {
-        Press(arrows->_startScreen.Get(), "Start Screen");
+        PressCounted(arrows->_startScreen.Get(), "Start Screen");
         return true;
     }
     if (!arrows->IsOver()) return true;                     // the frame hook shoots; a run in play is progress

@@ -5,10 +5,9 @@
 // flight in either direction (watched every frame), and once level 2 is reached ends the run with a
 // blocked shot (two quick presses, the second on the first), then taps the exit. It prints "autoplay: arrows level L
 // score S" when the run is over.
-#include <memory>
 #include <vector>
 
-#include "content/autoplay/AutoplayEnvironment.h"
+#include "content/autoplay/minigames/AutoplayFrameGame.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -16,17 +15,12 @@ class Node;
 }
 class StreamerGame2;
 
-class AutoplayArrows final : public AutoplayEpisode {
+class AutoplayArrows final : public AutoplayFrameGame {
 public:
     static constexpr float ClearAngle = 14;    // degrees an obstacle keeps from the spot for a clear shot
     static constexpr float Lookahead = 0.12f;  // seconds: the flight and a frame
     static constexpr int GiveUpFrames = 240;   // a shot goes anyway after this long without a clear moment
     static constexpr int FinalLevel = 2;       // the run is ended on purpose here
-
-    AutoplayArrows();
-    ~AutoplayArrows() override;
-    AutoplayArrows(const AutoplayArrows&) = delete;
-    AutoplayArrows& operator=(const AutoplayArrows&) = delete;
 
     bool Tick(AutoplayEnvironment& player, EnvironmentBase& environment, double now) override;
 
@@ -37,14 +31,11 @@ public:
     static std::vector<float> ObstacleAngles(const StreamerGame2& game);  // degrees from the spot, -180..180
 
 private:
-    void Frame();
-    void Press(engine::Node* at, const char* what);
+    void Frame() override;
+    void PressCounted(engine::Node* at, const char* what);  // a press, from which the shot frames count
 
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     engine::Handle<StreamerGame2> game;
-    int hookId = -1;
     int framesSinceShot = 0;
-    bool releasePending = false;
     bool blockedShot = false;  // the next frame's press is the run's last
     bool reported = false;
 };

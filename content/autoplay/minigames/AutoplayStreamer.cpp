@@ -2,9 +2,6 @@
 
 #include <limits>
 
-#include "content/moves/Finger.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/streamer/EnvironmentStreamerHome.h"
@@ -17,37 +14,9 @@ namespace {
 
 constexpr float BlockReach = 0.5f;  // a block this close (centre to centre) already touches the figure
 
-bool Shown(const engine::Handle<Node>& node) { return node && node->ActiveInHierarchy(); }
-
 }  // namespace
 
-AutoplayStreamer::AutoplayStreamer() {
-    // The hook may still be called in the frame this episode goes away (the engine walks a copy of its
-    // hooks), so it checks the token first.
-    std::weak_ptr<bool> token = alive;
-    hookId = engine::Engine::AddHook(
-        engine::EnginePhase::Update,
-        [this, token] {
-            if (token.lock()) Frame();
-        },
-        1001);
-}
-
-AutoplayStreamer::~AutoplayStreamer() { engine::Engine::RemoveHook(hookId); }
-
-void AutoplayStreamer::Press(Node* at, const char* what) {
-    engine::Log::Info(std::string("autoplay: tap ") + what);
-    glm::vec2 point = moves::TouchPointOf(*at);
-    moves::Press(point);
-    releasePending = true;
-}
-
 void AutoplayStreamer::Frame() {
-    if (releasePending) {
-        moves::Release();
-        releasePending = false;
-        return;
-    }
     StreamerDinoGame* runner = game.Get();
     if (!runner || !runner->IsGamePlaying() || runner->IsExited()) return;
     if (!beaten && runner->Score() > bestAtStart) beaten = true;  // from now on a block may end it
@@ -79,7 +48,7 @@ bool AutoplayStreamer::Tick(AutoplayEnvironment& player, EnvironmentBase& enviro
     if (!runner || runner->IsExited() || !runner->IsActivated()) return false;  // the computer, the next button
     game = runner;
     if (runner->IsGamePlaying()) return true;  // the frame hook plays; a running game is progress
-    if (player.IsBusy() || releasePending) return true;
+    if (player.IsBusy() || IsReleasePending()) return true;
     if (Shown(runner->_startScreen)) {
         bestAtStart = TulvoSDK::PlayerPrefManager::DinoHighScore();
         beaten = false;
