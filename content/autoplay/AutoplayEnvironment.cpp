@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeIndex.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"
@@ -89,10 +90,24 @@ bool AutoplayEnvironment::TakeProgress() {
     return was;
 }
 
+// What the walk below would report, without walking: bubbles open in few frames, and only in those
+// does the walk run (it gives the log its order).
+bool AutoplayEnvironment::HasNewBubble(const EnvironmentBase& environment) const {
+    for (engine::Component* c : engine::TypeIndex::Candidates(engine::TypeIndex::SlotOf<PopupController>())) {
+        const Node* node = c->GetNode();
+        if (c->IsDestroying() || !node->ActiveInHierarchy() || !node->IsChildOf(environment.GetNode())) continue;
+        bool known = std::any_of(reported.begin(), reported.end(),
+                                 [c](const engine::Handle<PopupController>& h) { return h.Get() == c; });
+        if (!known && node->LossyScale().x >= 0.01f) return true;
+    }
+    return false;
+}
+
 bool AutoplayEnvironment::ReportBubbles(EnvironmentBase& environment) {
     bool seen = false;
     std::erase_if(reported,
                   [](const engine::Handle<PopupController>& h) { return !h || !h->GetNode()->ActiveInHierarchy(); });
+    if (!HasNewBubble(environment)) return false;
     for (auto* popup : environment.GetNode()->GetComponentsInChildren<PopupController>(false)) {
         bool known = std::any_of(reported.begin(), reported.end(),
                                  [popup](const engine::Handle<PopupController>& h) { return h.Get() == popup; });

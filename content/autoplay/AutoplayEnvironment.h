@@ -67,6 +67,7 @@ public:
 private:
     bool GenericStep(EnvironmentBase& environment);
     bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
+    bool HasNewBubble(const EnvironmentBase& environment) const;
     int TapsOf(const engine::Node* node) const;
 
     moves::Gesture plan;
