@@ -11,9 +11,9 @@
 #include "engine/render/Camera.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/DogClothPiece.h"
-#include "stages/dressing/DogClothesManager.h"
-#include "stages/dressing/StageDogDressing.h"
+#include "stages/dressing/dog/DogClothPiece.h"
+#include "stages/dressing/dog/DogClothesManager.h"
+#include "stages/dressing/dog/StageDogDressing.h"
 #include "stages/selection/DogSelectItem.h"
 #include "stages/selection/StageDogSelection.h"
 

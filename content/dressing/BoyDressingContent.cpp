@@ -9,11 +9,11 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/config/GameEnums.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/DressingBookController.h"
-#include "stages/dressing/SelectionBoy.h"
-#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/DressingBookController.h"
+#include "stages/dressing/boy/SelectionBoy.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
 #include "stages/selection/PaperPullAnimationCalls.h"
 
 using DressingArt::AddBox;

@@ -16,9 +16,9 @@
 #include "engine/ui/Text.h"
 #include "framework/managers/PoolManager.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/CheerManager.h"
 #include "stages/dressing/DragLayersController.h"
 #include "stages/dressing/PooledEffect.h"
+#include "stages/dressing/girl/CheerManager.h"
 
 using engine::Node;
 

@@ -9,8 +9,8 @@
 #include "framework/config/GameConfig.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "stages/dressing/SortingGroup.h"
-#include "stages/dressing/StageDressing.h"
-#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/girl/StageDressing.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 
 using engine::Node;
 

@@ -7,11 +7,11 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/config/GameEnums.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
-#include "stages/dressing/ExtraGirlDressingBook.h"
-#include "stages/dressing/ExtraGirlDressingNextButton.h"
-#include "stages/dressing/SelectionGirl.h"
-#include "stages/dressing/StageExtraGirlDressing.h"
+#include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingBook.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/extragirl/SelectionGirl.h"
+#include "stages/dressing/extragirl/StageExtraGirlDressing.h"
 
 using DressingArt::AddBox;
 using DressingArt::AddSprite;

@@ -9,10 +9,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "framework/config/GameConfig.h"
-#include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/SortingGroup.h"
-#include "stages/dressing/Wardrobe.h"
-#include "stages/dressing/WardrobeTargetPositions.h"
+#include "stages/dressing/girl/ClothPiece.h"
+#include "stages/dressing/girl/Wardrobe.h"
+#include "stages/dressing/girl/WardrobeTargetPositions.h"
 
 using engine::Node;
 

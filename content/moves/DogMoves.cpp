@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/DogClothPiece.h"
+#include "stages/dressing/dog/DogClothPiece.h"
 
 namespace moves {
 

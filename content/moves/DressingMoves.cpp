@@ -7,8 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Screen.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/SnapPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 
 namespace moves {
 

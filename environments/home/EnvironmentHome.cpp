@@ -8,8 +8,8 @@
 #include "environments/prom/PromDressedBoy.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/MiniStepManager.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/DressingBookController.h"
 #include "stages/selection/DogWof.h"
 
 using engine::Handle;

@@ -15,10 +15,10 @@
 #include "levelflow/buttons/MiniStepsUI.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/DressingBookController.h"
-#include "stages/dressing/ExtraGirlDressingBook.h"
-#include "stages/dressing/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/DressingBookController.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingBook.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingNextButton.h"
 
 using engine::Handle;
 using engine::Node;

@@ -4,8 +4,8 @@
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
+#include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
 
 void PromDressedBoy::OnClothesWorn(const std::vector<engine::Handle<BoyClothPiece>>& worn) {
     auto* level = LevelManager::Instance();

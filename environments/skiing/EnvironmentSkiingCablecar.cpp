@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Time.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 
 using engine::Handle;
 

@@ -11,9 +11,9 @@
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/DressingBookController.h"
+#include "stages/dressing/girl/ClothPiece.h"
 
 using engine::Handle;
 using engine::Node;

@@ -1,8 +1,8 @@
 #include "stages/dressing/RefManager.h"
 
-#include "stages/dressing/DogClothesManager.h"
-#include "stages/dressing/SelectionBoy.h"
-#include "stages/dressing/StageExtraGirlDressing.h"
+#include "stages/dressing/boy/SelectionBoy.h"
+#include "stages/dressing/dog/DogClothesManager.h"
+#include "stages/dressing/extragirl/StageExtraGirlDressing.h"
 
 DogClothesManager* RefManager::DogClothes() const { return dogClothes.Get(); }
 void RefManager::SetDogClothesManager(DogClothesManager* manager) { dogClothes = manager; }

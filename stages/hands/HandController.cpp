@@ -6,10 +6,10 @@
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/DogClothPiece.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
+#include "stages/dressing/dog/DogClothPiece.h"
+#include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "stages/hands/AnimIDs.h"
 
 using engine::Handle;

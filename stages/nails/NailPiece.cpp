@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 #include "stages/nails/EnvironmentNailSalon.h"

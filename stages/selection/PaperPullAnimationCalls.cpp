@@ -3,7 +3,7 @@
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
-#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/boy/SelectionBoy.h"
 #include "stages/selection/DollController.h"
 
 void PaperPullAnimationCalls::Awake() {

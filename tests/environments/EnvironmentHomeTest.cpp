@@ -18,7 +18,7 @@
 #include "levelflow/buttons/MinistepContinueButton.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
-#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
 #include "stages/selection/DogWof.h"
 #include "tests/environments/EpisodePlay.h"
 

@@ -28,8 +28,8 @@
 #include "levelflow/camera/TransitionController.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
-#include "stages/dressing/StageBoyDressing.h"
-#include "stages/dressing/StageExtraGirlDressing.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
+#include "stages/dressing/extragirl/StageExtraGirlDressing.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -22,8 +22,8 @@
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -12,7 +12,7 @@
 #include "environments/EnvironmentBase.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/support/GameHarness.h"
 
 using engine::Node;

@@ -12,7 +12,7 @@
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/environments/EpisodePlay.h"
 
 using engine::Node;

@@ -13,7 +13,7 @@
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/StageDressing.h"
+#include "stages/dressing/girl/StageDressing.h"
 #include "tests/environments/EnvironmentTestScene.h"
 
 using engine::Node;

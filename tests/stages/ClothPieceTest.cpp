@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/support/DressingPlay.h"
 
 using engine::Node;

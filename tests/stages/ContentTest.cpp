@@ -7,7 +7,7 @@
 
 #include "content/dressing/Wardrobes.h"
 #include "framework/config/GameConfig.h"
-#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

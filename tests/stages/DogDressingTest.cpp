@@ -8,9 +8,9 @@
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/DogClothPiece.h"
-#include "stages/dressing/DogClothesManager.h"
-#include "stages/dressing/StageDogDressing.h"
+#include "stages/dressing/dog/DogClothPiece.h"
+#include "stages/dressing/dog/DogClothesManager.h"
+#include "stages/dressing/dog/StageDogDressing.h"
 #include "stages/hands/HandController.h"
 #include "tests/support/DogPlay.h"
 

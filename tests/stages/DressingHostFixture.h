@@ -9,10 +9,10 @@
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"
 #include "environments/prom/PromSharonTapInteraction.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/DressingBookController.h"
-#include "stages/dressing/ExtraGirlDressingBook.h"
-#include "stages/dressing/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/DressingBookController.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingBook.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingNextButton.h"
 
 class DressingHostFixture final : public engine::Behaviour {
 public:

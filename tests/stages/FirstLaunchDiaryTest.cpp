@@ -15,8 +15,8 @@
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentSaver.h"
 #include "meta/MemoryContainer.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/girl/ClothPiece.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 #include "tests/support/DressingPlay.h"
 
 namespace {

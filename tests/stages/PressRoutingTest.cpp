@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/support/DressingPlay.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/girl/ClothPiece.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 #include "stages/selection/DollController.h"
 #include "tests/support/PlayMoves.h"
 

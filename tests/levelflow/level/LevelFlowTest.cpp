@@ -20,8 +20,8 @@
 #include "levelflow/level/StageBase.h"
 #include "meta/EnvironmentSaver.h"
 #include "stages/PlaceholderTemplates.h"
-#include "stages/dressing/ClothPiece.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/support/GameHarness.h"
 
 using engine::Node;

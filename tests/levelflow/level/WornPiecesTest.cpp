@@ -8,11 +8,11 @@
 #include "engine/core/Node.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/DressingBookController.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
-#include "stages/dressing/ExtraGirlDressingBook.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
+#include "stages/dressing/boy/DressingBookController.h"
+#include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingBook.h"
+#include "stages/dressing/girl/ClothPiece.h"
 #include "tests/support/GameHarness.h"
 
 using engine::Node;

@@ -1,12 +1,12 @@
-#include "stages/dressing/DogClothesManager.h"
+#include "stages/dressing/dog/DogClothesManager.h"
 
 #include <algorithm>
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/DogClothPiece.h"
 #include "stages/dressing/RefManager.h"
+#include "stages/dressing/dog/DogClothPiece.h"
 #include "stages/selection/DogChoice.h"
 
 using engine::Handle;

@@ -1,4 +1,4 @@
-#include "stages/dressing/BoyMoveToEnvironment.h"
+#include "stages/dressing/boy/BoyMoveToEnvironment.h"
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 
 class Wardrobe final : public engine::Behaviour {
 public:

@@ -1,6 +1,6 @@
-#include "stages/dressing/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingNextButton.h"
 
-#include "stages/dressing/ExtraGirlDressingBook.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingBook.h"
 
 ExtraGirlDressingNextButton::ExtraGirlDressingNextButton()
     : ManualNextButton(ExtraGirlDressingBook::OnStageReadyToPass, OnGirlDressingCompleted) {}

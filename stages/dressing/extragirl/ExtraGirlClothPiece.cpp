@@ -1,9 +1,9 @@
-#include "stages/dressing/ExtraGirlClothPiece.h"
+#include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
 
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
 #include "stages/dressing/RefManager.h"
-#include "stages/dressing/StageExtraGirlDressing.h"
+#include "stages/dressing/extragirl/StageExtraGirlDressing.h"
 
 using engine::Node;
 

@@ -1,4 +1,4 @@
-#include "stages/dressing/StageExtraGirlDressing.h"
+#include "stages/dressing/extragirl/StageExtraGirlDressing.h"
 
 #include "engine/core/Log.h"
 #include "levelflow/camera/CameraManager.h"

@@ -1,4 +1,4 @@
-#include "stages/dressing/BoyAutoDress.h"
+#include "stages/dressing/boy/BoyAutoDress.h"
 
 #include "engine/core/Log.h"
 #include "framework/config/GameConfig.h"

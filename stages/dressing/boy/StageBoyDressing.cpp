@@ -1,4 +1,4 @@
-#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
 
 #include "engine/core/Bind.h"
 #include "engine/core/Node.h"
@@ -8,7 +8,7 @@
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/tutorials/TutorialManager.h"
 #include "stages/dressing/RefManager.h"
-#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/boy/SelectionBoy.h"
 #include "stages/hands/HandController.h"
 
 using engine::Handle;

@@ -1,4 +1,4 @@
-#include "stages/dressing/StageDressing.h"
+#include "stages/dressing/girl/StageDressing.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -9,8 +9,8 @@
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/helpers/PopupSpawner.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/WardrobeBookController.h"
-#include "stages/dressing/WardrobeTargetPositions.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
+#include "stages/dressing/girl/WardrobeTargetPositions.h"
 
 using engine::Handle;
 using engine::Log;

@@ -1,4 +1,4 @@
-#include "stages/dressing/BoyClothPiece.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
 
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"

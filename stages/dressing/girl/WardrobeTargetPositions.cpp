@@ -1,4 +1,4 @@
-#include "stages/dressing/WardrobeTargetPositions.h"
+#include "stages/dressing/girl/WardrobeTargetPositions.h"
 
 engine::SpriteRenderer* WardrobeTargetPositions::GetTargetPos(std::string_view pieceName) const {
     for (const auto& target : TargetPositions)

@@ -1,4 +1,4 @@
-#include "stages/dressing/SelectionBoy.h"
+#include "stages/dressing/boy/SelectionBoy.h"
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
@@ -10,8 +10,8 @@
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/tutorials/TutorialManager.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 

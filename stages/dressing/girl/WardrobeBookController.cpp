@@ -1,4 +1,4 @@
-#include "stages/dressing/WardrobeBookController.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 
 #include <cstdlib>
 
@@ -17,7 +17,7 @@
 #include "levelflow/tutorials/TutorialManager.h"
 #include "shell/ad/AD.h"
 #include "stages/dressing/SortingGroup.h"
-#include "stages/dressing/Wardrobe.h"
+#include "stages/dressing/girl/Wardrobe.h"
 
 using engine::Handle;
 using engine::Log;

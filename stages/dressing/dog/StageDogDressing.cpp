@@ -1,4 +1,4 @@
-#include "stages/dressing/StageDogDressing.h"
+#include "stages/dressing/dog/StageDogDressing.h"
 
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "stages/dressing/Wardrobe.h"
+#include "stages/dressing/girl/Wardrobe.h"
 
 #include "levelflow/camera/ScreenPositionManager.h"
 #include "levelflow/tutorials/TutorialManager.h"

@@ -1,4 +1,4 @@
-#include "stages/dressing/DressingDoll.h"
+#include "stages/dressing/girl/DressingDoll.h"
 
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
@@ -8,10 +8,10 @@
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/helpers/BraloExtensions.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ClothPiece.h"
-#include "stages/dressing/DefaultHairController.h"
 #include "stages/dressing/SortingGroup.h"
-#include "stages/dressing/StageDressing.h"
+#include "stages/dressing/girl/ClothPiece.h"
+#include "stages/dressing/girl/DefaultHairController.h"
+#include "stages/dressing/girl/StageDressing.h"
 #include "stages/makeup/StageMakeup.h"
 #include "stages/selection/DollAssets.h"
 

@@ -1,6 +1,6 @@
-#include "stages/dressing/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
 
-#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/boy/DressingBookController.h"
 
 BoyDressingCompleteButton::BoyDressingCompleteButton()
     : ManualNextButton(DressingBookController::OnStageReadyToPass, OnBoyDressingCompleted) {}

@@ -1,8 +1,8 @@
-#include "stages/dressing/ExtraGirlDressingBook.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingBook.h"
 
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/ExtraGirlClothPiece.h"
-#include "stages/dressing/ExtraGirlDressingNextButton.h"
+#include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
+#include "stages/dressing/extragirl/ExtraGirlDressingNextButton.h"
 
 void ExtraGirlDressingBook::OnEnable() {
     DressingPageBook::OnEnable();

@@ -1,11 +1,11 @@
-#include "stages/dressing/DogClothPiece.h"
+#include "stages/dressing/dog/DogClothPiece.h"
 
 #include "engine/core/Log.h"
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/level/LevelManager.h"
-#include "stages/dressing/DogClothesManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"
 #include "stages/dressing/RefManager.h"
+#include "stages/dressing/dog/DogClothesManager.h"
 
 using engine::Node;
 

@@ -1,12 +1,12 @@
-#include "stages/dressing/DressingBookController.h"
+#include "stages/dressing/boy/DressingBookController.h"
 
 #include "engine/core/Bind.h"
 #include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
-#include "stages/dressing/BoyClothPiece.h"
-#include "stages/dressing/BoyDressingCompleteButton.h"
-#include "stages/dressing/SelectionBoy.h"
-#include "stages/dressing/StageBoyDressing.h"
+#include "stages/dressing/boy/BoyClothPiece.h"
+#include "stages/dressing/boy/BoyDressingCompleteButton.h"
+#include "stages/dressing/boy/SelectionBoy.h"
+#include "stages/dressing/boy/StageBoyDressing.h"
 
 using engine::Handle;
 

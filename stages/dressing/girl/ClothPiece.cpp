@@ -1,4 +1,4 @@
-#include "stages/dressing/ClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@
 #include "levelflow/level/LevelManager.h"
 #include "shell/ad/AD.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
-#include "stages/dressing/WardrobeBookController.h"
-#include "stages/dressing/WardrobeTargetPositions.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
+#include "stages/dressing/girl/WardrobeTargetPositions.h"
 #include "stages/hands/AnimIDs.h"
 #include "stages/hands/HandController.h"
 

@@ -1,4 +1,4 @@
-#include "stages/dressing/CheerManager.h"
+#include "stages/dressing/girl/CheerManager.h"
 
 #include "engine/core/Bind.h"
 #include "engine/platform/Random.h"
