@@ -36,11 +36,6 @@ struct Table {
     float MachineSize = 1.8f;
     std::vector<glm::vec3> Sprays{{-0.4f, 0.8f, -0.1f}, {0.4f, 0.8f, -0.1f}};
     std::vector<glm::vec3> FoamPictures{{0.0f, -5.6f, -0.7f}, {3.5f, -5.8f, -0.7f}, {7.0f, -5.6f, -0.7f}};
-    glm::vec3 Jack{6.5f, 3.0f, -0.3f};
-    glm::vec3 Slider{5.9f, 1.4f, -0.5f};  // the knob's frame: local x 0 at world x 5.9
-    float KnobStart = 1.1f;
-    glm::vec3 DragPlane{7.0f, 1.4f, 0.4f};
-    glm::vec3 DragPlaneSize{9.0f, 4.0f, 0.1f};
     std::vector<float> LightRates{20, 12};
     float Speed = 1;
     float MaxY = 3;
@@ -106,11 +101,9 @@ Node* Build(Node* parent) {
     }
 
     // Jack, hidden until 3.5 s after the foam, with the knob, its drag plane and the party lights.
-    Node* jack =
-        EnvironmentKit::AddSprite(root, "Jack", "DJJack", 2.6f, EnvironmentKit::PropOrder, Party.Jack)->GetNode();
+    auto [jack, knob] = PromContent::AddDj(root);
     party->_jack = jack;
-    party->_jackTop = PromContent::AddDjSlider(jack, Party.Slider - Party.Jack, Party.KnobStart,
-                                               Party.DragPlane - Party.Jack, Party.DragPlaneSize);
+    party->_jackTop = knob;
     for (size_t i = 0; i < Party.LightRates.size(); ++i)
         party->_particleSystems.emplace_back(AddEffect(jack, "Party Lights " + std::to_string(i), "PartyLight",
                                                        {-4.0f + 5.0f * static_cast<float>(i), 1.0f, -0.2f},

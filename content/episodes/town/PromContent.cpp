@@ -47,11 +47,6 @@ struct Table {
     glm::vec3 Sharon{-3.5f, -3.0f, -0.6f};
     glm::vec3 SharonTarget{5.8f, -2.2f, -0.6f};
     glm::vec3 SharonInitial{6.6f, -4.6f, -0.6f};
-    glm::vec3 Jack{6.5f, 3.0f, -0.3f};
-    glm::vec3 Slider{5.9f, 1.4f, -0.5f};  // the knob's frame: local x 0 at world x 5.9
-    float KnobStart = 1.1f;
-    glm::vec3 DragPlane{7.0f, 1.4f, 0.4f};
-    glm::vec3 DragPlaneSize{9.0f, 4.0f, 0.1f};
     std::vector<float> LightRates{24, 14};
     float Speed = 30;
     float MaxY = 0.6f;
@@ -59,6 +54,16 @@ struct Table {
     glm::vec3 NextButton{3.5f, -7.4f, -1};
 };
 const Table Prom;
+
+// Jack and his slider, in the environment's space; the slider's frame has local x 0 at world x 5.9.
+struct DjTable {
+    glm::vec3 Jack{6.5f, 3.0f, -0.3f};
+    glm::vec3 Slider{5.9f, 1.4f, -0.5f};
+    float KnobStart = 1.1f;  // local x in the frame
+    glm::vec3 DragPlane{7.0f, 1.4f, 0.4f};
+    glm::vec3 DragPlaneSize{9.0f, 4.0f, 0.1f};
+};
+const DjTable Desk;
 
 template <class Tap>
 Tap* MakeTappable(Node* figure, glm::vec3 size) {
@@ -158,11 +163,8 @@ Node* Build(Node* parent) {
     third->_sharonInitialPos = Place(scene, "Sharon Initial Pos", Prom.SharonInitial);
 
     // Jack, hidden until the dance, with the knob, its drag plane and the party lights.
-    Node* jack =
-        EnvironmentKit::AddSprite(scene, "Jack", "DJJack", 2.6f, EnvironmentKit::PropOrder, Prom.Jack)->GetNode();
+    auto [jack, knob] = AddDj(scene);
     third->_jack = jack;
-    Node* knob =
-        AddDjSlider(jack, Prom.Slider - Prom.Jack, Prom.KnobStart, Prom.DragPlane - Prom.Jack, Prom.DragPlaneSize);
     prom->_djbuttonTop = knob;
     for (size_t i = 0; i < Prom.LightRates.size(); ++i) {
         Node* node =
@@ -187,22 +189,24 @@ Node* Build(Node* parent) {
 
 }  // namespace
 
-Node* AddDjSlider(Node* jack, glm::vec3 sliderAt, float knobStart, glm::vec3 dragPlane, glm::vec3 dragPlaneSize) {
-    Node* slider = Place(jack, "DJ Slider", sliderAt);
+Dj AddDj(Node* parent) {
+    Node* jack =
+        EnvironmentKit::AddSprite(parent, "Jack", "DJJack", 2.6f, EnvironmentKit::PropOrder, Desk.Jack)->GetNode();
+    Node* slider = Place(jack, "DJ Slider", Desk.Slider - Desk.Jack);
     EnvironmentKit::AddSprite(slider, "DJ Slider Track", "DJSlider", 2.4f, EnvironmentKit::PropOrder + 1,
                               {1.1f, 0, 0.05f});
     Node* knob = EnvironmentKit::AddSprite(slider, "DJ Button Top", "DJKnob", 0.6f, EnvironmentKit::PropOrder + 2,
-                                           {knobStart, 0, -0.05f})
+                                           {Desk.KnobStart, 0, -0.05f})
                      ->GetNode();
     knob->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.9f, 0.3f});
     auto* controller = knob->AddComponent<PromSpeedController>();
     controller->_tutorial = EnvironmentKit::AddSprite(knob, "Drag Hint", "TutorialHand", 0.8f,
                                                       EnvironmentKit::HandOrder, {0.4f, -0.5f, -0.2f})
                                 ->GetNode();
-    Node* plane = Place(jack, "DJ Drag Plane", dragPlane);
+    Node* plane = Place(jack, "DJ Drag Plane", Desk.DragPlane - Desk.Jack);
     plane->SetLayer(DragLayerIndex());
-    plane->AddComponent<engine::BoxCollider>()->SetSize(dragPlaneSize);
-    return knob;
+    plane->AddComponent<engine::BoxCollider>()->SetSize(Desk.DragPlaneSize);
+    return {jack, knob};
 }
 
 glm::vec2 KnobRange(const Node& knob) {

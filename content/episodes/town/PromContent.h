@@ -16,11 +16,14 @@ namespace PromContent {
 
 inline constexpr const char* TemplateName = "EnvironmentPromNight";
 
-// The DJ's slider under `jack` (positions local to him): its frame "DJ Slider" at `slider`, the track,
-// the knob "DJ Button Top" at local x `knobStart` with its PromSpeedController and drag hint, and the
-// drag plane on Game.DragLayer. Returns the knob.
-engine::Node* AddDjSlider(engine::Node* jack, glm::vec3 slider, float knobStart, glm::vec3 dragPlane,
-                          glm::vec3 dragPlaneSize);
+// Jack the DJ, as the prom and the foam party place him (in `parent`'s space), with his slider: its frame
+// "DJ Slider", the track, the knob "DJ Button Top" with its PromSpeedController and drag hint, and the
+// drag plane on Game.DragLayer.
+struct Dj {
+    engine::Node* jack = nullptr;
+    engine::Node* knob = nullptr;
+};
+Dj AddDj(engine::Node* parent);
 // The knob's k (its frame's local x) at world x 5.9 and 8.1, the ends of the slider.
 glm::vec2 KnobRange(const engine::Node& knob);
 
