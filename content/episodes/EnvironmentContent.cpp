@@ -2,6 +2,7 @@
 
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/DateEpisodes.h"
+#include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/LateEpisodes.h"
 #include "content/episodes/PhotoContent.h"
 #include "content/episodes/ShortEpisodes.h"
@@ -19,7 +20,6 @@
 #include "content/episodes/town/PubContent.h"
 #include "content/episodes/town/ShoppingContent.h"
 #include "content/scenes/HomeContent.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -109,13 +109,10 @@ void CheckEnvironment(const std::string& name, const Node& root, std::vector<std
         faults.push_back(name + ": its next button has no ad slot \"" + EnvironmentBase::AdSlotName + "\"");
 }
 
-}  // namespace
-
-std::vector<std::string> Check() {
-    std::vector<std::string> faults;
-    // Built under an inactive holder: nothing wakes, nothing plays.
-    Node* holder = Node::Create("Environment Content Check");
-    holder->SetActive(false);
+// Every environment's template and the dressing stage, built under an inactive holder: nothing wakes,
+// nothing plays.
+void CheckTemplates(std::vector<std::string>& faults) {
+    EnvironmentKit::CheckHolder holder("Environment Content Check");
     auto* config = TulvoSDK::GameConfig::Instance();
     for (int i = 0; i < EnumCount<eEnvironments>(); ++i) {
         auto environment = static_cast<eEnvironments>(i);
@@ -127,15 +124,21 @@ std::vector<std::string> Check() {
             faults.push_back("no template " + name + " for " + EnumName(environment));
             continue;
         }
-        if (Node* root = engine::Templates::Instantiate(name, holder)) {
+        if (Node* root = engine::Templates::Instantiate(name, holder.Get())) {
             CheckEnvironment(name, *root, faults);
             CheckSpawners(name, *root, faults);
         }
     }
     if (engine::Templates::Has("StageDressing"))
-        if (Node* stage = engine::Templates::Instantiate("StageDressing", holder))
+        if (Node* stage = engine::Templates::Instantiate("StageDressing", holder.Get()))
             CheckSpawners("StageDressing", *stage, faults);
-    engine::Engine::DestroyImmediate(holder);
+}
+
+}  // namespace
+
+std::vector<std::string> Check() {
+    std::vector<std::string> faults;
+    CheckTemplates(faults);
     for (auto* check : {PubContent::Check, StreamerHomeContent::Check, StreamerHome2Content::Check})
         for (auto& fault : check()) faults.push_back(std::move(fault));
     for (auto& fault : ShoppingContent::Check()) faults.push_back("EnvironmentShopping: " + fault);

@@ -1,6 +1,7 @@
 #include "content/episodes/EnvironmentKit.h"
 
 #include "content/dressing/DressingArt.h"
+#include "engine/core/Engine.h"
 #include "engine/render/VirtualCamera.h"
 #include "environments/DollMover.h"
 #include "environments/DraggableObject.h"
@@ -33,6 +34,12 @@ engine::VirtualCamera* AddCamera(Node* root, const std::string& name) {
 }
 
 }  // namespace
+
+CheckHolder::CheckHolder(const std::string& name) : node(Node::Create(name)) { node->SetActive(false); }
+
+CheckHolder::~CheckHolder() {
+    if (node) engine::Engine::DestroyImmediate(node.Get());
+}
 
 Node* Place(Node* parent, const std::string& name, glm::vec3 localPosition) {
     Node* node = Node::Create(name, parent);

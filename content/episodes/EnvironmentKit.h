@@ -45,6 +45,21 @@ struct Prop {
     float Size = 1.2f;
 };
 
+// An inactive node to build templates under for a load check: nothing under it wakes or plays, and it
+// is destroyed (DestroyImmediate, so outside a frame) when the holder goes out of scope.
+class CheckHolder {
+public:
+    explicit CheckHolder(const std::string& name);
+    ~CheckHolder();
+    CheckHolder(const CheckHolder&) = delete;
+    CheckHolder& operator=(const CheckHolder&) = delete;
+
+    engine::Node* Get() const { return node.Get(); }
+
+private:
+    engine::Handle<engine::Node> node;
+};
+
 // A bare node at a local position under `parent`: an anchor, a hand position, a holder for art.
 engine::Node* Place(engine::Node* parent, const std::string& name, glm::vec3 localPosition);
 

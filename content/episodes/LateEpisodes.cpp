@@ -7,7 +7,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/DollMover.h"
@@ -255,9 +254,8 @@ void Register() {
 
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Late Episodes Check");
-    holder->SetActive(false);
-    if (Node* root = engine::Templates::Instantiate("EnvironmentBirthdayParty", holder)) {
+    EnvironmentKit::CheckHolder holder("Late Episodes Check");
+    if (Node* root = engine::Templates::Instantiate("EnvironmentBirthdayParty", holder.Get())) {
         for (auto* box : root->GetComponentsInChildren<BirthdayPartyGiftBox>(true))
             if (box->_giftsClosed.size() != BirthdayPartyGiftBox::GiftCount ||
                 box->_giftsOpen.size() != BirthdayPartyGiftBox::GiftCount)
@@ -266,18 +264,17 @@ std::vector<std::string> Check() {
         if (spawners.empty() || spawners.front()->_texts.empty())
             faults.push_back("EnvironmentBirthdayParty: no greeting text");
     }
-    if (Node* root = engine::Templates::Instantiate("EnvironmentHalloween", holder)) {
+    if (Node* root = engine::Templates::Instantiate("EnvironmentHalloween", holder.Get())) {
         auto* hand = root->GetComponentInChildren<EnvironmentHalloweenHand>(true);
         if (!hand || !FiresEvent(hand->_selfAnimator.Get(), "OnHandGrabbed"))
             faults.push_back("EnvironmentHalloween: the hand's grab clip does not call OnHandGrabbed");
     }
-    if (Node* root = engine::Templates::Instantiate("EnvironmentHomeDepression", holder)) {
+    if (Node* root = engine::Templates::Instantiate("EnvironmentHomeDepression", holder.Get())) {
         auto* home = root->GetComponentInChildren<EnvironmentHome2>(true);
         if (!home || !FiresEvent(home->_paper.Get(), "SetDollToOutfit") ||
             !home->_paper->GetNode()->GetComponent<PaperPullAnimationCalls>())
             faults.push_back("EnvironmentHomeDepression: the paper's clip does not end in SetDollToOutfit");
     }
-    engine::Engine::DestroyImmediate(holder);
     return faults;
 }
 

@@ -3,7 +3,6 @@
 #include "content/dressing/BoyDressingContent.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/DollMover.h"
@@ -152,9 +151,8 @@ Node* Build(Node* parent) {
 
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Home Content Check");
-    holder->SetActive(false);
-    auto* home = Build(holder)->GetComponent<EnvironmentHome>();
+    EnvironmentKit::CheckHolder holder("Home Content Check");
+    auto* home = Build(holder.Get())->GetComponent<EnvironmentHome>();
     for (size_t i = 0; i < home->_dogJumpPositions.size(); ++i)
         if (!home->_dogJumpPositions[i]) faults.push_back("dog jump position " + std::to_string(i) + " is missing");
     auto connected = [&](TapInteraction* tap, const std::string& what) {
@@ -168,7 +166,6 @@ std::vector<std::string> Check() {
     connected(home->_promBoy.Get(), "James");
     if (!home->DollTargetPos || !home->DollTargetPos->IsChildOf(home->_girl->GetNode()))
         faults.push_back("the doll's place is not under the girl");
-    engine::Engine::DestroyImmediate(holder);
     return faults;
 }
 

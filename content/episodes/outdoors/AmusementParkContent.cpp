@@ -5,7 +5,6 @@
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/SplineFollower.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -316,9 +315,8 @@ std::vector<std::string> Check() {
         if (vars.GameDuration <= 0) faults.push_back(where + "GameDuration is not positive: the game ends at once");
     }
     if (!engine::Templates::Has(TemplateName)) return faults;
-    Node* holder = Node::Create("Amusement Park Check");
-    holder->SetActive(false);
-    if (Node* root = engine::Templates::Instantiate(TemplateName, holder))
+    EnvironmentKit::CheckHolder holder("Amusement Park Check");
+    if (Node* root = engine::Templates::Instantiate(TemplateName, holder.Get()))
         if (auto* park = root->GetComponent<EnvironmentAmusementPark>()) {
             if (park->_subEnvironments.size() != SubStageCount)
                 faults.push_back("the template has " + std::to_string(park->_subEnvironments.size()) +
@@ -329,7 +327,6 @@ std::vector<std::string> Check() {
                 faults.push_back("the template has " + std::to_string(boards) +
                                  " cutout boards: the next button waits for the third");
         }
-    engine::Engine::DestroyImmediate(holder);
     return faults;
 }
 

@@ -216,9 +216,8 @@ void Connected(TapInteraction* tap, const std::string& what, std::vector<std::st
 
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Surf Content Check");
-    holder->SetActive(false);
-    auto* rental = BuildRental(holder)->GetComponent<EnvironmentRentSurfboard>();
+    EnvironmentKit::CheckHolder holder("Surf Content Check");
+    auto* rental = BuildRental(holder.Get())->GetComponent<EnvironmentRentSurfboard>();
     Connected(rental->_promBoy.Get(), "the rental's boy", faults);
     SurfboardZone* rack = rental->_MysurfboardZone.Get();
     Connected(rack, "the board rack", faults);
@@ -235,7 +234,7 @@ std::vector<std::string> Check() {
     if (!rental->_boyMover || !rental->_boyTargetPos || !rental->_promDressedBoy || !rental->_environmentBase)
         faults.push_back("the rental's boy, his target, his figure or the scene root is missing");
 
-    auto* surfing = BuildSurfing(holder)->GetComponent<EnvironmentSurfing>();
+    auto* surfing = BuildSurfing(holder.Get())->GetComponent<EnvironmentSurfing>();
     if (!surfing->_doll)
         faults.push_back("the surfing has no riding figure");
     else if (!surfing->DollTargetPos || !surfing->DollTargetPos->IsChildOf(surfing->_doll.Get()))
@@ -244,9 +243,8 @@ std::vector<std::string> Check() {
     if (!surfing->GetNode()->GetComponentInChildren<SurfboardSkinChanger>(true))
         faults.push_back("the surfing has no rented board");
 
-    auto* setter = BuildBeachClothes(holder)->GetComponent<BeachClothSetter>();
+    auto* setter = BuildBeachClothes(holder.Get())->GetComponent<BeachClothSetter>();
     if (setter->_clothes.empty()) faults.push_back("the beach clothes hold no piece of the rental's wardrobe");
-    engine::Engine::DestroyImmediate(holder);
     for (auto& fault : faults) fault = "surf: " + fault;
     return faults;
 }

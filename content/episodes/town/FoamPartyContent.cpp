@@ -6,7 +6,6 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/town/PromContent.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/DollMover.h"
@@ -147,11 +146,8 @@ std::vector<std::string> CheckParty(const EnvironmentFoamParty& party) {
 }
 
 std::vector<std::string> Check() {
-    Node* holder = Node::Create("Foam Party Content Check");
-    holder->SetActive(false);
-    std::vector<std::string> faults = CheckParty(*Build(holder)->GetComponent<EnvironmentFoamParty>());
-    engine::Engine::DestroyImmediate(holder);
-    return faults;
+    EnvironmentKit::CheckHolder holder("Foam Party Content Check");
+    return CheckParty(*Build(holder.Get())->GetComponent<EnvironmentFoamParty>());
 }
 
 void Register() {

@@ -8,7 +8,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -256,13 +255,11 @@ void Register() {
 
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Ice Cream Check");
-    holder->SetActive(false);
-    Node* root = engine::Templates::Instantiate("EnvironmentIceCream", holder);
+    EnvironmentKit::CheckHolder holder("Ice Cream Check");
+    Node* root = engine::Templates::Instantiate("EnvironmentIceCream", holder.Get());
     auto* env = root ? root->GetComponent<EnvironmentIceCream>() : nullptr;
     if (!env) {
         faults.push_back("EnvironmentIceCream: no ice cream script");
-        engine::Engine::DestroyImmediate(holder);
         return faults;
     }
     const std::string where = "EnvironmentIceCream: ";
@@ -291,7 +288,6 @@ std::vector<std::string> Check() {
     CheckTopping(env->_candyStick.Get(), "candy stick", faults);
     if (env->_candyStick && !env->_candyStick->GetNode()->GetComponent<IceCreamCandyStick>())
         faults.push_back(where + "the candy stick carries no IceCreamCandyStick");
-    engine::Engine::DestroyImmediate(holder);
     return faults;
 }
 

@@ -4,7 +4,6 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/EpisodeKit.h"
 #include "content/scenes/PhoneContent.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "environments/kiss/EnvironmentKissRobert.h"
@@ -141,11 +140,8 @@ std::vector<std::string> CheckKiss(const EnvironmentKissRobert& kiss) {
 }
 
 std::vector<std::string> Check() {
-    Node* holder = Node::Create("Kiss Content Check");
-    holder->SetActive(false);
-    std::vector<std::string> faults = CheckKiss(*Build(holder)->GetComponent<EnvironmentKissRobert>());
-    engine::Engine::DestroyImmediate(holder);
-    return faults;
+    EnvironmentKit::CheckHolder holder("Kiss Content Check");
+    return CheckKiss(*Build(holder.Get())->GetComponent<EnvironmentKissRobert>());
 }
 
 void Register() {

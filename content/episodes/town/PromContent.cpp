@@ -8,7 +8,6 @@
 #include "content/dressing/PageBookDressing.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -218,9 +217,8 @@ glm::vec2 KnobRange(const Node& knob) {
 
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Prom Content Check");
-    holder->SetActive(false);
-    auto* prom = Build(holder)->GetComponent<EnvironmentProm>();
+    EnvironmentKit::CheckHolder holder("Prom Content Check");
+    auto* prom = Build(holder.Get())->GetComponent<EnvironmentProm>();
     if (prom->_stages.size() != 3) faults.push_back("the prom needs three stages");
     for (auto& stage : prom->_stages)
         if (!stage) faults.push_back("a prom stage is missing");
@@ -245,7 +243,6 @@ std::vector<std::string> Check() {
             faults.push_back("the boy and Sharon must be connected taps without a second tap");
     if (!prom->DollTargetPos || !prom->DollTargetPos->IsChildOf(prom->GetComponent<PromThirdStage>()->_doll->GetNode()))
         faults.push_back("the doll's place is not under the prom doll");
-    engine::Engine::DestroyImmediate(holder);
     return faults;
 }
 

@@ -2,7 +2,6 @@
 
 #include "content/autoplay/episodes/AutoplayShopping.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
@@ -121,9 +120,8 @@ const std::vector<Item>& Items() { return ItemTable; }
 
 std::vector<std::string> Check() {
     std::vector<std::string> faults;
-    Node* holder = Node::Create("Shopping Content Check");
-    holder->SetActive(false);
-    Node* root = BuildShop(holder);
+    EnvironmentKit::CheckHolder holder("Shopping Content Check");
+    Node* root = BuildShop(holder.Get());
     auto* shop = root->GetComponent<EnvironmentShopping>();
     for (size_t g = 0; g < shop->_interactableItemGroups.size(); ++g) {
         auto* shelf = shop->_interactableItemGroups[g].Get();
@@ -139,7 +137,6 @@ std::vector<std::string> Check() {
                                  " has no spot on the doll");
         if (!shelf->_multipleTapTutorial) faults.push_back("shelf " + std::to_string(g) + " has no hint hand");
     }
-    engine::Engine::DestroyImmediate(holder);
     return faults;
 }
 
