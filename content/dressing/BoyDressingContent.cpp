@@ -45,19 +45,7 @@ const std::vector<PieceRow> Table = {
     {"Boy Bottom 2", static_cast<int>(T::Bottom), 2, false, 1, 0.4f},
     {"Boy Shoes 1", static_cast<int>(T::Shoe), 2, true, 0, -0.2f},
 };
-// Where each slot's target sits on the dressed boy (dressing-spot local) and its drawing order.
-glm::vec3 TargetOf(T type) {
-    switch (type) {
-        case T::Hair:
-            return {0, 1.9f, -0.2f};
-        case T::Top:
-            return {0, 0.6f, -0.2f};
-        case T::Bottom:
-            return {0, -0.8f, -0.2f};
-        default:
-            return {0, -2.0f, -0.2f};
-    }
-}
+// The drawing order of each slot's target on the dressed boy (its place: PageBookDressing::SlotTarget).
 int OrderOf(T type) { return type == T::Hair ? 14 : type == T::Top ? 13 : type == T::Bottom ? 12 : 11; }
 
 SelectionBoy* AddCandidate(Node* stage, int index, Node* spot) {
@@ -112,7 +100,8 @@ Node* Build(Node* parent, bool withCandidates) {
     Node* targets = Node::Create("Boy Targets", spot);
     for (const PieceRow& row : Table) {
         auto type = static_cast<T>(row.clothType);
-        auto* target = AddSprite(targets, row.name, row.name, PieceSize, OrderOf(type), TargetOf(type));
+        auto* target =
+            AddSprite(targets, row.name, row.name, PieceSize, OrderOf(type), PageBookDressing::SlotTarget(type));
         target->SetColor({1, 1, 1, 0});  // a marker: the worn piece shows, not its target
         target->GetNode()->SetTag("TargetPos");
     }

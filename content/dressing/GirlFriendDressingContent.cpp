@@ -34,16 +34,6 @@ const std::vector<PieceRow> Table = {
     {"Sharon Skirt 1", static_cast<int>(T::Bottom), 1, true, -1, 0.4f},
     {"Sharon Shoes 1", static_cast<int>(T::Shoe), 1, true, 1, -0.2f},
 };
-glm::vec3 TargetOf(T type) {
-    switch (type) {
-        case T::Top:
-            return {0, 0.6f, -0.2f};
-        case T::Bottom:
-            return {0, -0.8f, -0.2f};
-        default:
-            return {0, -2.0f, -0.2f};
-    }
-}
 
 Node* Build(Node* parent) {
     Node* root = Node::Create(TemplateName, parent);
@@ -56,8 +46,8 @@ Node* Build(Node* parent) {
     stage->TargetGirl = girl->Doll->GetNode();
     for (const PieceRow& row : Table) {
         auto type = static_cast<T>(row.clothType);
-        auto* target =
-            AddSprite(girlNode, row.name, row.name, PieceSize, 11 + static_cast<int>(type) % 5, TargetOf(type));
+        auto* target = AddSprite(girlNode, row.name, row.name, PieceSize, 11 + static_cast<int>(type) % 5,
+                                 PageBookDressing::SlotTarget(type));
         target->SetColor({1, 1, 1, 0});
         target->GetNode()->SetTag("TargetPos");
     }

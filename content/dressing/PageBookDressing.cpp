@@ -7,6 +7,19 @@
 using DressingArt::AddSprite;
 using engine::Node;
 
+glm::vec3 PageBookDressing::SlotTarget(eClothTypes type) {
+    switch (type) {
+        case eClothTypes::Hair:
+            return {0, 1.9f, -0.2f};
+        case eClothTypes::Top:
+            return {0, 0.6f, -0.2f};
+        case eClothTypes::Bottom:
+            return {0, -0.8f, -0.2f};
+        default:
+            return {0, -2.0f, -0.2f};
+    }
+}
+
 int PageBookDressing::Spreads(const std::vector<PieceRow>& table) {
     int last = 0;
     for (const PieceRow& row : table) last = std::max(last, row.spread);

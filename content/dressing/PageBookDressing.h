@@ -25,6 +25,9 @@ struct PieceRow {
     float x, y;  // page-local
 };
 
+// Where a slot's target sits on the dressed boy and on the dressed girl friend (figure-local).
+glm::vec3 SlotTarget(eClothTypes type);
+
 int Spreads(const std::vector<PieceRow>& table);  // one more than the highest spread in the table
 void CheckCoverSpread(const std::vector<PieceRow>& table, std::vector<std::string>& errors);  // no piece on spread 0
 
