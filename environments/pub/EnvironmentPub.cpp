@@ -16,6 +16,11 @@ const PubVars* EnvironmentPub::Vars() {
     return config ? &config->Environments.Pub : nullptr;
 }
 
+PubVars EnvironmentPub::Settings() {
+    const PubVars* vars = Vars();
+    return vars ? *vars : PubVars{};
+}
+
 void EnvironmentPub::OnEnable() {
     EnvironmentBase::OnEnable();
     listeners.push_back(EnvironmentPubPipe::OnPipeMoved.Subscribe(engine::Bind(this, &EnvironmentPub::OnPipeMoved)));

@@ -31,6 +31,7 @@ public:
     engine::Handle<TapInteraction> _messageInteraction;  // the phone's notification
 
     static const PubVars* Vars();  // GameConfig.Environments.Pub
+    static PubVars Settings();     // a copy of Vars(), the defaults without a configuration
 
 protected:
     void OnEnable() override;

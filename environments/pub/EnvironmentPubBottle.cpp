@@ -7,15 +7,6 @@
 using engine::Handle;
 using engine::Tween;
 
-namespace {
-
-PubVars Settings() {
-    const PubVars* vars = EnvironmentPub::Vars();
-    return vars ? *vars : PubVars{};
-}
-
-}  // namespace
-
 void EnvironmentPubBottle::OnEnable() { TapInteraction::OnEnable(); }
 
 void EnvironmentPubBottle::OnDisable() {
@@ -35,7 +26,7 @@ void EnvironmentPubBottle::OnPointerDown(engine::PointerEventData& data) {
     pouring = true;
     restPosition = body->Position();
     restRotation = body->EulerAngles();
-    PubVars vars = Settings();
+    PubVars vars = EnvironmentPub::Settings();
     steps.clear();
     steps.push_back(
         Tween::MoveTo(body, pose->Position(), vars.PubBottleMoveTween.Duration).SetEase(vars.PubBottleMoveTween.Ease));
@@ -46,7 +37,7 @@ void EnvironmentPubBottle::OnPointerDown(engine::PointerEventData& data) {
 
 void EnvironmentPubBottle::Pour() {
     if (auto* liquid = _liquidSprite.Get()) OnAddLiquid.Raise(liquid->GetColor());
-    PubVars vars = Settings();
+    PubVars vars = EnvironmentPub::Settings();
     if (auto* particles = _waterParticle.Get()) {
         particles->Play();
         Handle<engine::ParticleSystem> handle(particles);
@@ -61,7 +52,7 @@ void EnvironmentPubBottle::Pour() {
 void EnvironmentPubBottle::FlyBack() {
     auto* body = _targetTransform.Get();
     if (!body) return;
-    PubVars vars = Settings();
+    PubVars vars = EnvironmentPub::Settings();
     Handle<EnvironmentPubBottle> self(this);
     steps.push_back(
         Tween::MoveTo(body, restPosition, vars.PubBottleMoveTween.Duration).SetEase(vars.PubBottleMoveTween.Ease));

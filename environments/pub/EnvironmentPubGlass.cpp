@@ -13,20 +13,11 @@ using engine::Handle;
 using engine::Node;
 using engine::Tween;
 
-namespace {
-
-PubVars Settings() {
-    const PubVars* vars = EnvironmentPub::Vars();
-    return vars ? *vars : PubVars{};
-}
-
-}  // namespace
-
 int EnvironmentPubGlass::TargetAmount() const {
     // Kept inside what the glass can hold (the content check reports a value outside at load), so a
     // pour never colours a layer that does not exist and the glass always fills.
     int most = std::min(static_cast<int>(Liquids.size()), FullHeight);
-    return std::clamp(Settings().TargetBottleAmount, std::min(1, most), most);
+    return std::clamp(EnvironmentPub::Settings().TargetBottleAmount, std::min(1, most), most);
 }
 
 int EnvironmentPubGlass::StepHeight(int targetBottleAmount) {
@@ -68,7 +59,7 @@ void EnvironmentPubGlass::OnDisable() {
 
 void EnvironmentPubGlass::OnAddLiquid(engine::Color color) {
     if (IsFull()) return;  // a pour into a full glass has no layer to colour
-    const PubVars vars = Settings();
+    const PubVars vars = EnvironmentPub::Settings();
     const auto i = static_cast<size_t>(_liquidIndex);
     const int target = TargetAmount();
     const float step = static_cast<float>(StepHeight(target));
@@ -89,7 +80,7 @@ void EnvironmentPubGlass::OnAddLiquid(engine::Color color) {
 void EnvironmentPubGlass::OnPointerDown(engine::PointerEventData& data) {
     if (!IsArmed()) return;
     TapInteraction::OnPointerDown(data);
-    const PubVars vars = Settings();
+    const PubVars vars = EnvironmentPub::Settings();
     const engine::Color mixed = MixedColor();
     int poured = std::min(_liquidIndex, static_cast<int>(Liquids.size()));
     for (int i = 0; i < poured; ++i)
@@ -106,7 +97,7 @@ void EnvironmentPubGlass::OnPointerDown(engine::PointerEventData& data) {
 void EnvironmentPubGlass::OnPipeMoved() {
     if (moved) return;
     moved = true;
-    const PubVars vars = Settings();
+    const PubVars vars = EnvironmentPub::Settings();
     Handle<EnvironmentPubGlass> self(this);
     glm::vec3 to = _glassTargetPos ? _glassTargetPos->Position() : GetNode()->Position();
     steps.push_back(Tween::MoveTo(GetNode(), to, vars.GlassMoveTween.Tween.Duration)
@@ -114,7 +105,7 @@ void EnvironmentPubGlass::OnPipeMoved() {
                         .SetDelay(vars.GlassMoveTween.Delay)
                         .OnComplete([self] {
                             if (!self) return;
-                            self->steps.push_back(Tween::DelayedCall(Settings().DelayAfterGlassMoved,
+                            self->steps.push_back(Tween::DelayedCall(EnvironmentPub::Settings().DelayAfterGlassMoved,
                                                                      engine::Bind(self, &EnvironmentPubGlass::Drain)));
                         }));
 }
@@ -130,5 +121,6 @@ void EnvironmentPubGlass::Drain() {
     big->SetActive(true);
     glm::vec3 empty = big->LocalScale();
     empty.y = 0;
-    steps.push_back(Tween::ScaleTo(big, empty, Settings().DrinkDuration).OnComplete([] { OnDrinked.Raise(); }));
+    steps.push_back(
+        Tween::ScaleTo(big, empty, EnvironmentPub::Settings().DrinkDuration).OnComplete([] { OnDrinked.Raise(); }));
 }

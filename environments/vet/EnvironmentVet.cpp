@@ -16,15 +16,11 @@
 using engine::Handle;
 using engine::Tween;
 
-namespace {
-
-const VetVars& Vars() {
+const VetVars& EnvironmentVet::Vars() {
     static const VetVars defaults;
     auto* config = TulvoSDK::GameConfig::Instance();
     return config ? config->Environments.Vet : defaults;
 }
-
-}  // namespace
 
 void EnvironmentVet::OnEnable() {
     EnvironmentBase::OnEnable();

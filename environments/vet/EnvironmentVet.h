@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "environments/EnvironmentBase.h"
 
+struct VetVars;
 class DogWof;
 class DollMover;
 class PopupSpawner;
@@ -37,6 +38,7 @@ public:
 
     // Queries
     bool HasDogArrived() const { return dogArrived; }
+    static const VetVars& Vars();  // GameConfig.Environments.Vet, the defaults without a configuration
 
 protected:
     void OnEnable() override;  // sets LevelManager::DogPosOnVet; the dog, the scale and the vaccine

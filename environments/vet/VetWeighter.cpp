@@ -5,19 +5,10 @@
 #include "engine/core/Bind.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
+#include "environments/vet/EnvironmentVet.h"
 #include "framework/config/GameConfig.h"
 
 using engine::Handle;
-
-namespace {
-
-const VetVars& Vars() {
-    static const VetVars defaults;
-    auto* config = TulvoSDK::GameConfig::Instance();
-    return config ? config->Environments.Vet : defaults;
-}
-
-}  // namespace
 
 std::string VetWeighter::Format(float weight) {
     char text[32];
@@ -32,7 +23,7 @@ void VetWeighter::OnEnable() {
 
 void VetWeighter::OnPointerDown(engine::PointerEventData& data) {
     TapInteraction::OnPointerDown(data);
-    const glm::vec2 range = Vars().WeightRange;
+    const glm::vec2 range = EnvironmentVet::Vars().WeightRange;
     float target = engine::Random::Range(range.x, range.y);
     steps = 0;
     Step(StartShare * target, target, ++weighings);
@@ -46,7 +37,7 @@ void VetWeighter::Step(float current, float target, int weighing) {
     current += engine::Random::Range(MinStep, MaxStep);
     if (weighing == weighings) ++steps;
     if (auto* label = _weightText.Get()) label->SetText(Format(current));
-    engine::Tween::DelayedCall(Vars().WeightingIncreasePeriod,
+    engine::Tween::DelayedCall(EnvironmentVet::Vars().WeightingIncreasePeriod,
                                engine::Bind(this, &VetWeighter::Step, current, target, weighing))
         .SetTarget(this);
 }
