@@ -14,14 +14,7 @@ namespace moves {
 Gesture TapDogNode(const engine::Node& node) { return Tap(PositionOnScreen(node)); }
 
 Gesture PressAndHold(DogClothPiece& piece, FingerAt finger, double within) {
-    engine::Handle<DogClothPiece> handle(&piece);
-    *finger = PositionOnScreen(*piece.GetNode());
-    Gesture g;
-    g.Then([finger] {
-        Press(*finger);
-        return true;
-    });
-    return g.Then([handle] { return !handle || handle->IsDragging(); }, within);
+    return PressUntilCarried(piece, PositionOnScreen(*piece.GetNode()), finger, within);
 }
 
 Gesture DragOntoDog(DogClothPiece& piece, FingerAt finger, std::shared_ptr<double> releasedAt) {

@@ -44,15 +44,19 @@ Gesture PullPaper(float requiredSwipe) { return Swipe(SwipeStart(), {0, -require
 
 Gesture TurnPage(float requiredSwipe) { return Swipe(SwipeStart(), {-requiredSwipe * SwipeFactor, 0}); }
 
-Gesture PressAndHold(ClothPiece& piece, FingerAt finger, double within) {
-    engine::Handle<ClothPiece> handle(&piece);
-    *finger = ScreenOf(*piece.GetNode());
+Gesture PressUntilCarried(SnapPiece& piece, glm::vec2 at, FingerAt finger, double within) {
+    engine::Handle<SnapPiece> handle(&piece);
+    *finger = at;
     Gesture g;
     g.Then([finger] {
         Press(*finger);
         return true;
     });
     return g.Then([handle] { return !handle || handle->IsDragging(); }, within);
+}
+
+Gesture PressAndHold(ClothPiece& piece, FingerAt finger, double within) {
+    return PressUntilCarried(piece, ScreenOf(*piece.GetNode()), finger, within);
 }
 
 Gesture MoveOver(FingerAt finger, glm::vec2 to, int frames) {
@@ -117,13 +121,8 @@ Gesture WearPiece(ClothPiece& piece) {
 
 Gesture WearPiece(SnapPiece& piece) {
     engine::Handle<SnapPiece> handle(&piece);
-    auto finger = std::make_shared<glm::vec2>(ScreenOf(*piece.GetNode()));
-    Gesture g;
-    g.Then([finger] {
-        Press(*finger);
-        return true;
-    });
-    g.Then([handle] { return !handle || handle->IsDragging(); }, 2);
+    auto finger = std::make_shared<glm::vec2>(0);
+    Gesture g = PressUntilCarried(piece, ScreenOf(*piece.GetNode()), finger, 2);
     int frame = 0;
     g.Then([handle, finger, frame]() mutable {
         if (!handle || !handle->TargetNode()) return true;

@@ -29,6 +29,8 @@ glm::vec2 SwipeStart();                          // above the book and the doll
 Gesture PullPaper(float requiredSwipe);          // upward, past the threshold
 Gesture TurnPage(float requiredSwipe);           // leftward, past the threshold
 
+// Any piece: the finger goes to `at` and presses, until the piece is carried (at most `within` game seconds).
+Gesture PressUntilCarried(SnapPiece& piece, glm::vec2 at, FingerAt finger, double within);
 Gesture PressAndHold(ClothPiece& piece, FingerAt finger, double within = 2);  // until the hand holds it
 Gesture MoveOver(FingerAt finger, glm::vec2 to, int frames);                  // in equal steps
 Gesture FollowTarget(ClothPiece& piece, FingerAt finger, int frames);         // over the target each frame
