@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenPath.h"
 
 namespace engine {
 
@@ -21,17 +22,6 @@ void SplineFollower::SetPoints(std::vector<glm::vec3> value) {
     if (points.size() >= 2) Apply();
 }
 
-glm::vec3 SplineFollower::Segment(size_t i, float t) const {
-    // Catmull-Rom through points[i] and points[i+1]; the ends repeat their outer point.
-    const glm::vec3& p1 = points[i];
-    const glm::vec3& p2 = points[i + 1];
-    const glm::vec3& p0 = i > 0 ? points[i - 1] : p1;
-    const glm::vec3& p3 = i + 2 < points.size() ? points[i + 2] : p2;
-    float t2 = t * t, t3 = t2 * t;
-    return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
-}
-
 void SplineFollower::BuildTable() {
     table.clear();
     totalLength = 0;
@@ -42,7 +32,7 @@ void SplineFollower::BuildTable() {
     glm::vec3 last = points.front();
     for (size_t s = 0; s < segments; ++s)
         for (int k = 1; k <= SamplesPerSegment; ++k) {
-            glm::vec3 p = Segment(s, static_cast<float>(k) / SamplesPerSegment);
+            glm::vec3 p = TweenPath::CatmullRom(points, s, static_cast<float>(k) / SamplesPerSegment);
             totalLength += glm::length(p - last);
             table.push_back(totalLength);
             last = p;
@@ -61,7 +51,7 @@ glm::vec3 SplineFollower::Evaluate(float at) const {
     float frac = span > 0 ? (d - table[i]) / span : 0.0f;
     float u = (static_cast<float>(i) + frac) / SamplesPerSegment;  // spline parameter, segments as whole units
     size_t seg = std::min(static_cast<size_t>(u), points.size() - 2);
-    return Segment(seg, std::clamp(u - static_cast<float>(seg), 0.0f, 1.0f));
+    return TweenPath::CatmullRom(points, seg, std::clamp(u - static_cast<float>(seg), 0.0f, 1.0f));
 }
 
 glm::vec3 SplineFollower::Tangent(float at) const {

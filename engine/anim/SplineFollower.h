@@ -46,7 +46,6 @@ protected:
 
 private:
     void BuildTable();
-    glm::vec3 Segment(size_t i, float t) const;
     void Apply();
 
     std::vector<glm::vec3> points;

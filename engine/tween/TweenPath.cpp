@@ -13,7 +13,7 @@ TweenPath::TweenPath(std::vector<glm::vec3> inPoints, PathType inType) : points(
             samples.push_back(points[s + 1]);
         } else {
             for (int i = 1; i <= CurveSamples; ++i)
-                samples.push_back(CurvePoint(s, static_cast<float>(i) / CurveSamples));
+                samples.push_back(CatmullRom(points, s, static_cast<float>(i) / CurveSamples));
         }
     }
     cumulative.resize(samples.size());
@@ -22,8 +22,7 @@ TweenPath::TweenPath(std::vector<glm::vec3> inPoints, PathType inType) : points(
         cumulative[i] = cumulative[i - 1] + glm::length(samples[i] - samples[i - 1]);
 }
 
-glm::vec3 TweenPath::CurvePoint(size_t s, float u) const {
-    // Uniform Catmull-Rom; the ends repeat their neighbours so the curve starts and stops on the points.
+glm::vec3 TweenPath::CatmullRom(const std::vector<glm::vec3>& points, size_t s, float u) {
     const glm::vec3& p1 = points[s];
     const glm::vec3& p2 = points[s + 1];
     const glm::vec3& p0 = s > 0 ? points[s - 1] : p1;

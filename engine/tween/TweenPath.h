@@ -16,9 +16,12 @@ public:
     float Length() const { return cumulative.empty() ? 0 : cumulative.back(); }
     const std::vector<glm::vec3>& Points() const { return points; }
 
+    // The point at `u` (0..1) of the uniform Catmull-Rom segment from points[segment] to
+    // points[segment + 1]; the ends repeat their outer point, so the curve starts and stops on the points.
+    static glm::vec3 CatmullRom(const std::vector<glm::vec3>& points, size_t segment, float u);
+
 private:
     static constexpr int CurveSamples = 16;  // straight pieces per curved segment, for the length table
-    glm::vec3 CurvePoint(size_t segment, float u) const;
 
     std::vector<glm::vec3> points;
     PathType type = PathType::Linear;
