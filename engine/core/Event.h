@@ -1,7 +1,7 @@
 #pragma once
 // A multicast event. Handlers run in subscription order over a snapshot: a handler may
 // subscribe or unsubscribe during a raise; a handler removed before its turn is skipped,
-// and none runs twice. Subscribing under a key that is already present does not add a second handler.
+// and none runs twice.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -14,7 +14,9 @@ class Subscription {
 public:
     Subscription() = default;
     explicit Subscription(std::function<void()> unsubscribe) : unsubscribe(std::move(unsubscribe)) {}
-    Subscription(Subscription&& other) noexcept : unsubscribe(std::move(other.unsubscribe)) { other.unsubscribe = nullptr; }
+    Subscription(Subscription&& other) noexcept : unsubscribe(std::move(other.unsubscribe)) {
+        other.unsubscribe = nullptr;
+    }
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Release();
@@ -45,34 +47,16 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    // Returns a token that removes the handler when it goes away.
-    [[nodiscard]] Subscription Subscribe(Handler handler) { return Subscribe(nullptr, std::move(handler)); }
-
-    // A non-null key names the handler: a second Subscribe with the same key keeps the first.
-    [[nodiscard]] Subscription Subscribe(const void* key, Handler handler) {
-        if (key) {
-            for (auto& e : *entries)
-                if (e->key == key && e->alive) return Subscription{};
-        }
-        auto entry = std::make_shared<Entry>(Entry{nextId++, key, std::move(handler), true});
+    // The one way to listen: the token removes the handler when it is destroyed, reset or assigned over,
+    // so a listener that subscribes again into the same token never fires twice.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        auto entry = std::make_shared<Entry>(Entry{nextId++, std::move(handler), true});
         entries->push_back(entry);
         std::weak_ptr<std::vector<std::shared_ptr<Entry>>> weakList = entries;
         uint64_t id = entry->id;
         return Subscription([weakList, id] {
             if (auto list = weakList.lock()) RemoveId(*list, id);
         });
-    }
-
-    // Keyed add and remove, for listeners that do not hold tokens.
-    void Add(const void* key, Handler handler) {
-        for (auto& e : *entries)
-            if (e->key == key && e->alive) return;
-        entries->push_back(std::make_shared<Entry>(Entry{nextId++, key, std::move(handler), true}));
-    }
-    void Remove(const void* key) {
-        for (auto& e : *entries)
-            if (e->key == key) e->alive = false;
-        std::erase_if(*entries, [key](const auto& e) { return e->key == key; });
     }
 
     void Raise(Args... args) const {
@@ -92,7 +76,6 @@ public:
 private:
     struct Entry {
         uint64_t id;
-        const void* key;
         Handler handler;
         bool alive;
     };
@@ -102,7 +85,8 @@ private:
         std::erase_if(list, [id](const auto& e) { return e->id == id; });
     }
 
-    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> entries = std::make_shared<std::vector<std::shared_ptr<Entry>>>();
+    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> entries =
+        std::make_shared<std::vector<std::shared_ptr<Entry>>>();
     uint64_t nextId = 1;
 };
 

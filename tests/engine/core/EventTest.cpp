@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
-
-#include <thread>
 
 using namespace engine;
 
@@ -30,7 +29,7 @@ TEST(EventTest, ChangesDuringRaiseUseTheSnapshot) {
     Subscription second, late;
     auto first = e.Subscribe([&] {
         calls.push_back("first");
-        second.Release();  // removed before its turn: skipped
+        second.Release();                                      // removed before its turn: skipped
         late = e.Subscribe([&] { calls.push_back("late"); });  // added during the raise: next time
     });
     second = e.Subscribe([&] { calls.push_back("second"); });
@@ -47,17 +46,19 @@ TEST(EventTest, ChangesDuringRaiseUseTheSnapshot) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
-TEST(EventTest, SameKeyDoesNotFireTwice) {
+TEST(EventTest, SubscribingAgainIntoTheSameTokenDoesNotFireTwice) {
     Event<> e;
     int n = 0;
-    int key = 0;
-    e.Add(&key, [&] { ++n; });
-    e.Add(&key, [&] { ++n; });
+    Subscription token;
+    token = e.Subscribe([&] { ++n; });
+    token = e.Subscribe([&] { ++n; });  // an OnEnable that runs twice
     e.Raise();
     EXPECT_EQ(n, 1);
-    e.Remove(&key);
+    EXPECT_EQ(e.ListenerCount(), 1u);
+    token = {};
     e.Raise();
     EXPECT_EQ(n, 1);
+    EXPECT_FALSE(e.HasListeners());
 }
 
 TEST(EventTest, TokenOutlivingTheEventIsHarmless) {

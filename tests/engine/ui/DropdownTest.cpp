@@ -21,11 +21,12 @@ protected:
         dropdown->SetCaptionText(caption);
         dropdown->SetItemHeight(80);
         dropdown->AddOptions({"Home", "Park", "Beach"});
-        dropdown->OnValueChanged.Add(this, [this](int v) { chosen.push_back(v); });
+        changed = dropdown->OnValueChanged.Subscribe([this](int v) { chosen.push_back(v); });
     }
     Dropdown* dropdown = nullptr;
     Text* caption = nullptr;
     std::vector<int> chosen;
+    Subscription changed;
 };
 
 TEST_F(DropdownTest, OpensOverEverythingAndAnOptionChoosesAndCloses) {

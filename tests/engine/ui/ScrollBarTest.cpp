@@ -45,7 +45,7 @@ TEST_F(ScrollBarTest, PressOnTheTrackJumpsAndStepsSnap) {
     bar->SetValue(0.3f);
     EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
     float seen = -1;
-    bar->OnValueChanged.Add(this, [&](float v) { seen = v; });
+    auto changed = bar->OnValueChanged.Subscribe([&](float v) { seen = v; });
     bar->SetValue(0.26f);  // snaps to the same stop: no change reported
     EXPECT_EQ(seen, -1);
     bar->SetValue(0.7f);

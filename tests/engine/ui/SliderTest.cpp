@@ -21,11 +21,12 @@ protected:
         fill->SetSizeDelta({0, 0});
         slider->SetFillRect(fill);
         slider->SetHandleRect(RectTransform::Of(handle));
-        slider->OnValueChanged.Add(this, [this](float v) { changes.push_back(v); });
+        changed = slider->OnValueChanged.Subscribe([this](float v) { changes.push_back(v); });
     }
     Slider* slider = nullptr;
     RectTransform* fill = nullptr;
     std::vector<float> changes;
+    Subscription changed;
 };
 
 TEST_F(SliderTest, PressAndDragSetTheValueAlongTheTrack) {

@@ -25,7 +25,7 @@ protected:
 TEST_F(ToggleTest, ClickFlipsAndShowsTheCheck) {
     auto* toggle = MakeToggle("Sound", {200, 200});
     std::vector<bool> seen;
-    toggle->OnValueChanged.Add(this, [&](bool v) { seen.push_back(v); });
+    auto changed = toggle->OnValueChanged.Subscribe([&](bool v) { seen.push_back(v); });
     EXPECT_FALSE(toggle->Graphic()->ActiveSelf());
     Tap({200, 200});  // on the check's area, which belongs to the toggle
     EXPECT_TRUE(toggle->IsOn());
