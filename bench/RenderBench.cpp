@@ -48,7 +48,8 @@ void BuildScene() {
         sr->SetColor({1, 1, 1, 0.9f});
     }
     static auto label = Font::RenderText("换装游戏 开始", 48, {1, 1, 1, 1});
-    Renderer::AddOverlay(0, [](RenderContext& ctx) {
+    static Subscription overlay;  // until the next build (a reset drops it anyway)
+    overlay = Renderer::AddOverlay(0, [](RenderContext& ctx) {
         ctx.DrawRect(nullptr, {90, 300, 900, 600}, {0, 0, 0, 0.6f});
         for (int i = 0; i < 3; ++i) ctx.DrawRect(nullptr, {140.0f + i * 280, 360, 240, 120}, {0.9f, 0.4f, 0.6f, 1});
         if (label) ctx.DrawRect(label.get(), {200, 700, float(label->Width()), float(label->Height())}, {1, 1, 1, 1});

@@ -16,10 +16,7 @@ std::unique_ptr<JavaSide>& Installed() {
 
 // The frame hook outlives every installed side: it asks whichever side is current.
 void EnsureFrameHook() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    engine::Engine::AddHook(engine::EnginePhase::FrameStart, [] {
+    static const engine::Subscription frameHook = engine::Engine::AddHook(engine::EnginePhase::FrameStart, [] {
         if (auto& side = Installed()) side->OnFrame(engine::Time::unscaledDeltaTime);
     });
 }

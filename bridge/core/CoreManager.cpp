@@ -15,10 +15,7 @@ using R = BridgeText;
 namespace {
 
 void EnsureTimerHook() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    engine::Engine::AddHook(engine::EnginePhase::Update, [] {
+    static const engine::Subscription timerHook = engine::Engine::AddHook(engine::EnginePhase::Update, [] {
         auto* core = CoreManager::Existing();
         if (core && core->IsActiveAndEnabled()) core->TickTimer(engine::Time::deltaTime);
     });

@@ -32,11 +32,11 @@ T* CurrentStage() {
 }  // namespace
 
 AutoplayDog::AutoplayDog() {
-    hookId = engine::Engine::AddHook(
+    frameHook = engine::Engine::AddHook(
         engine::EnginePhase::Update, [this] { Tick(); }, 999);
 }
 
-AutoplayDog::~AutoplayDog() { engine::Engine::RemoveHook(hookId); }
+AutoplayDog::~AutoplayDog() = default;
 
 bool AutoplayDog::Handles() const {
     return CurrentStage<StageDogSelection>() != nullptr || CurrentStage<StageDogDressing>() != nullptr;

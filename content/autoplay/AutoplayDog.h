@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/moves/Gesture.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
 class DogClothPiece;
@@ -31,7 +32,7 @@ private:
     void Tap(const engine::Node& node);
     static void Say(const std::string& line);
 
-    int hookId = -1;
+    engine::Subscription frameHook;
     moves::Gesture tap;   // a shelter dog or the next button: pressed, released the next frame
     moves::Gesture wear;  // the piece below onto the dog
     int piecesWorn = 0;

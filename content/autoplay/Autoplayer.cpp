@@ -46,7 +46,7 @@ void Say(const std::string& line) { Log::Info("autoplay: " + line); }
 }  // namespace
 
 Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
-    hookId = engine::Engine::AddHook(
+    frameHook = engine::Engine::AddHook(
         engine::EnginePhase::Update, [this] { Tick(); }, 1000);
     levelCompleted = TulvoSDK::GameManagerBase::OnLevelCompleted.Subscribe([this] {
         auto* level = LevelManager::Instance();
@@ -75,7 +75,7 @@ Autoplayer::Autoplayer(int levels) : levelsToPlay(levels) {
     lastTap = Now();
 }
 
-Autoplayer::~Autoplayer() { engine::Engine::RemoveHook(hookId); }
+Autoplayer::~Autoplayer() = default;
 
 bool Autoplayer::Finished() const { return finished; }
 bool Autoplayer::Succeeded() const { return !stuck; }

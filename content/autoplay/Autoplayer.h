@@ -45,7 +45,7 @@ private:
 
     int levelsToPlay = 0;
     int levelsPlayed = 0;
-    int hookId = -1;
+    engine::Subscription frameHook;
     bool finished = false;
     bool stuck = false;
     bool releasePending = false;

@@ -79,18 +79,19 @@ PopupSpawner* AddBubbles(engine::Node* parent, const std::string& name, const st
 engine::SpriteRenderer* AddSprite(engine::Node* parent, const std::string& name, const std::string& sprite, float size,
                                   int order = PropOrder, glm::vec3 position = glm::vec3(0));
 
-// A tap prop (a TapInteraction or subclass) with a box collider and a hint hand "Tutorial Hand".
+// A tap prop (a TapInteraction or subclass) with a box collider and, unless told not to, a hint hand "Tutorial Hand".
 template <class T = TapInteraction>
-T* AddTapProp(engine::Node* parent, const std::string& name, const std::string& sprite, float size,
-              glm::vec3 position) {
+T* AddTapProp(engine::Node* parent, const std::string& name, const std::string& sprite, float size, glm::vec3 position,
+              bool withHintHand = true) {
     engine::SpriteRenderer* look = AddSprite(parent, name, sprite, size, PropOrder, position);
     engine::Node* node = look->GetNode();
     auto* prop = node->AddComponent<T>();
     auto* box = node->AddComponent<engine::BoxCollider>();
     box->SetSize({size, size, 0.4f});
     prop->SelfCollider = box;
-    prop->TutorialHand =
-        AddSprite(node, "Tutorial Hand", "TutorialHand", 0.8f, HandOrder, {0.5f, -0.5f, -0.2f})->GetNode();
+    if (withHintHand)
+        prop->TutorialHand =
+            AddSprite(node, "Tutorial Hand", "TutorialHand", 0.8f, HandOrder, {0.5f, -0.5f, -0.2f})->GetNode();
     return prop;
 }
 

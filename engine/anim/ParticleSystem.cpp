@@ -181,8 +181,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnDisable() {
-    if (worldSource >= 0) Renderer::RemoveWorldSource(worldSource);
-    worldSource = -1;
+    worldSource = {};
     particles.clear();
     playing = emitting = false;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -96,7 +97,7 @@ private:
     uint64_t rngState = 0;
     uint32_t seededWith = 0;
     bool seeded = false;
-    int worldSource = -1;
+    Subscription worldSource;
     bool hasStarted = false;
 };
 

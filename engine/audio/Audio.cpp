@@ -13,6 +13,12 @@
 
 namespace engine {
 
+namespace detail {
+struct AudioAccess {
+    static void Reset() { Audio::ResetForTests(); }
+};
+}  // namespace detail
+
 namespace {
 
 constexpr int Channels = 32;
@@ -35,7 +41,7 @@ State& S() {
     static State s;
     if (!s.resetHooked) {
         s.resetHooked = true;
-        Engine::AddResetHook([] { Audio::ResetForTests(); });
+        Engine::AddResetHook([] { detail::AudioAccess::Reset(); });
     }
     return s;
 }

@@ -11,7 +11,11 @@
 namespace engine {
 
 class AudioClip;
+class AudioSource;
 class Node;
+namespace detail {
+struct AudioAccess;
+}
 
 struct AudioPlayRecord {
     std::string clip;        // the clip's name
@@ -53,12 +57,14 @@ public:
     static int CountPlayed(const std::string& clipName);
     static void ClearRecord();
 
-    // Engine internal (AudioSource)
+private:
+    friend class AudioSource;
+    friend struct detail::AudioAccess;  // Audio.cpp's reset hook
     static AudioVoice Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop);
     static void Stop(const AudioVoice& voice);
     static void SetVolume(const AudioVoice& voice, float volume);
     static void Record(AudioPlayRecord record);
-    static void ResetForTests();  // clears records and volumes; keeps the backend choice
+    static void ResetForTests();  // clears records and volumes; keeps the backend choice (Engine::ResetForTests)
 };
 
 }  // namespace engine

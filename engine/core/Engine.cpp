@@ -32,6 +32,7 @@ struct State {
     std::vector<std::function<void()>> resetHooks;
     std::vector<std::function<void()>> shutdownHooks;
     int nextHookId = 1;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // hook tokens outliving this state do nothing
     uint64_t nextSequence = 1;
     double fixedAccumulator = 0;
     bool hooksDirty = false;
@@ -161,6 +162,13 @@ void Engine::Destroy(Component* component) {
 
 void Engine::DestroyImmediate(Node* node) {
     if (!node) return;
+    if (inFrame) {
+        // Callers up the stack may hold the subtree's objects; freeing them now would leave those dangling.
+        Log::Error("Engine::DestroyImmediate('" + node->Name() +
+                   "') refused inside a frame; use Engine::Destroy, which frees it at the frame's end");
+        Destroy(node);
+        return;
+    }
     Handle<Node> h(node);
     node->ForEachInSubtree([](Node& n) {
         n.destroying = true;
@@ -204,12 +212,15 @@ void Engine::ProcessDestroys() {
     }
 }
 
-int Engine::AddHook(EnginePhase phase, std::function<void()> fn, int order) {
+Subscription Engine::AddHook(EnginePhase phase, std::function<void()> fn, int order) {
     auto& s = S();
     int id = s.nextHookId++;
     s.hooks.push_back({id, phase, order, std::move(fn)});
     std::stable_sort(s.hooks.begin(), s.hooks.end(), [](auto& a, auto& b) { return a.order < b.order; });
-    return id;
+    std::weak_ptr<bool> alive = s.alive;
+    return Subscription([alive, id] {
+        if (alive.lock()) RemoveHook(id);
+    });
 }
 
 void Engine::RemoveHook(int id) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 class Node;
 class Component;
 class Behaviour;
+class BuildScope;
+class SceneManager;
 
 enum class EnginePhase {
     FrameStart,  // after the clock moved: input, asynchronous loads
@@ -31,21 +34,31 @@ public:
     // Destruction, deferred to the end of the frame; safe to call twice and with null
     static void Destroy(Node* node);
     static void Destroy(Component* component);
-    static void DestroyImmediate(Node* node);  // never from inside the node's own callbacks
+    // Frees the subtree now, outside a frame only (a test's setup, a configuration check); inside a frame it is
+    // refused with an error and the node goes the Destroy way, at the frame's end.
+    static void DestroyImmediate(Node* node);
     template <class T>
     static void Destroy(const Handle<T>& h) {
         if (auto* p = h.Get()) Destroy(p);
     }
 
-    // Hooks
-    static int AddHook(EnginePhase phase, std::function<void()> fn, int order = 0);  // lower order first
-    static void RemoveHook(int id);
-    static void AddResetHook(std::function<void()> fn);     // run by ResetForTests, in order of adding
-    static void AddShutdownHook(std::function<void()> fn);  // run by Shutdown once every scene is gone
+    // Hooks. A hook runs until its token goes; one that serves the whole process keeps its token in a static.
+    [[nodiscard]] static Subscription AddHook(EnginePhase phase, std::function<void()> fn,
+                                              int order = 0);  // lower order first
+    static void AddResetHook(std::function<void()> fn);        // run by ResetForTests, in order of adding
+    static void AddShutdownHook(std::function<void()> fn);     // run by Shutdown once every scene is gone
     static void ResetForTests();  // tears down every scene and module state; keeps registered builders and hooks
     static void Shutdown();       // end of a run: every scene torn down before the process's statics go
 
-    // Behaviour registry (engine internal)
+    // Queries
+    static size_t BehaviourCount();  // registered and not yet freed
+
+private:
+    // The behaviour registry and lifecycle calls, reached only by nodes, behaviours, build scopes and scenes.
+    friend class Node;
+    friend class Behaviour;
+    friend class BuildScope;
+    friend class SceneManager;
     static void Register(Behaviour* b);
     static void Unregister(Behaviour* b);
     static void QueueAwake(Behaviour* b);
@@ -54,9 +67,8 @@ public:
     static void RunEnable(Behaviour* b);
     static void RunDisable(Behaviour* b);
     static void TearDown(Node* node);  // OnDisable/OnDestroy bottom-up, no freeing
-    static size_t BehaviourCount();
 
-private:
+    static void RemoveHook(int id);
     static void RunPhase(EnginePhase phase);
     static void MergeAdded();
     static void ProcessDestroys();

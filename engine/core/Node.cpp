@@ -53,21 +53,25 @@ void Node::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
     MarkHierarchyChanged();
-    std::vector<Behaviour*> toEnable, toDisable;
+    ApplyActiveInHierarchy();
+}
+
+void Node::ApplyActiveInHierarchy() {
+    BehaviourList toEnable, toDisable;
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true, toEnable, toDisable);
-    for (auto* b : toDisable) Engine::RunDisable(b);
-    std::vector<Handle<Behaviour>> enable(toEnable.begin(), toEnable.end());
-    for (auto& h : enable)
+    for (auto& h : toDisable)
+        if (auto* b = h.Get()) Engine::RunDisable(b);
+    for (auto& h : toEnable)
         if (auto* b = h.Get()) Engine::RunAwakeAndEnable(b);
 }
 
-void Node::UpdateActiveInHierarchy(bool parentActive, std::vector<Behaviour*>& toEnable, std::vector<Behaviour*>& toDisable) {
+void Node::UpdateActiveInHierarchy(bool parentActive, BehaviourList& toEnable, BehaviourList& toDisable) {
     bool now = parentActive && activeSelf;
     bool changed = now != activeInHierarchy;
     activeInHierarchy = now;
     if (changed) {
         for (auto& c : components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) (now ? toEnable : toDisable).push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) (now ? toEnable : toDisable).emplace_back(b);
     }
     for (auto& child : children) child->UpdateActiveInHierarchy(now, toEnable, toDisable);
 }
@@ -108,14 +112,10 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1);
-        localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale + glm::vec3(1e-12f));
+        localScale =
+            worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale + glm::vec3(1e-12f));
     }
-    std::vector<Behaviour*> toEnable, toDisable;
-    UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true, toEnable, toDisable);
-    for (auto* b : toDisable) Engine::RunDisable(b);
-    std::vector<Handle<Behaviour>> enable(toEnable.begin(), toEnable.end());
-    for (auto& h : enable)
-        if (auto* b = h.Get()) Engine::RunAwakeAndEnable(b);
+    ApplyActiveInHierarchy();
 }
 
 Node* Node::Child(size_t index) const { return index < children.size() ? children[index].get() : nullptr; }

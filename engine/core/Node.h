@@ -131,7 +131,10 @@ private:
     friend class SceneManager;
     explicit Node(std::string name);
     void Attach(std::unique_ptr<Component> component);
-    void UpdateActiveInHierarchy(bool parentActive, std::vector<Behaviour*>& toEnable, std::vector<Behaviour*>& toDisable);
+    // Handles, not pointers: an OnDisable may destroy a behaviour that is still waiting for its own call.
+    using BehaviourList = std::vector<Handle<Behaviour>>;
+    void UpdateActiveInHierarchy(bool parentActive, BehaviourList& toEnable, BehaviourList& toDisable);
+    void ApplyActiveInHierarchy();  // after activeSelf or the parent changed: OnDisable, then Awake and OnEnable
     std::unique_ptr<Node> DetachFromOwner();
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;

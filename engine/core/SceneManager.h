@@ -82,13 +82,14 @@ public:
         return out;
     }
 
-    // Engine internal
+private:
+    // The frame's scene work, driven by the engine's frame, Shutdown and ResetForTests.
+    friend class Engine;
     static void ProcessFrame();       // advances asynchronous loads
     static void ProcessEndOfFrame();  // runs a deferred load
     static void UnloadAll();          // tears every scene down now, the persistent one too (end of a run)
     static void ResetForTests();      // UnloadAll, forgets nothing registered
 
-private:
     static bool WalkWouldReach(const Component& component, bool includeInactive);
     static bool ForEachNodeUntil(const std::function<bool(Node&)>& fn);
     static void DoLoad(const std::string& name);

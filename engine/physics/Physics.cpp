@@ -198,7 +198,7 @@ void Physics::EnsureInstalled() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    Engine::AddHook(EnginePhase::FixedStep, [] { SimulateTriggers(); });
+    static const Subscription triggerHook = Engine::AddHook(EnginePhase::FixedStep, [] { SimulateTriggers(); });
     Engine::AddResetHook([] {
         S().touching.clear();
         WorldPointer::Reset();

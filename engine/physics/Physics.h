@@ -40,12 +40,15 @@ public:
     static void SimulateTriggers();  // one trigger step; the engine calls it once per fixed step
     static size_t TouchingPairCount();
 
-    // Engine internal
+    // Queries
+    static size_t ColliderCount();  // registered, live or not; a freed collider is gone
+
+private:
+    friend class Collider;          // colliders register themselves and end their pairs
     static void EnsureInstalled();  // adds the engine hooks once; colliders call it when attached
     static void Register(Collider* c);
     static void Unregister(Collider* c);
     static void EndPairsOf(Collider& c);  // sends the exits of its pairs now (it is being disabled or destroyed)
-    static size_t ColliderCount();        // registered, live or not
 };
 
 }  // namespace engine

@@ -133,7 +133,7 @@ void WorldPointer::Install() {
     if (s.installed) return;
     s.installed = true;
     // After Input applies the frame's events (it runs first in FrameStart).
-    Engine::AddHook(
+    static const Subscription frameHook = Engine::AddHook(
         EnginePhase::FrameStart, [] { ProcessFromInput(); }, 100);
 }
 

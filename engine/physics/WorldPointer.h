@@ -45,8 +45,9 @@ public:
     static Node* PressedNode();  // null when nothing is held
     static Node* HoveredNode();
 
-    // Engine internal
-    static void Install();  // adds the frame hook once (Physics::EnsureInstalled calls it)
+private:
+    friend class Physics;   // installs and resets it with the colliders
+    static void Install();  // adds the frame hook once
     static void Reset();
 };
 

@@ -32,11 +32,11 @@ State& S() {
 }
 
 // Registered before main, so a first use from inside another reset hook cannot add one mid-reset.
-[[maybe_unused]] const bool hooksAdded = [] {
-    Engine::AddHook(
+const Subscription frameHook = [] {
+    auto hook = Engine::AddHook(
         EnginePhase::FrameStart, [] { Input::BeginFrame(); }, -1000);  // before pointer routing
     Engine::AddResetHook([] { Input::ResetForTests(); });
-    return true;
+    return hook;
 }();
 
 size_t Index(KeyCode key) {

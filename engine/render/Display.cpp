@@ -17,7 +17,6 @@ namespace {
 struct State {
     std::unique_ptr<Window> window;
     bool quitRequested = false;
-    bool pumpHooked = false;
     bool glPinned = false;  // one extra load of the GL library, so closing a window never unloads it
 };
 
@@ -74,12 +73,9 @@ bool Display::Open(bool headless, RendererKind kind) {
         if (!OpenVideo(true, kind)) return false;
     }
     Renderer::Install();
-    if (!S().pumpHooked) {
-        // Before input applies its queue at frame start, so this frame sees the events.
-        Engine::AddHook(
-            EnginePhase::FrameStart, [] { PumpEvents(); }, INT_MIN + 1);
-        S().pumpHooked = true;
-    }
+    // Before input applies its queue at frame start, so this frame sees the events.
+    static const Subscription pumpHook = Engine::AddHook(
+        EnginePhase::FrameStart, [] { PumpEvents(); }, INT_MIN + 1);
     return true;
 }
 

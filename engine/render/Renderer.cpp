@@ -40,6 +40,7 @@ struct State {
     std::vector<Overlay> overlays;  // kept sorted by sortOrder, then by adding order
     std::vector<Source> sources;
     int nextId = 1;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // tokens outliving this state do nothing
     bool installed = false;
     bool frameRequested = false;
     uint64_t framesDrawn = 0;
@@ -282,25 +283,31 @@ void DrawTargetCameras(SDL_Renderer* r, const RenderTexture* only, int& quads) {
 
 }  // namespace
 
-int Renderer::AddOverlay(int sortOrder, std::function<void(RenderContext&)> draw) {
+Subscription Renderer::AddOverlay(int sortOrder, std::function<void(RenderContext&)> draw) {
     Install();
     auto& s = S();
     int id = s.nextId++;
     auto at = std::upper_bound(s.overlays.begin(), s.overlays.end(), sortOrder,
                                [](int order, const Overlay& o) { return order < o.sortOrder; });
     s.overlays.insert(at, Overlay{id, sortOrder, std::move(draw)});
-    return id;
+    std::weak_ptr<bool> alive = s.alive;
+    return Subscription([alive, id] {
+        if (alive.lock()) RemoveOverlay(id);
+    });
 }
 
 void Renderer::RemoveOverlay(int id) {
     std::erase_if(S().overlays, [id](const Overlay& o) { return o.id == id; });
 }
 
-int Renderer::AddWorldSource(std::function<void(const Camera&, std::vector<WorldQuad>&)> collect) {
+Subscription Renderer::AddWorldSource(std::function<void(const Camera&, std::vector<WorldQuad>&)> collect) {
     Install();
     int id = S().nextId++;
     S().sources.push_back({id, std::move(collect)});
-    return id;
+    std::weak_ptr<bool> alive = S().alive;
+    return Subscription([alive, id] {
+        if (alive.lock()) RemoveWorldSource(id);
+    });
 }
 
 void Renderer::RemoveWorldSource(int id) {
@@ -421,7 +428,7 @@ void Renderer::Install() {
     auto& s = S();
     if (s.installed) return;
     s.installed = true;
-    Engine::AddHook(EnginePhase::Render, [] {
+    static const Subscription renderHook = Engine::AddHook(EnginePhase::Render, [] {
         // A window shows every frame; headless draws only when asked, so simulated play stays fast.
         if (Display::Mode() == DisplayMode::Window || S().frameRequested) RenderFrame();
     });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
@@ -34,12 +35,12 @@ struct WorldQuad {
 
 class Renderer final {
 public:
-    // Overlays: drawn after the world of each screen camera pass, once per frame, lowest sortOrder first.
-    static int AddOverlay(int sortOrder, std::function<void(RenderContext&)> draw);
-    static void RemoveOverlay(int id);
-    // World sources add quads each time a camera draws.
-    static int AddWorldSource(std::function<void(const Camera&, std::vector<WorldQuad>&)> collect);
-    static void RemoveWorldSource(int id);
+    // Overlays: drawn after the world of each screen camera pass, once per frame, lowest sortOrder first,
+    // until the token goes (or a reset drops them all).
+    [[nodiscard]] static Subscription AddOverlay(int sortOrder, std::function<void(RenderContext&)> draw);
+    // World sources add quads each time a camera draws, until the token goes.
+    [[nodiscard]] static Subscription AddWorldSource(
+        std::function<void(const Camera&, std::vector<WorldQuad>&)> collect);
 
     // Frames
     static void RequestFrame();  // headless: draw one at the next render phase
@@ -60,6 +61,10 @@ public:
     static void OnDisplayClosed();  // GPU copies made so far are forgotten (SDL freed them)
     static uint64_t Generation();   // bumps whenever a renderer closes
     static void ResetForTests();    // drops overlays, world sources, the sorting layer order, a pending request
+
+private:
+    static void RemoveOverlay(int id);
+    static void RemoveWorldSource(int id);
 };
 
 }  // namespace engine

@@ -73,11 +73,11 @@ namespace {
 void RoutineScheduler::EnsureHooks() {
     if (hooksInstalled) return;
     hooksInstalled = true;
-    Engine::AddHook(
+    static const Subscription fixedHook = Engine::AddHook(
         EnginePhase::FixedStep, [] { Pass(RoutineWait::Kind::FixedUpdate); }, 100);
-    Engine::AddHook(
+    static const Subscription updateHook = Engine::AddHook(
         EnginePhase::Update, [] { Pass(RoutineWait::Kind::None); }, 0);
-    Engine::AddHook(
+    static const Subscription endOfFrameHook = Engine::AddHook(
         EnginePhase::Render, [] { Pass(RoutineWait::Kind::EndOfFrame); }, 1000);
     Engine::AddResetHook([] { Clear(); });
     Engine::AddShutdownHook([] { Clear(); });

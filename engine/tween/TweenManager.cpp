@@ -48,13 +48,13 @@ void TweenManager::EnsureHooked() {
     auto& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    Engine::AddHook(EnginePhase::Update,
-                    [] { UpdateKind(UpdateType::Normal, Time::deltaTime, Time::unscaledDeltaTime); });
-    Engine::AddHook(EnginePhase::LateUpdate,
-                    [] { UpdateKind(UpdateType::Late, Time::deltaTime, Time::unscaledDeltaTime); });
+    static const Subscription updateHook = Engine::AddHook(
+        EnginePhase::Update, [] { UpdateKind(UpdateType::Normal, Time::deltaTime, Time::unscaledDeltaTime); });
+    static const Subscription lateHook = Engine::AddHook(
+        EnginePhase::LateUpdate, [] { UpdateKind(UpdateType::Late, Time::deltaTime, Time::unscaledDeltaTime); });
     // A physics step is fixedDeltaTime of game time; steps do not happen while time stands still.
-    Engine::AddHook(EnginePhase::FixedStep,
-                    [] { UpdateKind(UpdateType::Fixed, Time::fixedDeltaTime, Time::fixedDeltaTime); });
+    static const Subscription fixedHook = Engine::AddHook(
+        EnginePhase::FixedStep, [] { UpdateKind(UpdateType::Fixed, Time::fixedDeltaTime, Time::fixedDeltaTime); });
     Engine::AddResetHook([] { ResetForTests(); });
 }
 

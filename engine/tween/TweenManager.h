@@ -51,7 +51,12 @@ public:
     static Ease DefaultEase() { return defaultEase; }  // of every new tween; sequences start Linear
     static void SetDefaultEase(Ease ease) { defaultEase = ease; }
 
-    // Engine internal
+private:
+    // Reached by the tween classes only; Engine::ResetForTests forgets every tween through the reset hook.
+    friend class Tween;
+    friend class Sequence;
+    friend class TweenCore;
+    friend class SequenceCore;
     static Tween Register(std::unique_ptr<TweenCore> core);
     static TweenCore* Resolve(uint32_t slot, uint32_t generation);  // null once freed
     static void UpdateKind(UpdateType kind, double scaledDelta, double unscaledDelta);
@@ -59,7 +64,6 @@ public:
     static void MarkDirty() { dirty = true; }                     // a tween was killed or put in a sequence
     static void ResetForTests();
 
-private:
     static void EnsureHooked();
     static void Compact();
     static void Free(TweenCore* core);

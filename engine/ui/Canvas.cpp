@@ -25,7 +25,7 @@ std::vector<Handle<Canvas>>& Registry() {
     return canvases;
 }
 uint64_t nextSequence = 1;
-int overlayId = -1;
+Subscription overlay;  // the UI's draw, added by the first canvas after each reset
 bool resetHookAdded = false;
 
 void DrawOverlay(RenderContext& context) {
@@ -209,12 +209,11 @@ void Canvas::EnsureInstalled() {
         resetHookAdded = true;
         // The renderer drops its overlays on a reset; the next canvas adds the UI's again.
         Engine::AddResetHook([] {
-            if (overlayId >= 0) Renderer::RemoveOverlay(overlayId);
-            overlayId = -1;
+            overlay = {};
             Registry().clear();
         });
     }
-    if (overlayId < 0) overlayId = Renderer::AddOverlay(0, DrawOverlay);
+    if (!overlay.IsActive()) overlay = Renderer::AddOverlay(0, DrawOverlay);
     EventSystem::Install();
 }
 

@@ -69,11 +69,6 @@ public:
     // Draw commands for every sorting canvas, in draw order (tests read geometry without pixels).
     static std::vector<UIDrawCommand> BuildDrawList();
 
-    // Engine internal
-    static void EnsureInstalled();  // adds the draw overlay and the event system once
-    void UpdateRootRect() const;    // a root canvas sizes its rectangle to the screen
-    uint64_t EnableSequence() const { return enableSequence; }
-
 protected:
     void OnAttached() override;  // adds a RectTransform to the node when it has none
     void OnEnable() override;
@@ -81,6 +76,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    friend class RectTransform;     // a root's rectangle is read through its canvas
+    static void EnsureInstalled();  // adds the draw overlay and the event system once
+    void UpdateRootRect() const;    // a root canvas sizes its rectangle to the screen
+
     int sortingOrder = 0;
     bool overrideSorting = false;
     bool raycastEnabled = true;

@@ -224,7 +224,7 @@ void EventSystem::Install() {
     if (installed) return;
     installed = true;
     // After Input's own FrameStart work, so this frame's pointer edges are readable.
-    Engine::AddHook(
+    static const Subscription frameHook = Engine::AddHook(
         EnginePhase::FrameStart, [] { EventSystem::ProcessFromInput(); }, 10);
     Engine::AddResetHook([] {
         Reset();

@@ -50,11 +50,11 @@ public:
     static Node* DraggedNode();                 // null until a drag started
     static Node* PressTargetFor(Graphic* hit);  // where a press on this graphic goes
 
-    // Engine internal
+private:
+    friend class Canvas;    // the first canvas installs the event system
     static void Install();  // adds the frame hook and the world's hit test once
     static void Reset();    // forgets the gesture in progress
 
-private:
     static inline bool enabled = true;
 };
 

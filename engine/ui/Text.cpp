@@ -133,9 +133,6 @@ void Text::CollectWorldQuad(const Camera& camera, std::vector<WorldQuad>& out) c
 
 void Text::OnEnable() { worldSource = Renderer::AddWorldSource(engine::Bind(this, &Text::CollectWorldQuad)); }
 
-void Text::OnDisable() {
-    if (worldSource >= 0) Renderer::RemoveWorldSource(worldSource);
-    worldSource = -1;
-}
+void Text::OnDisable() { worldSource = {}; }
 
 }  // namespace engine

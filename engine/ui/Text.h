@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -79,7 +80,7 @@ private:
     mutable Rendered cache;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    int worldSource = -1;
+    Subscription worldSource;
 };
 
 }  // namespace engine

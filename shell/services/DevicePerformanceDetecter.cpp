@@ -75,7 +75,7 @@ public:
             }
     }
     void DrawSphere(int times) override {
-        const int id =
+        const engine::Subscription overlay =
             engine::Renderer::AddOverlay(std::numeric_limits<int>::min(), [this, times](engine::RenderContext& ctx) {
                 for (int i = 0; i < times; ++i)
                     for (const auto& q : quads) ctx.DrawQuad(nullptr, q, {1, 1, 1, 1});
@@ -83,7 +83,6 @@ public:
             });
         engine::Renderer::RenderFrame();
         engine::Renderer::Finish();
-        engine::Renderer::RemoveOverlay(id);
     }
     void DestroySphere() override {
         if (sphere) engine::Engine::Destroy(sphere.Get());

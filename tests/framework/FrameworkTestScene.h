@@ -34,7 +34,6 @@ protected:
         engine::Paths::SetAssetsOverride(GAME_SOURCE_ASSETS);
         engine::Prefs::Reload();
         engine::Audio::ForceRecorder(true);
-        engine::Audio::ResetForTests();
         engine::Haptics::ResetForTests();
         engine::Clock::ResetForTests();
         engine::Input::ResetForTests();

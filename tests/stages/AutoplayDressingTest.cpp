@@ -12,7 +12,7 @@ namespace {
 TEST(AutoplayDressing, PlaysTheSelectionAndTheDressingThroughTheInputLayer) {
     GameHarness h;
     ASSERT_TRUE(h.BootToMain());
-    int hook = engine::Engine::AddHook(
+    auto hook = engine::Engine::AddHook(
         engine::EnginePhase::Update, [] { AutoplayDressing::Tick(); }, 1000);
     bool reached = h.AdvanceUntil(
         [] {
@@ -20,7 +20,7 @@ TEST(AutoplayDressing, PlaysTheSelectionAndTheDressingThroughTheInputLayer) {
             return level && level->ActiveStage == eStages::Environment;
         },
         60);
-    engine::Engine::RemoveHook(hook);
+    hook.Release();
     ASSERT_TRUE(reached);
     EXPECT_GE(LevelManager::Instance()->WornClothes().size(), 3u);
     EXPECT_GE(h.PrefInt("SelectedDoll", -1), 0);

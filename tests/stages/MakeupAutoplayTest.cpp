@@ -14,10 +14,10 @@ class MakeupAutoplay : public MakeupTestRig::MakeupFixture {};
 TEST_F(MakeupAutoplay, PlaysThroughTheRevealsToTheNextStage) {
     StartMakeup(eEnvironments::PromNight, 0, 0);
     AutoplayMakeup player;
-    int hook = engine::Engine::AddHook(
+    auto hook = engine::Engine::AddHook(
         engine::EnginePhase::Update, [&] { player.Tick(engine::Time::unscaledTime); }, 1000);
     bool left = Until([&] { return Level()->ActiveStage != eStages::Makeup; }, 60);
-    engine::Engine::RemoveHook(hook);
+    hook.Release();
     ASSERT_TRUE(left);
     EXPECT_EQ(Unlocker::Instance()->RevealsShown(), 2);
     EXPECT_GE(Stage()->AppliedProductCount(), Vars().RequiredMakeupToNextButton);

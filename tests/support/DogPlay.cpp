@@ -73,7 +73,7 @@ bool DogPlay::PlayToCompletion(double maxSeconds) {
     // The environments are played by the scripted player's environment moves (the shelter's corner
     // is furnished before its next button shows).
     AutoplayEnvironment moves;
-    int hook = engine::Engine::AddHook(
+    auto hook = engine::Engine::AddHook(
         engine::EnginePhase::Update, [&moves] { moves.Tick(engine::Time::unscaledTime); }, 1000);
     for (double waited = 0; !completed && waited < maxSeconds; waited += 0.2) {
         auto* dog = engine::SceneManager::FindObjectOfType<DressingDog>(true);
@@ -87,6 +87,6 @@ bool DogPlay::PlayToCompletion(double maxSeconds) {
             h.Tap("NextButton");
         h.Advance(0.2);
     }
-    engine::Engine::RemoveHook(hook);
+    hook.Release();
     return completed;
 }

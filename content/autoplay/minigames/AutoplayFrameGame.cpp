@@ -9,7 +9,7 @@
 
 AutoplayFrameGame::AutoplayFrameGame() {
     std::weak_ptr<bool> token = alive;
-    hookId = engine::Engine::AddHook(
+    frameHook = engine::Engine::AddHook(
         engine::EnginePhase::Update,
         [this, token] {
             if (token.lock()) OnFrame();
@@ -17,7 +17,7 @@ AutoplayFrameGame::AutoplayFrameGame() {
         1001);
 }
 
-AutoplayFrameGame::~AutoplayFrameGame() { engine::Engine::RemoveHook(hookId); }
+AutoplayFrameGame::~AutoplayFrameGame() = default;
 
 void AutoplayFrameGame::Press(engine::Node* at, const char* what) {
     engine::Log::Info(std::string("autoplay: tap ") + what);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/autoplay/AutoplayEnvironment.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -31,6 +32,6 @@ private:
     // The hook may still be called in the frame this episode goes away (the engine walks a copy of its
     // hooks), so it checks the token first.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    int hookId = -1;
+    engine::Subscription frameHook;  // after the token: released first
     bool releasePending = false;
 };

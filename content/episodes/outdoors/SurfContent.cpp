@@ -99,14 +99,13 @@ void AddRack(EnvironmentRentSurfboard& rental, Node* scene) {
     auto* rack = node->AddComponent<SurfboardZone>();
     rack->IsConnected = true;
     for (size_t i = 0; i < Rental.Boards.size(); ++i) {
+        // No hint hand of its own: the rack's travelling hint shows the way.
         auto* board = EnvironmentKit::AddTapProp<SurfboardSelectable>(node, "Surfboard " + std::to_string(i),
                                                                       "Surfboard_" + std::to_string(i),
-                                                                      Rental.BoardSize, Rental.Boards[i]);
+                                                                      Rental.BoardSize, Rental.Boards[i], false);
         board->IsConnected = true;
         board->_spriteRenderer = board->GetNode()->GetComponent<engine::SpriteRenderer>();
         board->_spriteRenderer->SetSortingOrder(SurfboardSelectable::RestOrder);
-        engine::Engine::DestroyImmediate(board->TutorialHand.Get());  // the rack's travelling hint shows the way
-        board->TutorialHand.Reset();
         rack->_surfboardSelectables.emplace_back(board);
     }
     rack->_targetPos = Place(scene, "Surfboard Target Pos", Rental.BoardTarget);

@@ -5,6 +5,7 @@
 
 #include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 
@@ -150,6 +151,88 @@ TEST_F(LifecycleTest, HandleReadsNullAfterDestroyAtFrameEnd) {
     EXPECT_FALSE(hn);
     EXPECT_FALSE(ht);
     EXPECT_EQ(ht.Get(), nullptr);
+}
+
+// Frees another node's subtree from its OnDisable, as a panel that takes its popup down with it.
+class Closer : public Behaviour {
+public:
+    explicit Closer(Node* victim) : victim(victim) {}
+    void OnDisable() override {
+        trace.push_back("closer.OnDisable");
+        if (victim) Engine::DestroyImmediate(victim.Get());
+    }
+    Handle<Node> victim;
+};
+
+TEST_F(LifecycleTest, ABehaviourFreedByAnotherOnDisableIsNotCalledAgain) {
+    // The victim's behaviour is on the deactivation list after the closer's; the closer frees it first.
+    struct Case {
+        const char* name;
+        std::function<void(Node& root)> deactivate;
+    };
+    std::vector<Case> cases = {
+        {"deactivated", [](Node& root) { root.SetActive(false); }},
+        {"moved under an inactive parent",
+         [](Node& root) {
+             Node* off = Node::Create("off");
+             off->SetActive(false);
+             root.SetParent(off);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ResetForTests();
+        Node* root = Node::Create("root");
+        Node* popup = Node::Create("popup", root);
+        root->AddComponent<Closer>(popup);
+        popup->AddComponent<Tracer>("popup");
+        Handle<Node> popupHandle(popup);
+        trace.clear();
+        c.deactivate(*root);
+        EXPECT_FALSE(popupHandle);
+        EXPECT_EQ(trace, (Steps{"closer.OnDisable", "popup.OnDisable", "popup.OnDestroy"}));
+    }
+}
+
+TEST_F(LifecycleTest, DestroyImmediateInsideAFrameIsRefusedAndDeferred) {
+    Log::SetEcho(false);
+    Log::Clear();
+    Node* victim = Node::Create("victim");
+    victim->AddComponent<Tracer>("victim");
+    Handle<Node> handle(victim);
+    bool aliveAfterCall = false;
+    auto hook = Engine::AddHook(EnginePhase::Update, [&] {
+        if (!handle) return;
+        Engine::DestroyImmediate(handle.Get());
+        aliveAfterCall = static_cast<bool>(handle);
+    });
+    trace.clear();
+    Engine::Step();
+    EXPECT_TRUE(aliveAfterCall);  // not freed under the running frame
+    EXPECT_FALSE(handle);         // but gone by the frame's end, as Destroy would do
+    EXPECT_EQ(trace, (Steps{"victim.Start", "victim.OnDisable", "victim.OnDestroy"}));
+    EXPECT_EQ(Log::Count("Engine::DestroyImmediate('victim') refused inside a frame; use Engine::Destroy"), 1);
+    Log::SetEcho(true);
+}
+
+TEST_F(LifecycleTest, AHookRunsInOrderUntilItsTokenGoes) {
+    std::vector<std::string> calls;
+    auto late = Engine::AddHook(
+        EnginePhase::Update, [&] { calls.push_back("late"); }, 5);
+    Subscription early = Engine::AddHook(
+        EnginePhase::Update, [&] { calls.push_back("early"); }, -5);
+    Engine::Step();
+    EXPECT_EQ(calls, (Steps{"early", "late"}));
+    early = {};
+    {
+        auto moved = std::move(late);  // moving the token keeps the hook
+        calls.clear();
+        Engine::Step();
+        EXPECT_EQ(calls, Steps{"late"});
+    }
+    calls.clear();
+    Engine::Step();
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(LifecycleTest, ReparentKeepsWorldOrLocalPoseAsAsked) {

@@ -8,11 +8,11 @@ TEST_F(RenderTest, OverlaysDrawOverTheWorldInSortOrderWithClipping) {
     MakeCamera();
     MakeSquare("world", Red, {0, 0, 0});
     std::vector<int> calls;
-    int high = Renderer::AddOverlay(10, [&](RenderContext& ctx) {
+    auto high = Renderer::AddOverlay(10, [&](RenderContext& ctx) {
         calls.push_back(10);
         ctx.DrawRect(nullptr, {500, 900, 80, 80}, Blue);
     });
-    Renderer::AddOverlay(-5, [&](RenderContext& ctx) {
+    auto low = Renderer::AddOverlay(-5, [&](RenderContext& ctx) {
         calls.push_back(-5);
         ctx.DrawRect(nullptr, {500, 900, 80, 80}, Green);
         ctx.PushClipRect({0, 0, 100, 100});
@@ -23,7 +23,7 @@ TEST_F(RenderTest, OverlaysDrawOverTheWorldInSortOrderWithClipping) {
     EXPECT_EQ(calls, (std::vector<int>{-5, 10}));
     EXPECT_TRUE(Near(Renderer::ReadPixel(75, 75), Green));
     EXPECT_TRUE(Near(Renderer::ReadPixel(150, 150), Background));
-    Renderer::RemoveOverlay(high);
+    high = {};
     EXPECT_TRUE(Near(Renderer::ReadPixel(540, 960), Green));
 }
 
@@ -64,7 +64,7 @@ TEST_F(RenderTest, WorldSourcesSortWithSprites) {
     MakeCamera();
     MakeSquare("sprite", Red, {0, 0, 0})->SetSortingOrder(1);
     int order = 0;
-    Renderer::AddWorldSource([&order](const Camera&, std::vector<WorldQuad>& out) {
+    auto source = Renderer::AddWorldSource([&order](const Camera&, std::vector<WorldQuad>& out) {
         WorldQuad q;
         q.corners = {glm::vec3{-0.2f, -0.2f, 0}, {0.2f, -0.2f, 0}, {0.2f, 0.2f, 0}, {-0.2f, 0.2f, 0}};
         q.color = Green;

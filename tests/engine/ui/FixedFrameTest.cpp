@@ -184,7 +184,7 @@ protected:
         fill->SetFillAmount(0.7f);
     }
 
-    int quadSource = -1;
+    Subscription quadSource;
 };
 
 TEST_F(FixedFrameTest, FrameMatchesTheRecordedOneByteForByte) {
