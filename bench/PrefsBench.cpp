@@ -44,7 +44,7 @@ void BM_PrefsSetter(benchmark::State& state) {
     std::vector<std::string> keys;
     for (int i = 0; i < 1000; ++i) keys.push_back("Key" + std::to_string(i % 40));  // a few keys, set many times
     int round = 0;
-    const int hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
+    auto hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
         for (const auto& key : keys) engine::Prefs::SetInt(key, ++round);
     });
     engine::Engine::Step();  // the first load and save are not counted
@@ -57,7 +57,7 @@ void BM_PrefsSetter(benchmark::State& state) {
     state.counters["fsyncs/frame"] = benchmark::Counter(static_cast<double>(ops->syncs) / state.iterations());
 
     engine::FileOps::SetForTests(nullptr);
-    engine::Engine::RemoveHook(hook);
+    hook.Release();
     engine::Engine::ResetForTests();
     engine::Paths::ResetForTests();
     engine::Prefs::Reload();

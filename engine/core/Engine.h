@@ -42,11 +42,11 @@ public:
         if (auto* p = h.Get()) Destroy(p);
     }
 
-    // Hooks. A hook runs until its token goes; one that serves the whole process keeps its token in a static.
-    [[nodiscard]] static Subscription AddHook(EnginePhase phase, std::function<void()> fn,
-                                              int order = 0);  // lower order first
-    static void AddResetHook(std::function<void()> fn);        // run by ResetForTests, in order of adding
-    static void AddShutdownHook(std::function<void()> fn);     // run by Shutdown once every scene is gone
+    // Hooks. A phase runs its hooks lower order first; each runs until its token goes, so one that serves the
+    // whole process keeps its token in a static.
+    [[nodiscard]] static Subscription AddHook(EnginePhase phase, std::function<void()> fn, int order = 0);
+    static void AddResetHook(std::function<void()> fn);     // run by ResetForTests, in order of adding
+    static void AddShutdownHook(std::function<void()> fn);  // run by Shutdown once every scene is gone
     static void ResetForTests();  // tears down every scene and module state; keeps registered builders and hooks
     static void Shutdown();       // end of a run: every scene torn down before the process's statics go
 

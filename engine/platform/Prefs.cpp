@@ -63,11 +63,10 @@ void KeepEntriesAside(const std::string& path, const nlohmann::json& entries, co
 
 // Registered before main, so a first use from inside another reset hook cannot add one mid-reset. The
 // save comes last in the frame, after every behaviour, hook and teardown that may still set a value.
-[[maybe_unused]] const bool hooksAdded = [] {
+const Subscription saveHook = [] {
     Engine::AddResetHook([] { Prefs::Reload(); });
-    Engine::AddHook(
+    return Engine::AddHook(
         EnginePhase::Render, [] { Prefs::Flush(); }, INT_MAX);
-    return true;
 }();
 
 // Writes the memory copy to the file it belongs to. Only the first failure of a run is logged, so a

@@ -59,7 +59,7 @@ TEST(GameApp, TheLastChangesOfARunAreOnDiskWhenItEnds) {
         SCOPED_TRACE(c.end);
         GameHarness harness;
         int frames = 0;
-        const int hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
+        auto hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
             engine::Prefs::SetInt("Frame", ++frames);
             if (frames == 1) {
                 auto* probe = engine::Node::Create("tear-down probe");
@@ -71,7 +71,7 @@ TEST(GameApp, TheLastChangesOfARunAreOnDiskWhenItEnds) {
         auto o = Options::Parse(
             {"--headless", "--seconds", c.askToQuit ? "100" : "2", "--data-dir", harness.DataDir().string()});
         const int code = GameApp::Run(o);
-        engine::Engine::RemoveHook(hook);
+        hook.Release();
         EXPECT_EQ(code, 0);
         EXPECT_EQ(frames, c.askToQuit ? 90 : 120);
         std::ifstream in(harness.DataDir() / "prefs.json");

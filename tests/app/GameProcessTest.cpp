@@ -130,7 +130,7 @@ TEST(GameProcess, PrefsChangedManyTimesInAFrameAreSavedOnceAndTheNextRunReadsThe
     engine::FileOps::SetForTests(std::move(owned));
     int savesWithinTheFrame = -1;
     const std::string probe = "第 \"100\" 次\n" + std::string(5000, 'x');
-    const int hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
+    auto hook = engine::Engine::AddHook(engine::EnginePhase::Update, [&] {
         using TulvoSDK::PlayerPrefManager;
         for (int i = 0; i <= 100; ++i) {
             PlayerPrefManager::SetCoinsAmount(1000 + i);
@@ -141,7 +141,7 @@ TEST(GameProcess, PrefsChangedManyTimesInAFrameAreSavedOnceAndTheNextRunReadsThe
         savesWithinTheFrame = counter->saves;
     });
     engine::Engine::Step();
-    engine::Engine::RemoveHook(hook);
+    hook.Release();
     const int saves = counter->saves;
     engine::FileOps::SetForTests(nullptr);
     EXPECT_EQ(savesWithinTheFrame, 0);

@@ -125,7 +125,7 @@ TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
 TEST_F(PrefsTest, TheChangesOfAFrameAreSavedOnceAtItsEndAndAnExplicitSaveAtOnce) {
     auto* ops = InstallOps(std::nullopt);
     int savesWithinTheFrame = -1;
-    const int hook = Engine::AddHook(EnginePhase::Update, [&] {
+    auto hook = Engine::AddHook(EnginePhase::Update, [&] {
         for (int i = 0; i <= 50; ++i) Prefs::SetInt("level", i);
         Prefs::SetFloat("volume", 0.5f);
         Prefs::SetString("name", "小美");
@@ -134,7 +134,7 @@ TEST_F(PrefsTest, TheChangesOfAFrameAreSavedOnceAtItsEndAndAnExplicitSaveAtOnce)
         savesWithinTheFrame = ops->saves;
     });
     Engine::Step();
-    Engine::RemoveHook(hook);
+    hook.Release();
     EXPECT_EQ(savesWithinTheFrame, 0);
     EXPECT_EQ(ops->saves, 1);
     EXPECT_FALSE(Prefs::HasPendingChanges());
