@@ -81,7 +81,7 @@ TEST_F(RenderTest, QuadsOfOneTextureDrawnApartKeepTheirOrderWhereTheyOverlap) {
     auto green = Texture::Solid(4, 4, Green);
     auto changing = Texture::Solid(4, 4, Red);
     MakeCamera();
-    Renderer::AddOverlay(0, [&](RenderContext& ctx) {
+    auto overlay = Renderer::AddOverlay(0, [&](RenderContext& ctx) {
         ctx.DrawRect(white.get(), {100, 100, 100, 100}, Red);
         ctx.DrawRect(green.get(), {150, 100, 100, 100}, Green);
         ctx.DrawRect(white.get(), {200, 100, 100, 100}, Blue);  // over the green one's right half
