@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -129,8 +130,22 @@ void Engine::RunDisable(Behaviour* b) {
 }
 
 void Engine::TearDown(Node* node) {
-    for (size_t i = 0; i < node->children.size(); ++i) TearDown(node->children[i].get());
-    for (size_t i = 0; i < node->components.size(); ++i) {
+    // Outside a frame an OnDisable may free a sibling, or this node, on the spot, and one may add a child:
+    // each pass tears down the children not yet seen, through handles, until a pass finds none.
+    Handle<Node> self(node);
+    std::unordered_set<const Node*> seen;
+    for (bool more = true; more && self;) {
+        std::vector<Handle<Node>> pending;
+        for (auto& child : node->children)
+            if (!seen.contains(child.get())) pending.emplace_back(child.get());
+        more = !pending.empty();
+        for (auto& child : pending) {
+            if (!child) continue;
+            seen.insert(child.Get());
+            TearDown(child.Get());
+        }
+    }
+    for (size_t i = 0; self && i < node->components.size(); ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(node->components[i].get())) {
             b->destroying = true;
             Handle<Behaviour> alive(b);

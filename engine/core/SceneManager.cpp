@@ -28,8 +28,11 @@ constexpr float AsyncStep = 0.15f;  // progress per frame; a load spans several 
 }  // namespace
 
 void SceneManager::DestroySceneNow(Scene& scene) {
-    auto roots = scene.RootNodes();
-    for (auto* r : roots) Engine::TearDown(r);
+    // Handles: a root's OnDisable may free another root on the spot.
+    auto rootNodes = scene.RootNodes();
+    std::vector<Handle<Node>> roots(rootNodes.begin(), rootNodes.end());
+    for (auto& r : roots)
+        if (r) Engine::TearDown(r.Get());
     scene.roots.clear();
 }
 

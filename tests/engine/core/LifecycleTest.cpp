@@ -194,6 +194,24 @@ TEST_F(LifecycleTest, ABehaviourFreedByAnotherOnDisableIsNotCalledAgain) {
     }
 }
 
+TEST_F(LifecycleTest, ATeardownWhoseOnDisableFreesAnotherNodeSkipsNoneAndReachesNoFreedOne) {
+    // Outside a frame the scene's teardown lets an OnDisable free nodes on the spot: here an earlier sibling
+    // (the later one must still be torn down) and a later root (it must not be reached again).
+    Node* parent = Node::Create("parent");
+    Node* first = Node::Create("first", parent);
+    first->AddComponent<Tracer>("first");
+    Node::Create("closer", parent)->AddComponent<Closer>(first);
+    Node::Create("last", parent)->AddComponent<Tracer>("last");
+    Node* closerRoot = Node::Create("closer root");
+    Node* laterRoot = Node::Create("later root");
+    closerRoot->AddComponent<Closer>(laterRoot);
+    laterRoot->AddComponent<Tracer>("later root");
+    trace.clear();
+    Engine::ResetForTests();
+    EXPECT_EQ(trace, (Steps{"first.OnDisable", "first.OnDestroy", "closer.OnDisable", "last.OnDisable",
+                            "last.OnDestroy", "closer.OnDisable", "later root.OnDisable", "later root.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DestroyImmediateInsideAFrameIsRefusedAndDeferred) {
     Log::SetEcho(false);
     Log::Clear();
