@@ -37,7 +37,6 @@ public:
     static bool LayerInMask(int layer, uint32_t layerMask);                      // layers outside 0..31 are in no mask
 
     // Triggers
-    static void SimulateTriggers();  // one trigger step; the engine calls it once per fixed step
     static size_t TouchingPairCount();
 
     // Queries
@@ -49,6 +48,7 @@ private:
     static void Register(Collider* c);
     static void Unregister(Collider* c);
     static void EndPairsOf(Collider& c);  // sends the exits of its pairs now (it is being disabled or destroyed)
+    static void SimulateTriggers();       // one trigger step, from the fixed-step hook
 };
 
 }  // namespace engine

@@ -39,7 +39,6 @@ public:
 
     // Per frame
     static void Process(const Sample& sample);  // the engine hook calls this with Input's state
-    static void ProcessFromInput();             // reads engine::Input and calls Process
 
     // Queries
     static Node* PressedNode();  // null when nothing is held
@@ -49,6 +48,7 @@ private:
     friend class Physics;   // installs and resets it with the colliders
     static void Install();  // adds the frame hook once
     static void Reset();
+    static void ProcessFromInput();  // the frame hook: reads engine::Input and calls Process
 };
 
 }  // namespace engine

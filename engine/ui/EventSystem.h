@@ -38,7 +38,6 @@ public:
 
     // Per frame
     static void Process(const Sample& sample);  // the engine hook calls this with Input's state
-    static void ProcessFromInput();
 
     // Queries
     static std::vector<Graphic*> RaycastAll(glm::vec2 screen);  // topmost first
@@ -51,9 +50,10 @@ public:
     static Node* PressTargetFor(Graphic* hit);  // where a press on this graphic goes
 
 private:
-    friend class Canvas;    // the first canvas installs the event system
-    static void Install();  // adds the frame hook and the world's hit test once
-    static void Reset();    // forgets the gesture in progress
+    friend class Canvas;             // the first canvas installs the event system
+    static void Install();           // adds the frame hook and the world's hit test once
+    static void Reset();             // forgets the gesture in progress
+    static void ProcessFromInput();  // the frame hook: reads engine::Input and calls Process
 
     static inline bool enabled = true;
 };
