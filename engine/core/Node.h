@@ -46,19 +46,18 @@ public:
     size_t ChildCount() const { return children.size(); }
     Node* Child(size_t index) const;
     const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
-    Node* FindChild(std::string_view childName) const;      // direct child by name
-    Node* Find(std::string_view path) const;                // "a/b/c" below this node
+    Node* FindChild(std::string_view childName) const;                                   // direct child by name
+    Node* Find(std::string_view path) const;                                             // "a/b/c" below this node
     Node* FindDeep(std::string_view descendantName, bool includeInactive = true) const;  // any depth, depth-first
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-    bool IsChildOf(const Node* ancestor) const;             // true for the node itself too
+    bool IsChildOf(const Node* ancestor) const;  // true for the node itself too
     void ForEachInSubtree(const std::function<void(Node&)>& fn, bool includeInactive = true);
     // Rises with every change of the tree, of a node's activity or its components, of a behaviour's enabled
     // flag and of what is being destroyed: what is built from the tree may be kept while it stays the same.
     static uint64_t HierarchyRevision() { return hierarchyRevision; }
-    static void MarkHierarchyChanged() { ++hierarchyRevision; }  // engine internal
 
     // Transform: local values are relative to the parent; world values go through all parents.
     glm::vec3 LocalPosition() const { return localPosition; }
@@ -67,13 +66,13 @@ public:
     void SetLocalRotation(glm::quat value) { localRotation = value; }
     glm::vec3 LocalScale() const { return localScale; }
     void SetLocalScale(glm::vec3 value) { localScale = value; }
-    glm::vec3 LocalEulerAngles() const;                      // degrees
+    glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 Position() const;
     void SetPosition(glm::vec3 world);
     glm::quat Rotation() const;
     void SetRotation(glm::quat world);
-    glm::vec3 EulerAngles() const;                           // degrees
+    glm::vec3 EulerAngles() const;  // degrees
     void SetEulerAngles(glm::vec3 degrees);
     glm::vec3 LossyScale() const;
     glm::mat4 LocalMatrix() const;
@@ -95,30 +94,35 @@ public:
         Attach(std::move(owned));
         return raw;
     }
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         return out;
     }
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto& child : children)
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const Node* n = this; n; n = n->parent)
             if (auto* t = n->GetComponent<T>()) return t;
         return nullptr;
@@ -129,6 +133,10 @@ private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;
+    friend class Behaviour;  // these bump the revision when what they own changes
+    friend class Component;
+    friend class Canvas;
+    static void MarkHierarchyChanged() { ++hierarchyRevision; }
     explicit Node(std::string name);
     void Attach(std::unique_ptr<Component> component);
     // Handles, not pointers: an OnDisable may destroy a behaviour that is still waiting for its own call.
@@ -136,7 +144,8 @@ private:
     void UpdateActiveInHierarchy(bool parentActive, BehaviourList& toEnable, BehaviourList& toDisable);
     void ApplyActiveInHierarchy();  // after activeSelf or the parent changed: OnDisable, then Awake and OnEnable
     std::unique_ptr<Node> DetachFromOwner();
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
         for (auto& child : children) child->CollectInChildren<T>(out, includeInactive);
@@ -157,10 +166,17 @@ private:
     static inline uint64_t hierarchyRevision = 0;
 };
 
-template <class T> T* Component::GetComponent() const { return node->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return node->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return node->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return node->GetComponentInParent<T>(); }
+template <class T>
+T* Component::GetComponentInParent() const {
+    return node->GetComponentInParent<T>();
+}
 
 }  // namespace engine
