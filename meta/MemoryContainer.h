@@ -14,7 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/config/GameEnums.h"
 #include "framework/motion/Scaler.h"
 

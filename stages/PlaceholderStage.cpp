@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/level/LevelManager.h"
 

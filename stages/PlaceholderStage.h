@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/config/GameEnums.h"
 #include "levelflow/level/StageBase.h"
 

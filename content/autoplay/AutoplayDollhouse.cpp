@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"

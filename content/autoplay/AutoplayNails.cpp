@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"

@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/vet/EnvironmentVet.h"
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace DressingArt {
 

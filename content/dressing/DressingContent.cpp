@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/managers/PoolManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DragLayersController.h"

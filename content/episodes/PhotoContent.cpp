@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/photo/EnvironmentStreamerPhoto.h"
 #include "environments/photo/EnvironmentVetrin.h"
 #include "environments/photo/PhotoInteraction.h"

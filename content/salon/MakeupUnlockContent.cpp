@@ -6,9 +6,9 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "meta/UnlockScreen.h"
 #include "shell/adscripts/MyPanelSetAdsStatus.h"
 

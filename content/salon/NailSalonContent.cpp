@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"
 #include "stages/nails/NailCaptureButton.h"

@@ -3,9 +3,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/game/LoadingScene.h"
 
 namespace {

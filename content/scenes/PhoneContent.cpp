@@ -3,7 +3,7 @@
 #include "content/dressing/DressingArt.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 class PlaceholderNextButton final : public engine::Behaviour {
 public:

@@ -11,10 +11,10 @@
 #include "engine/ui/CanvasContents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

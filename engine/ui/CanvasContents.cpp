@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

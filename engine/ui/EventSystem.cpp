@@ -7,8 +7,8 @@
 #include "engine/core/PointerRouting.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/controls/UIBehaviour.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 class AmusementParkDuck final : public engine::Behaviour {
 public:

@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/TapInteraction.h"
 #include "framework/motion/DefaultTween.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/EnvironmentBase.h"
 #include "levelflow/helpers/PopupSpawner.h"
 

@@ -16,7 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 struct StreamerDinoGameVars;
 

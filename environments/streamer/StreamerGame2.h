@@ -15,7 +15,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 struct StreamerGame2Vars;
 class StreamerGame2Arrow;

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 class StreamerMessageBubble final : public engine::Behaviour {
 public:

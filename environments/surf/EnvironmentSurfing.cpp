@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Joystick.h"
+#include "engine/ui/controls/Joystick.h"
 #include "framework/managers/HUDManager.h"
 #include "levelflow/level/LevelManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/TapInteraction.h"
 
 class VetWeighter final : public TapInteraction {

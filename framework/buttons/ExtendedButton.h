@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace TulvoSDK {
 

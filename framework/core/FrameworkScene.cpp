@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Joystick.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/buttons/ExtendedButton.h"

@@ -1,9 +1,9 @@
 #include "framework/core/UiKit.h"
 
 #include "engine/core/Node.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 
 using engine::Node;

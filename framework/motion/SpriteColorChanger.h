@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Gradient.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/motion/AnimatorBase.h"
 
 class SpriteColorChanger final : public TulvoSDK::AnimatorBase {

@@ -2,7 +2,7 @@
 // Blinks a label's colour between Initial and Final.
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/motion/AnimatorBase.h"
 
 namespace TulvoSDK {

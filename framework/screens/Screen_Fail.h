@@ -1,7 +1,7 @@
 #pragma once
 // The level-failed screen: shows the level and restarts the game on a tap.
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/screens/ScreenBase.h"
 

@@ -3,8 +3,8 @@
 // Revive continues the level, "no thanks" or the countdown's end fails it without a continue.
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/screens/ScreenBase.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/core/ModalLocks.h"
 #include "framework/screens/ScreenBase.h"

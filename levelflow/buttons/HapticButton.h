@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/buttons/ExtendedButton.h"
 
 class HapticButton final : public engine::Behaviour {

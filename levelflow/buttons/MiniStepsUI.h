@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 class MiniStepsUI final : public engine::Behaviour {
 public:

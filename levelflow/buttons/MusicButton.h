@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/buttons/ExtendedButton.h"
 
 class MusicButton final : public engine::Behaviour {

@@ -14,7 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 class NextStageButton : public engine::Behaviour {
 public:

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/buttons/ExtendedButton.h"
 
 class SFXButton final : public engine::Behaviour {

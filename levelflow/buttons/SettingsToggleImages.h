@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 class SettingsToggleImages final {
 public:

@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/config/GameVariablesEditor.h"
 #include "framework/core/SceneSingleton.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 class PopupController final : public engine::Behaviour {
 public:

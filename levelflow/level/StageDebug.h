@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "framework/buttons/ExtendedButton.h"
 
 class StageDebug final : public engine::Behaviour {

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/SceneSingleton.h"
 
 class StageManager final : public TulvoSDK::SceneSingleton<StageManager> {

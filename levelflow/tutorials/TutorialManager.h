@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/config/EnumNames.h"
 #include "framework/config/SerializedDictionary.h"
 #include "framework/core/SceneSingleton.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/core/DollHouseEvents.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/config/GameEnums.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/config/GameEnums.h"
 

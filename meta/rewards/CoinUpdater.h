@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/SceneSingleton.h"
 
 class CoinUpdater final : public TulvoSDK::SceneSingleton<CoinUpdater> {

@@ -7,7 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/helpers/BraloExtensions.h"

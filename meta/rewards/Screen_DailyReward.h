@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/buttons/ExtendedButton.h"
 #include "framework/screens/ScreenBase.h"
 #include "meta/rewards/DailyRewardItem.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/Platform.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/stats/MyGameTj.h"
 

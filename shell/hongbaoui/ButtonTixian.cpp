@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "shell/hongbao/HongbaoCtrl.h"
 
 namespace Kesh::HongbaoStarter {

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/tasks/RoutineRunner.h"
 
 namespace Kesh::HongbaoStarter {

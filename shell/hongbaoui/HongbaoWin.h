@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/hongbao/Fen.h"
 #include "shell/hongbao/TimeData.h"
 #include "shell/hongbaoui/HongbaoUI.h"

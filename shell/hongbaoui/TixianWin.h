@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/hongbaoui/HongbaoUI.h"
 
 namespace Kesh::HongbaoStarter {

@@ -3,7 +3,7 @@
 // after the previous one (unscaled time) starts the count again; the tap that reaches
 // RequiredTapCount runs the button's ordinary click, restarts the count and runs OnTapsReached.
 // Taps before that do not click.
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 class MultiTapButton : public engine::Button {
 public:

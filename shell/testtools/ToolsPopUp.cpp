@@ -5,8 +5,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/GameCtrl.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "stages/nails/NailFingers.h"
 
 class NailPiece;

@@ -11,7 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/streamer/StreamerChatFeed.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "framework/config/GameConfig.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"

@@ -4,7 +4,7 @@
 
 #include "content/moves/EnvironmentMoves.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Joystick.h"
+#include "engine/ui/controls/Joystick.h"
 #include "environments/surf/EnvironmentRentSurfboard.h"
 #include "environments/surf/EnvironmentSurfing.h"
 #include "environments/surf/SurfboardSelectable.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
 #include "environments/amusementpark/AmusementParkCutout.h"
 #include "environments/amusementpark/AmusementParkCutoutStage.h"

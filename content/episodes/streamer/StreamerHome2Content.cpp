@@ -14,7 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/streamer/EnvironmentStreamerHome2.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/streamer/StreamerChatFeed.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "environments/streamer/StreamerDinoGamePlayer.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/shopping/EnvironmentShopping.h"
 #include "environments/shopping/InteractableItemGroup.h"

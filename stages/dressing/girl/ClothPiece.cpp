@@ -9,7 +9,7 @@
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/PoolManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/config/GameEnums.h"
 #include "framework/config/SerializedDictionary.h"
 #include "levelflow/level/StageBase.h"

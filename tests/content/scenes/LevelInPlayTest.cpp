@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/HUDManager.h"

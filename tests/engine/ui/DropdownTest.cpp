@@ -1,7 +1,7 @@
 #include "UITest.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/graphics/Text.h"
 
 using namespace engine;
 using namespace uitest;

@@ -1,11 +1,11 @@
 #include "UITest.h"
 #include "engine/core/PointerRouting.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Text.h"
 
 using namespace engine;
 using namespace uitest;

@@ -3,7 +3,7 @@
 #include "UITest.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 using namespace engine;
 using namespace uitest;

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "UITest.h"
-#include "engine/ui/Joystick.h"
+#include "engine/ui/controls/Joystick.h"
 
 using namespace engine;
 using namespace uitest;

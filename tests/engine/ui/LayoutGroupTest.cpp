@@ -1,8 +1,8 @@
 #include "UITest.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 
 using namespace engine;
 using namespace uitest;

@@ -1,5 +1,5 @@
 #include "UITest.h"
-#include "engine/ui/ScrollBar.h"
+#include "engine/ui/controls/ScrollBar.h"
 
 using namespace engine;
 using namespace uitest;

@@ -1,6 +1,6 @@
 #include "UITest.h"
-#include "engine/ui/ScrollBar.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollBar.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 using namespace engine;
 using namespace uitest;

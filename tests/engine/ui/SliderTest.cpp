@@ -1,5 +1,5 @@
 #include "UITest.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 
 using namespace engine;
 using namespace uitest;

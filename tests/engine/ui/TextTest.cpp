@@ -1,6 +1,6 @@
 #include "UITest.h"
 #include "engine/render/Font.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 using namespace engine;
 using namespace uitest;

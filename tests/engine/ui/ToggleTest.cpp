@@ -1,5 +1,5 @@
 #include "UITest.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 
 using namespace engine;
 using namespace uitest;

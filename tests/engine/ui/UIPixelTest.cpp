@@ -14,7 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 using namespace engine;
 using namespace uitest;

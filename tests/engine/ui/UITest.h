@@ -13,8 +13,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace uitest {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/managers/GameManager.h"
 #include "framework/managers/HUDManager.h"
 #include "framework/managers/InputManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bridge/android/SimulatedJavaSide.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/StageManager.h"
 #include "tests/support/GameHarness.h"

@@ -3,7 +3,7 @@
 #include "content/scenes/LodingScene.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/game/LoadingScene.h"
 #include "tests/shell/ShellFixture.h"

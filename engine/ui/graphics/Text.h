@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Lays its children out in one column, top to bottom (bottom to top when reversed). See LayoutGroup.h.
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

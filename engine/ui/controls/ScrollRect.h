@@ -7,8 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/controls/UIBehaviour.h"
 
 namespace engine {
 

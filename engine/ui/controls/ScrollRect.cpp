@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollBar.h"
+#include "engine/ui/controls/ScrollBar.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // Toggles in one ToggleGroup (found on a node at or above the group node given) keep one on at a time.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace engine {
 

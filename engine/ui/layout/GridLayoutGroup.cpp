@@ -1,4 +1,4 @@
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>

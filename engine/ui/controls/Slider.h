@@ -2,7 +2,7 @@
 // A value between MinValue and MaxValue, set by pressing or dragging along the slider. The fill
 // rectangle stretches from the start to the value, the handle sits at the value; positions are read
 // in the handle's parent rectangle (else the fill's parent, else the slider's own).
-#include "engine/ui/ValueTrack.h"
+#include "engine/ui/controls/ValueTrack.h"
 
 namespace engine {
 

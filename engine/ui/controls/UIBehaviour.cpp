@@ -1,4 +1,4 @@
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/controls/UIBehaviour.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"

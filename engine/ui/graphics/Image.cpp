@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <algorithm>
 #include <cmath>

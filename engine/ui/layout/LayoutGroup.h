@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/controls/UIBehaviour.h"
 
 namespace engine {
 

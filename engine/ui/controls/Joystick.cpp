@@ -1,4 +1,4 @@
-#include "engine/ui/Joystick.h"
+#include "engine/ui/controls/Joystick.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // Lays its children out in cells of CellSize, filling rows (or columns) from the start corner. The
 // number of columns (or rows) comes from the constraint, or from how many fit the rectangle when flexible.
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/controls/UIBehaviour.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Lays its children out in one row, left to right (right to left when reversed). See LayoutGroup.h.
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

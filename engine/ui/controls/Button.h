@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace engine {
 

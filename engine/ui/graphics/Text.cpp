@@ -1,4 +1,4 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <algorithm>
 #include <cmath>

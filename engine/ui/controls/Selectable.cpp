@@ -1,4 +1,4 @@
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"

@@ -3,7 +3,7 @@
 // moves it with the pointer; a press on the track off the handle jumps the handle's centre there. With
 // NumberOfSteps above 1 the value snaps to that many evenly spaced stops. The handle's parent is the
 // track (the sliding area).
-#include "engine/ui/ValueTrack.h"
+#include "engine/ui/controls/ValueTrack.h"
 
 namespace engine {
 

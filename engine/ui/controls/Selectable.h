@@ -3,7 +3,7 @@
 // the canvas groups above. Press and release reach the control whether or not it is interactable (a
 // derived control may check IsInteractable itself); the control's action (click, toggle, value
 // change) happens only while it is interactable. Visual transitions are the caller's.
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/controls/UIBehaviour.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ValueTrack.h"
+#include "engine/ui/controls/ValueTrack.h"
 
 #include "engine/ui/RectTransform.h"
 
