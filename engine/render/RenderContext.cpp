@@ -25,6 +25,15 @@ RenderContext::RenderContext(SDL_Renderer* renderer, glm::ivec2 targetSize)
              std::max(1, (targetSize.y + tileSize - 1) / tileSize)};
     tileBatch.assign(static_cast<size_t>(tiles.x) * tiles.y, -1);
     SDL_RenderSetClipRect(renderer, nullptr);
+    // SDL's software blender is left as it was: its sums are its own.
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) opaqueSkipsBlend = !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool RenderContext::Blends(const Texture* tex, uint8_t alpha) const {
+    // On the GPU, blending a source of alpha 255 leaves exactly the source. Call after the
+    // texture's upload, which finds whether it is opaque.
+    return !opaqueSkipsBlend || alpha != 255 || (tex && !tex->GpuCopyOpaque());
 }
 
 RenderContext::~RenderContext() {
@@ -51,7 +60,7 @@ RenderContext::TileSpan RenderContext::Cover(const Vertex* v, int count) const {
     return {tile(x0, tiles.x), tile(y0, tiles.y), tile(x1, tiles.x), tile(y1, tiles.y)};
 }
 
-RenderContext::Batch& RenderContext::BatchFor(SDL_Texture* texture, TileSpan span) {
+RenderContext::Batch& RenderContext::BatchFor(SDL_Texture* texture, bool blend, TileSpan span) {
     int below = -1;  // the last batch already drawing under the quad
     for (int y = span.y0; y <= span.y1; ++y) {
         const int* row = &tileBatch[static_cast<size_t>(y) * tiles.x];
@@ -60,7 +69,7 @@ RenderContext::Batch& RenderContext::BatchFor(SDL_Texture* texture, TileSpan spa
     // Any batch of the texture from `below` on may take it: nothing after that batch touches its pixels.
     int chosen = -1;
     for (int i = batchCount - 1; i >= std::max({below, batchCount - MaxBatchesSearched, 0}); --i)
-        if (batches[static_cast<size_t>(i)].texture == texture) {
+        if (batches[static_cast<size_t>(i)].texture == texture && batches[static_cast<size_t>(i)].blend == blend) {
             chosen = i;
             break;
         }
@@ -68,6 +77,7 @@ RenderContext::Batch& RenderContext::BatchFor(SDL_Texture* texture, TileSpan spa
         chosen = batchCount++;
         if (batches.size() < static_cast<size_t>(batchCount)) batches.emplace_back();
         batches[static_cast<size_t>(chosen)].texture = texture;
+        batches[static_cast<size_t>(chosen)].blend = blend;
     }
     for (int y = span.y0; y <= span.y1; ++y) {
         int* row = &tileBatch[static_cast<size_t>(y) * tiles.x];
@@ -96,7 +106,7 @@ void RenderContext::DrawQuad(const Texture* tex, const std::array<glm::vec2, 4>&
                    texCoords[i].y};
     TileSpan span = Cover(quad, 4);
     if (span.Empty()) return;  // wholly outside the target
-    Batch& batch = BatchFor(gpu, span);
+    Batch& batch = BatchFor(gpu, Blends(tex, a), span);
     int base = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), quad, quad + 4);
     for (int i : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + i);
@@ -117,7 +127,7 @@ void RenderContext::DrawPolygon(const Texture* tex, const std::vector<glm::vec2>
             {points[i].x, static_cast<float>(targetSize.y) - points[i].y, r, g, b, a, uvs[i].x, 1 - uvs[i].y});
     TileSpan span = Cover(polygon.data(), static_cast<int>(polygon.size()));
     if (span.Empty()) return;
-    Batch& batch = BatchFor(gpu, span);
+    Batch& batch = BatchFor(gpu, Blends(tex, a), span);
     int base = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)  // a fan: the polygon is convex
@@ -164,8 +174,16 @@ void RenderContext::ApplyClip() {
 void RenderContext::Flush() {
     if (batchCount == 0 || !renderer) return;
     static_assert(sizeof(Vertex) == 20, "vertex layout");
+    bool drawBlends = true;  // the renderer's own mode (solid quads) is left blending between flushes
     for (int i = 0; i < batchCount; ++i) {
         Batch& batch = batches[static_cast<size_t>(i)];
+        const SDL_BlendMode mode = batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (batch.texture)
+            SDL_SetTextureBlendMode(batch.texture, mode);
+        else if (drawBlends != batch.blend) {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+            drawBlends = batch.blend;
+        }
         const Vertex* v = batch.vertices.data();
         SDL_RenderGeometryRaw(renderer, batch.texture, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),
                               sizeof(Vertex), &v->u, sizeof(Vertex), static_cast<int>(batch.vertices.size()),
@@ -173,6 +191,7 @@ void RenderContext::Flush() {
         batch.vertices.clear();
         batch.indices.clear();
     }
+    if (!drawBlends) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     batchCount = 0;
     for (int y = dirty.y0; y <= dirty.y1; ++y)
         std::fill_n(&tileBatch[static_cast<size_t>(y) * tiles.x + dirty.x0], dirty.x1 - dirty.x0 + 1, -1);

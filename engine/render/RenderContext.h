@@ -3,7 +3,9 @@
 // the bottom-left, y up, on the current target (the frame or a render texture). Quads wait in
 // batches, one draw per batch: a quad joins the latest batch of its texture when nothing waiting
 // after that batch touches its pixels, so every pixel still sees its quads in the order they came
-// and the image is the same as drawing them one by one. A clip rect change flushes.
+// and the image is the same as drawing them one by one. A clip rect change flushes. A quad that
+// can only cover (an opaque texture or a solid colour, at full alpha) is drawn without blending,
+// which gives the same bytes for less work.
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -49,6 +51,7 @@ private:
     };
     struct Batch {
         SDL_Texture* texture = nullptr;  // null: solid colour
+        bool blend = true;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
@@ -58,7 +61,8 @@ private:
         bool Empty() const { return x1 < x0 || y1 < y0; }
     };
     TileSpan Cover(const Vertex* vertices, int count) const;
-    Batch& BatchFor(SDL_Texture* texture, TileSpan span);  // marks the span as drawn by the batch
+    Batch& BatchFor(SDL_Texture* texture, bool blend, TileSpan span);  // marks the span as drawn by the batch
+    bool Blends(const Texture* texOrNull, uint8_t alpha) const;
     void ApplyClip();
 
     SDL_Renderer* renderer = nullptr;
@@ -71,6 +75,7 @@ private:
     std::vector<int> tileBatch;  // per tile: the last waiting batch that draws there, -1 none
     TileSpan dirty{0, 0, -1, -1};
     int quadCount = 0;
+    bool opaqueSkipsBlend = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,12 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 
 bool ValidSize(int width, int height) { return width > 0 && height > 0 && width <= 16384 && height <= 16384; }
 
+bool EveryAlphaFull(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
@@ -136,6 +142,7 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) const {
         gpuOwner = renderer;
         gpuGeneration = Renderer::Generation();
         uploadedRevision = 0;
+        uploadedOpaque = false;
         if (renderTarget) {
             // A fresh target starts from the last bytes read back (clear at first).
             SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -150,6 +157,7 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) const {
         MakePixels();
         SDL_UpdateTexture(gpu, nullptr, pixels.data(), width * 4);
         uploadedRevision = revision;
+        uploadedOpaque = EveryAlphaFull(pixels);
     }
     return gpu;
 }
@@ -159,6 +167,7 @@ void Texture::ReleaseGpu() const {
     gpu = nullptr;
     gpuOwner = nullptr;
     uploadedRevision = 0;
+    uploadedOpaque = false;
 }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ public:
     // Renderer internal: the GPU texture for the given renderer, uploaded when stale.
     SDL_Texture* GpuTexture(SDL_Renderer* renderer) const;
     bool GpuCopyStale() const { return gpu && !renderTarget && uploadedRevision != revision; }  // next use uploads
-    void ReleaseGpu() const;  // frees the GPU copy while its renderer lives
+    bool GpuCopyOpaque() const { return gpu && uploadedOpaque; }  // every uploaded pixel has alpha 255
+    void ReleaseGpu() const;                                      // frees the GPU copy while its renderer lives
 
 private:
     friend class RenderTexture;
@@ -63,7 +64,8 @@ private:
     bool renderTarget = false;  // GPU side is the truth (a render texture); CPU bytes follow reads
     // The GPU copy is a cache of the pixels, so drawing a const texture may create or refresh it.
     mutable uint64_t uploadedRevision = 0;
-    mutable SDL_Texture* gpu = nullptr;  // owned; SDL frees it instead when its renderer closes first
+    mutable bool uploadedOpaque = false;  // found at upload; a render target is never taken as opaque
+    mutable SDL_Texture* gpu = nullptr;   // owned; SDL frees it instead when its renderer closes first
     mutable SDL_Renderer* gpuOwner = nullptr;
     mutable uint64_t gpuGeneration = 0;     // renderer generation the GPU copy belongs to
     mutable uint64_t failedGeneration = 0;  // creation failed on this renderer: not retried every frame

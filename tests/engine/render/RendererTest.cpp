@@ -105,3 +105,44 @@ TEST_F(RenderTest, QuadsOfOneTextureDrawnApartKeepTheirOrderWhereTheyOverlap) {
             << "at " << c.x << ", " << c.y;
     }
 }
+
+// Quads that can only cover are drawn without blending; anything that lets the pixels beneath show
+// through (a tint below full alpha, one clear texel, new pixels with a clear one) still blends, and
+// one texture drawn both ways keeps the order of its quads.
+TEST_F(RenderTest, OnlyFullyOpaqueQuadsSkipBlendingAndKeepTheirOrder) {
+    auto white = Texture::Solid(4, 4, {1, 1, 1, 1});
+    auto holed = Texture::Solid(2, 2, {1, 1, 1, 1});
+    holed->SetPixel(0, 0, Colors::Clear);  // the top-left quarter shows what is beneath
+    auto turning = Texture::Solid(2, 2, {1, 1, 1, 1});
+    MakeCamera(Green);
+    auto overlay = Renderer::AddOverlay(0, [&](RenderContext& ctx) {
+        ctx.DrawRect(white.get(), {100, 100, 100, 100}, Red);
+        ctx.DrawRect(white.get(), {150, 100, 100, 100}, {0, 0, 1, 0.5f});  // half over the red one
+        ctx.DrawRect(white.get(), {220, 100, 100, 100}, Red);              // over the blended one's right part
+        ctx.DrawRect(holed.get(), {400, 100, 100, 100}, Blue);
+        ctx.DrawRect(turning.get(), {600, 100, 100, 100}, Blue);
+    });
+    struct Case {
+        int x, y;
+        Color expected;
+    };
+    auto check = [](const std::vector<Case>& cases) {
+        int w = 0, h = 0;
+        auto pixels = Renderer::ReadPixels(w, h);
+        ASSERT_EQ(w, 1080);
+        for (const Case& c : cases) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(h - 1 - c.y) * w + c.x) * 4];
+            EXPECT_TRUE(Near({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}, c.expected))
+                << "at " << c.x << ", " << c.y;
+        }
+    };
+    check({{125, 150, Red},
+           {175, 150, {0.5f, 0, 0.5f, 1}},
+           {210, 150, {0, 0.5f, 0.5f, 1}},
+           {235, 150, Red},
+           {425, 175, Green},
+           {475, 175, Blue},
+           {625, 175, Blue}});
+    turning->SetPixel(0, 0, Colors::Clear);  // uploaded again before the next frame: now it blends
+    check({{625, 175, Green}, {675, 175, Blue}});
+}
