@@ -14,10 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Http.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/http/Http.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/FileOps.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/FileOps.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"

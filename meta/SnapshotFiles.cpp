@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/AtomicFile.h"
+#include "engine/platform/storage/Paths.h"
 #include "engine/render/ImageIO.h"
 
 using engine::Log;

@@ -9,7 +9,7 @@
 #include "bridge/extend/NativeParam.h"
 #include "bridge/extend/Sound.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Zeph {

@@ -1,7 +1,7 @@
 #include "bridge/ad/ADParam.h"
 
 #include "bridge/BridgeText.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace Zeph {
 

@@ -12,9 +12,9 @@
 #include "bridge/BridgeMessages.h"
 #include "bridge/BridgeText.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Paths.h"
 
 namespace Zeph {
 

@@ -2,7 +2,7 @@
 #include "bridge/core/CoreAnswers.h"
 #include "bridge/core/CoreManager.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 // The core manager's authentication, permissions, push, notifications and server time, with their
 // answers.

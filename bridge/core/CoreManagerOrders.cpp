@@ -1,7 +1,7 @@
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreAnswers.h"
 #include "bridge/core/CoreManager.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 // The core manager's points orders: the order list and its report, the points activity and the
 // product and order queries, with their answers.

@@ -16,7 +16,7 @@
 
 #include "bridge/BridgeText.h"
 #include "bridge/extend/FieldWalk.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace Zeph {
 

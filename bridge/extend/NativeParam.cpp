@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "bridge/core/CoreManager.h"
-#include "engine/platform/Json.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/storage/Json.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

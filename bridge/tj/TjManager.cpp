@@ -5,7 +5,7 @@
 #include "bridge/core/CoreManager.h"
 #include "bridge/pay/PayParam.h"
 #include "bridge/tj/TjAndroid.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace Zeph {
 

@@ -2,7 +2,7 @@
 
 #include "bridge/AndroidBridge.h"
 #include "bridge/core/CoreManager.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 
 namespace Zeph {
 

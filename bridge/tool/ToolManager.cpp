@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/tool/ToolAndroid.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace Zeph {
 

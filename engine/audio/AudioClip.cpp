@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Resources.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/storage/AtomicFile.h"
 
 namespace engine {
 

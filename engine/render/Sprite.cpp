@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Resources.h"
 #include "engine/render/Font.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Resources.h"
 #include "framework/config/ConfigReader.h"
 
 namespace TulvoSDK {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/core/SceneSingleton.h"
 
 namespace TulvoSDK {

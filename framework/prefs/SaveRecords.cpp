@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace TulvoSDK {
 

@@ -1,6 +1,6 @@
 #include "shell/config/ChannelConfig.h"
 
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace Kesh {
 

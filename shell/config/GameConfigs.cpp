@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 #include "shell/game/Platform.h"
 
 namespace Kesh {

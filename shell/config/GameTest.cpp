@@ -6,8 +6,8 @@
 
 #include "bridge/core/CoreManager.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/game/Platform.h"
 #include "shell/tasks/Task.h"
 

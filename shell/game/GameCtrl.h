@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/platform/HttpResponse.h"
+#include "engine/platform/http/HttpResponse.h"
 #include "shell/config/GameConfigs.h"
 #include "shell/kit/SingletonBehaviour.h"
 #include "shell/tasks/RoutineRunner.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Prefs.h"
 
 namespace Kesh {
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/game/GameData.h"
 
 namespace Kesh::HongbaoStarter {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/game/GameData.h"
 
 namespace Kesh::HongbaoStarter {

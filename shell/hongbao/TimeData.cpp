@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Resources.h"
 
 namespace Kesh::HongbaoStarter {
 

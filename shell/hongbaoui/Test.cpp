@@ -1,7 +1,7 @@
 #include "shell/hongbaoui/Test.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/hongbao/HongbaoCtrl.h"
 #include "shell/hongbaoui/HongbaoFloatTips.h"
 #include "shell/hongbaoui/HongbaoUIs.h"

@@ -2,7 +2,7 @@
 
 #include "bridge/core/CoreManager.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 #include "shell/hongbao/HongbaoData.h"
 #include "shell/hongbaoui/HongbaoFloatTips.h"
 #include "shell/hongbaoui/HongbaoUIs.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Resources.h"
 
 namespace Kesh {
 

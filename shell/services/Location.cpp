@@ -1,8 +1,8 @@
 #include "shell/services/Location.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Http.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/http/Http.h"
+#include "engine/platform/storage/Json.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/services/ShellSettings.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Resources.h"
 
 namespace Kesh {
 

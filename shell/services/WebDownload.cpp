@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 
 namespace Kesh {
 

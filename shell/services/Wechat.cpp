@@ -1,7 +1,7 @@
 #include "shell/services/Wechat.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/CredentialStore.h"
+#include "engine/platform/storage/CredentialStore.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/GameData.h"
 #include "shell/services/ShellSettings.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 namespace Kesh {
 

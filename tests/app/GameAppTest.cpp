@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/Display.h"
 #include "tests/support/GameHarness.h"
 

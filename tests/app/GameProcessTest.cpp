@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/FileOps.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/FileOps.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "tests/support/GameHarness.h"
 

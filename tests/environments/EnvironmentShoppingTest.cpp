@@ -6,7 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/shopping/EnvironmentShopping.h"
 #include "environments/shopping/InteractableItemGroup.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 #include "levelflow/level/LevelManager.h"

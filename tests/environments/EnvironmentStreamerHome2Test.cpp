@@ -10,7 +10,7 @@
 #include "content/autoplay/minigames/AutoplayArrows.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/phone/PubPhone.h"

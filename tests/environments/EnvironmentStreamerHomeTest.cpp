@@ -6,7 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/streamer/EnvironmentStreamerHome.h"
 #include "environments/streamer/StreamerChatFeed.h"

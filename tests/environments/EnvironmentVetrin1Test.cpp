@@ -5,7 +5,7 @@
 
 #include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/photo/EnvironmentVetrin1.h"
 #include "framework/managers/GameManagerBase.h"
 #include "stages/dressing/DollMoveToEnvironment.h"

@@ -4,7 +4,7 @@
 
 #include "content/moves/EnvironmentMoves.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"

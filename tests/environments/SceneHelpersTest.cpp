@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/DogSkinSwitcher.h"
 #include "environments/InteractionZone.h"
 #include "environments/SecondEnvironmentAudio.h"

@@ -7,7 +7,7 @@
 #include "content/episodes/ShortEpisodes.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/InteractionZone.h"
 #include "environments/short/EnvironmentShelter.h"
 #include "levelflow/camera/CameraManager.h"

@@ -8,7 +8,7 @@
 #include "content/episodes/streamer/StreamerRunnerContent.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/streamer/StreamerChatFeed.h"

@@ -16,8 +16,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/FrameworkScene.h"
 

@@ -13,7 +13,7 @@
 #include "bridge/pay/PayManager.h"
 #include "bridge/social/SocialManager.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace Zeph;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileOps.h"
+#include "engine/platform/storage/FileOps.h"
 
 namespace fuzz {
 

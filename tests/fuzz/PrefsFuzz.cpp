@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/platform/FileOps.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/FileOps.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

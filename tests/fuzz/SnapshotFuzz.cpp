@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Paths.h"
 #include "meta/SnapshotFiles.h"
 #include "tests/fuzz/FuzzSupport.h"
 

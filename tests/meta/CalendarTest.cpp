@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"

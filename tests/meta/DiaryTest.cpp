@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/KeyCode.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"

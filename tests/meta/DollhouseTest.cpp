@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "framework/prefs/SaveRecords.h"

@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "meta/DiaryController.h"
 #include "meta/EnvironmentSaver.h"

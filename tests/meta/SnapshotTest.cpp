@@ -9,8 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FileOps.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/FileOps.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/Sprite.h"
 #include "levelflow/level/LevelManager.h"

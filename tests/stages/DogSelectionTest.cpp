@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/level/LevelManager.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/InputManager.h"

@@ -7,7 +7,7 @@
 #include "content/salon/NailSalonContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/config/GameConfig.h"

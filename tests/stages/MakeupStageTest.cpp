@@ -8,7 +8,7 @@
 #include "content/salon/MakeupContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"

@@ -13,7 +13,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"
 #include "meta/Unlocker.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/Camera.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"

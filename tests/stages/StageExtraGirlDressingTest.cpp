@@ -6,7 +6,7 @@
 #include "content/dressing/GirlFriendDressingContent.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/render/Camera.h"
 #include "environments/prom/PromSharonTapInteraction.h"
 #include "stages/dressing/extragirl/ExtraGirlClothPiece.h"

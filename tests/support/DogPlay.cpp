@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"

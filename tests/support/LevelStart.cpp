@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "content/autoplay/Autoplayer.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/level/LevelManager.h"
 

@@ -9,7 +9,7 @@
 #include "bridge/pay/PayManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 #include "engine/ui/Canvas.h"
 #include "tests/bridge/BridgeFixture.h"
 #include "tests/support/DeadPort.h"

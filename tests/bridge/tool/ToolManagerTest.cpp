@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "bridge/tool/ToolManager.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 #include "tests/bridge/BridgeFixture.h"
 #include "tests/support/DeadPort.h"
 #include "tests/support/LoopbackListener.h"

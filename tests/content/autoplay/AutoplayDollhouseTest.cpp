@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/autoplay/Autoplayer.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "meta/DiaryController.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LevelStart.h"
 

@@ -8,7 +8,7 @@
 
 #include "content/autoplay/Autoplayer.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/surf/BeachClothSetter.h"
 #include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"

@@ -6,7 +6,7 @@
 #include "content/episodes/outdoors/SkiingContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/scenes/GameContent.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameEnums.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/StageDebug.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/managers/GameManagerBase.h"

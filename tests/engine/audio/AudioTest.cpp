@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Paths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

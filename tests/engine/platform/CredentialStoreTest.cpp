@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/CredentialStore.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/CredentialStore.h"
+#include "engine/platform/storage/Paths.h"
 #include "tests/engine/platform/TempFolder.h"
 
 using engine::CredentialStore;

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 #include "tests/support/DeadPort.h"
 #include "tests/support/LoopbackListener.h"
 

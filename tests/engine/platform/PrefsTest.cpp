@@ -8,10 +8,10 @@
 #include "TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/FileOps.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/AtomicFile.h"
+#include "engine/platform/storage/FileOps.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -2,9 +2,9 @@
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Resources.h"
 
 using namespace engine;
 

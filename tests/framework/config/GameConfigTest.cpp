@@ -1,7 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Resources.h"
 #include "tests/framework/FrameworkTestScene.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/EnvironmentPlaceholders.h"
 #include "framework/config/GameConfig.h"

@@ -10,9 +10,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Http.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/http/Http.h"
+#include "engine/platform/storage/Paths.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/GameCtrl.h"
 #include "tests/shell/ShellFixture.h"

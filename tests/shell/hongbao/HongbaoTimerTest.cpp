@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/hongbao/HongBaoProgress.h"
 #include "shell/hongbao/HongBaoTimeData.h"
 #include "shell/hongbao/PlatformUtil.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/hongbao/HongBaoTimeData.h"

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Paths.h"
 #include "shell/kit/ForbiddenWords.h"
 #include "tests/shell/ShellFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/game/GameData.h"
 #include "shell/kit/Singleton.h"

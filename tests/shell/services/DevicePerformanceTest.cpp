@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/services/DevicePerformanceDetecter.h"
 #include "tests/shell/ShellFixture.h"
 

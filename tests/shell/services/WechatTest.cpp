@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/CredentialStore.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/CredentialStore.h"
+#include "engine/platform/storage/Prefs.h"
 #include "shell/config/GameTest.h"
 #include "shell/services/Wechat.h"
 #include "shell/services/WechatUserInfo.h"

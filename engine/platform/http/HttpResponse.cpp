@@ -1,4 +1,4 @@
-#include "engine/platform/HttpResponse.h"
+#include "engine/platform/http/HttpResponse.h"
 
 #include <algorithm>
 #include <cctype>

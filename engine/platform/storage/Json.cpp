@@ -1,4 +1,4 @@
-#include "engine/platform/Json.h"
+#include "engine/platform/storage/Json.h"
 
 #include <cmath>
 #include <limits>

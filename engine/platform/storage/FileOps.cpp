@@ -1,4 +1,4 @@
-#include "engine/platform/FileOps.h"
+#include "engine/platform/storage/FileOps.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/CredentialStore.h"
+#include "engine/platform/storage/CredentialStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Paths.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Prefs.h"
+#include "engine/platform/storage/Prefs.h"
 
 #include <climits>
 #include <cmath>
@@ -10,10 +10,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/FileOps.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/AtomicFile.h"
+#include "engine/platform/storage/FileOps.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "engine/platform/HttpStream.h"
+#include "engine/platform/http/HttpStream.h"
 
 #include <algorithm>
 #include <cctype>

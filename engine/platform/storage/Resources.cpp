@@ -1,12 +1,12 @@
-#include "engine/platform/Resources.h"
+#include "engine/platform/storage/Resources.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Json.h"
+#include "engine/platform/storage/Paths.h"
 
 namespace fs = std::filesystem;
 

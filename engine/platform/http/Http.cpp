@@ -1,4 +1,4 @@
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Paths.h"
+#include "engine/platform/storage/Paths.h"
 
 #include <cstdlib>
 #include <cstring>

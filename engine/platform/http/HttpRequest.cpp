@@ -1,6 +1,6 @@
-#include "engine/platform/HttpRequest.h"
+#include "engine/platform/http/HttpRequest.h"
 
-#include "engine/platform/Http.h"
+#include "engine/platform/http/Http.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/HttpRequest.h"
+#include "engine/platform/http/HttpRequest.h"
 
 namespace engine {
 

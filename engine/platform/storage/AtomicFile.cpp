@@ -1,4 +1,4 @@
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/storage/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileOps.h"
+#include "engine/platform/storage/FileOps.h"
 
 namespace engine {
 

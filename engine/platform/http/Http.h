@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/HttpRequest.h"
-#include "engine/platform/HttpResponse.h"
-#include "engine/platform/HttpStream.h"
+#include "engine/platform/http/HttpRequest.h"
+#include "engine/platform/http/HttpResponse.h"
+#include "engine/platform/http/HttpStream.h"
 
 namespace engine {
 
