@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/tween/CallAfter.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/helpers/BraloExtensions.h"
 #include "levelflow/level/LevelManager.h"

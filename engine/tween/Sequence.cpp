@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/internal/SequenceCore.h"
 
 namespace engine {
 

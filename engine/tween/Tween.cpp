@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/tween/CallbackTween.h"
-#include "engine/tween/CurveTween.h"
-#include "engine/tween/PropertyTween.h"
-#include "engine/tween/RotationTween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/internal/CallbackTween.h"
+#include "engine/tween/internal/CurveTween.h"
+#include "engine/tween/internal/PropertyTween.h"
+#include "engine/tween/internal/RotationTween.h"
 
 namespace engine {
 

@@ -20,10 +20,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Gradient.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/shapes/Ease.h"
+#include "engine/tween/shapes/Gradient.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/internal/TweenCore.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/shapes/Ease.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "environments/home/HomeGate.h"
 
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/shapes/Ease.h"
 #include "environments/home/EnvironmentHome.h"
 
 using engine::Tween;

@@ -3,7 +3,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 #include "environments/EnvironmentBase.h"
 
 void SurferTween::OnEnable() {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bridge/extend/FieldWalk.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 #include "framework/config/EnumNames.h"
 #include "framework/config/SerializedDictionary.h"
 

@@ -2,7 +2,7 @@
 // The tween settings records of the configuration asset. Durations are seconds.
 #include <glm/vec3.hpp>
 
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 
 struct DefaultTween {
     float Duration = 0.3f;

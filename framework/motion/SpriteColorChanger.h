@@ -2,7 +2,7 @@
 // Runs a colour gradient over a sprite renderer or, without one, a UI image on the same node.
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Gradient.h"
+#include "engine/tween/shapes/Gradient.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/motion/AnimatorBase.h"
 

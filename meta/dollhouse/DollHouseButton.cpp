@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/tween/CallAfter.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/helpers/BraloExtensions.h"

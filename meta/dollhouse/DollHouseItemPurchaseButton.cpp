@@ -4,8 +4,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/shapes/Ease.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "meta/dollhouse/DollhouseManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 
 using namespace engine;
 

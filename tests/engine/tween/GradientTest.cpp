@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween/Gradient.h"
+#include "engine/tween/shapes/Gradient.h"
 
 using namespace engine;
 

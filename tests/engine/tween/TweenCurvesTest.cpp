@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "engine/tween/TweenCurves.h"
+#include "engine/tween/shapes/TweenCurves.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/tween/TweenPath.h"
+#include "engine/tween/shapes/TweenPath.h"
 
 using namespace engine;
 

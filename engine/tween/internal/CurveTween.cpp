@@ -1,6 +1,6 @@
-#include "engine/tween/CurveTween.h"
+#include "engine/tween/internal/CurveTween.h"
 
-#include "engine/tween/TweenCurves.h"
+#include "engine/tween/shapes/TweenCurves.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // before OnComplete) or, without a function, a plain wait.
 #include <functional>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/internal/TweenCore.h"
 
 namespace engine {
 

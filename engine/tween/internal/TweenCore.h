@@ -8,9 +8,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/shapes/Ease.h"
 
 namespace engine {
 

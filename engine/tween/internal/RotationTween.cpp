@@ -1,4 +1,4 @@
-#include "engine/tween/RotationTween.h"
+#include "engine/tween/internal/RotationTween.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/Gradient.h"
+#include "engine/tween/shapes/Gradient.h"
 
 #include <algorithm>
 #include <glm/vec3.hpp>

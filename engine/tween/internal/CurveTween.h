@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "engine/tween/TweenCore.h"
-#include "engine/tween/TweenPath.h"
+#include "engine/tween/internal/TweenCore.h"
+#include "engine/tween/shapes/TweenPath.h"
 
 namespace engine {
 

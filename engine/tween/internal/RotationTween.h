@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/internal/TweenCore.h"
 
 namespace engine {
 

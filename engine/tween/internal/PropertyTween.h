@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/internal/TweenCore.h"
 
 namespace engine {
 

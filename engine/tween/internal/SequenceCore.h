@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/internal/TweenCore.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenCurves.h"
+#include "engine/tween/shapes/TweenCurves.h"
 
 #include <algorithm>
 #include <cmath>

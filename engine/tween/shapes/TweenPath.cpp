@@ -1,4 +1,4 @@
-#include "engine/tween/TweenPath.h"
+#include "engine/tween/shapes/TweenPath.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

@@ -1,4 +1,4 @@
-#include "engine/tween/Ease.h"
+#include "engine/tween/shapes/Ease.h"
 
 #include <algorithm>
 #include <array>
