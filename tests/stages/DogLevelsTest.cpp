@@ -7,18 +7,24 @@
 #include <vector>
 
 #include "content/dressing/DogContent.h"
+#include "content/moves/DressingMoves.h"
+#include "content/moves/Finger.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
 #include "environments/vet/EnvironmentVet.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/DollMoveToEnvironment.h"
 #include "stages/dressing/dog/DogClothPiece.h"
+#include "stages/dressing/girl/ClothPiece.h"
+#include "stages/dressing/girl/WardrobeBookController.h"
 #include "stages/selection/DogSelectItem.h"
 #include "stages/selection/DressingDog.h"
 #include "stages/selection/StageDogSelection.h"
 #include "tests/support/DogPlay.h"
+#include "tests/support/PlayMoves.h"
 
 using engine::Node;
 
@@ -106,6 +112,36 @@ TEST(DogLevels, EachDogLevelPlaysItsStagesAndPutsTheDogInItsPlace) {
         }
         EXPECT_FALSE(play.h.LogContains("[DogContent]")) << "the configuration's stage lists pass the check";
     }
+}
+
+TEST(DogLevels, TheDogsBookLeftBehindTakesNoPressOfTheGirlsDressing) {
+    DogPlay play;
+    ASSERT_TRUE(play.Start(eEnvironments::Park, 0));
+    ASSERT_TRUE(play.WaitForBook());
+    ASSERT_TRUE(play.Wear(*play.Piece(play.PieceName(0, eDogWardrobes::Casual1, eDogClothTypes::Head))));
+    ASSERT_TRUE(play.Wear(*play.Piece(play.PieceName(0, eDogWardrobes::Casual1, eDogClothTypes::Top))));
+    ASSERT_TRUE(play.TapNextButton());
+    WardrobeBookController* book = nullptr;
+    ASSERT_TRUE(play.h.AdvanceUntil(
+        [&book] {
+            book = engine::SceneManager::FindObjectOfType<WardrobeBookController>();
+            return book && book->TurnCount() > 0 && !book->IsRotating() && !LevelManager::Instance()->IsInputLocked;
+        },
+        15));
+    // The lower part of the girl's top lies on screen over a dog piece left on the dog's page, nearer
+    // the camera than her book.
+    DogClothPiece* under = play.Piece(play.PieceName(0, eDogWardrobes::Casual2, eDogClothTypes::Head));
+    ClothPiece* top = nullptr;
+    for (auto* piece : engine::SceneManager::FindObjectsOfType<ClothPiece>(false))
+        if (piece->GetNode()->Name() == "Wardrobe13_Top1") top = piece;
+    ASSERT_TRUE(under && top);
+    glm::vec3 lower = top->GetNode()->Position() + glm::vec3(0, -0.4f, 0);
+    glm::vec3 onScreen = engine::Camera::Main()->WorldToScreenPoint(lower);
+    auto finger = std::make_shared<glm::vec2>(0);
+    EXPECT_TRUE(PlayMove(play.h, moves::PressUntilCarried(*top, {onScreen.x, onScreen.y}, finger, 2)))
+        << "the girl's piece is held";
+    EXPECT_FALSE(under->IsPulling() || under->IsDragging());
+    ASSERT_TRUE(PlayMove(play.h, moves::LetGo()));
 }
 
 TEST(DogLevels, StageListsThatCannotWorkAreNamed) {

@@ -7,6 +7,7 @@
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/SortingGroup.h"
+#include "stages/dressing/dog/DogClothPiece.h"
 
 using engine::Handle;
 using engine::Node;
@@ -79,6 +80,11 @@ void StageDogDressing::DeactivateStage() {
     StageBase::DeactivateStage();
     // The stage object stays in view beside the next stage; an open button there would complete that one.
     Show(_nextButton, false);
+    // The pieces left on the book lie nearer the camera than the girl's book that opens over it, so
+    // they would take her pieces' presses.
+    if (Node* book = _wardrobeBook.Get())
+        for (auto* piece : book->GetComponentsInChildren<DogClothPiece>(true))
+            if (!piece->IsPlaced()) piece->DeactivateCollider();
 }
 
 void StageDogDressing::OpenBook() {

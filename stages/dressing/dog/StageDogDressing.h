@@ -39,7 +39,7 @@ public:
 
     // StageBase
     void ActivateStage() override;
-    void DeactivateStage() override;  // also hides its next button
+    void DeactivateStage() override;  // also hides its next button and stops its book taking presses
 
 protected:
     void OnEnable() override;  // the swipe-hand hint hidden; hidden again at each dog piece placed
