@@ -20,10 +20,17 @@
 
 using engine::Node;
 
+namespace {
+
+void Say(const std::string& line) { engine::Log::Info("autoplay: " + line); }
+
+}  // namespace
+
 void AutoplayNails::Reset() {
     LetGo();
     lastProgress.clear();
     gaveUp = false;
+    handedOver = false;
     captured = false;
 }
 
@@ -33,7 +40,7 @@ bool AutoplayNails::Tick(double now) {
         if (!lastProgress.empty()) Reset();
         return false;
     }
-    if (gaveUp) return false;
+    if (gaveUp || handedOver) return false;
     std::string progress = Progress(*salon);
     if (progress != lastProgress) {
         lastProgress = progress;
@@ -79,19 +86,25 @@ bool AutoplayNails::Step(EnvironmentNailSalon& salon, double) {
         Node* capture = root->FindDeep("Capture Button");
         if (!captured && capture && capture->ActiveInHierarchy()) {
             captured = true;
+            Say("tap the salon's camera button");
             Tap(capture);
             return true;
         }
         Node* likes = root->FindDeep("Likes");
         auto* text = likes ? likes->GetComponent<engine::Text>() : nullptr;
-        return !(text && text->GetText() == "500");
+        // The count is over: the salon waits for the usual player's next button, so no stall is timed.
+        if (text && text->GetText() == "500") handedOver = true;
+        return !handedOver;
     }
     if (salon.IsDesignDone()) return true;  // the fade to the photo shoot
 
     Node* design = root->FindDeep("Design Scene");
     if (!design || !design->ActiveInHierarchy()) {
         auto* table = root->GetComponentInChildren<EnvironmentNailSalonTable>();
-        if (table && table->IsArmed() && (!level || !level->IsInputLocked)) Tap(table->GetNode());
+        if (table && table->IsArmed() && (!level || !level->IsInputLocked)) {
+            Say("tap the salon table");
+            Tap(table->GetNode());
+        }
         return true;
     }
 
@@ -104,13 +117,17 @@ bool AutoplayNails::Step(EnvironmentNailSalon& salon, double) {
     if (tool) {
         if (level && (level->IsInputLocked || level->IsHandBusy)) return true;
         heldPiece = tool->GetNode()->Name();
+        Say("use " + heldPiece);
         Play(moves::UseNailTool(*tool, *hand->GetNode()), Hold::Tool);
         return true;
     }
 
     auto* button = root->GetComponentInChildren<NailSalonCompleteButton>();
     if (button && button->IsOpen()) {
-        if (!level || !level->IsInputLocked) Tap(button->GetNode());
+        if (!level || !level->IsInputLocked) {
+            Say("tap the salon's completion button");
+            Tap(button->GetNode());
+        }
         return true;
     }
     auto* book = salon.GetNode()->GetComponentInChildren<NailSalonBook>();
@@ -135,6 +152,7 @@ bool AutoplayNails::PlaceNextNail(EnvironmentNailSalon& salon) {
         auto* piece = node ? node->GetComponent<NailPiece>() : nullptr;
         if (!piece || !node->ActiveInHierarchy()) continue;
         heldPiece = name;
+        Say("nail design " + name);
         Play(moves::PlaceNailDesign(*piece), Hold::Nail);
         return true;
     }

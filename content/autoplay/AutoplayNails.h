@@ -2,8 +2,8 @@
 // The scripted player's hands in the nail salon: it taps the table once armed, holds the soap and then
 // the file over the customer's hand until each has done its work, brings one design onto every finger,
 // taps the completion button and the camera button, and leaves the environment's next button to the
-// player's usual taps. The moves are those of content/moves, one step per decision. A step that shows
-// no change for GiveUpAfter seconds is handed back to the usual player.
+// player's usual taps. The moves are those of content/moves, one step per decision, each logged. A step
+// that shows no change for GiveUpAfter seconds is handed back to the usual player.
 #include <string>
 
 #include "content/moves/Gesture.h"
@@ -39,5 +39,6 @@ private:
     double lastChange = 0;
     double nextStep = 0;
     bool gaveUp = false;
+    bool handedOver = false;  // the photo shoot's count is over: the usual player takes the next button
     bool captured = false;
 };

@@ -43,6 +43,19 @@ TEST(AutoplayNails, PlaysTheSalonToItsCompletion) {
         90);
     ASSERT_TRUE(done);
     EXPECT_EQ(root->GetComponentInChildren<NailSalonHand>(true)->PlacedCount(), 5);
+    for (const char* move : {"autoplay: tap the salon table", "autoplay: use ", "autoplay: nail design ",
+                             "autoplay: tap the salon's completion button", "autoplay: tap the salon's camera button"})
+        EXPECT_TRUE(harness.LogContains(move)) << move;
+    EXPECT_EQ(harness.LogCount("autoplay: nail design "), 5);
+    // Once the count is over the salon waits for a next button nobody taps here: that is no stall.
+    bool busy = true;
+    harness.AdvanceUntil(
+        [&] {
+            busy = player.Tick(engine::Time::unscaledTime);
+            return false;
+        },
+        AutoplayNails::GiveUpAfter + 3);
+    EXPECT_FALSE(busy);
     EXPECT_FALSE(harness.LogContains("handed back"));
 }
 
