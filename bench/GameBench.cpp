@@ -10,7 +10,7 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace fs = std::filesystem;
 

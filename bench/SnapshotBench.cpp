@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"

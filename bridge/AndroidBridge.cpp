@@ -1,6 +1,6 @@
 #include "bridge/AndroidBridge.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace Zeph {
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/MainThreadQueue.h"
 
 namespace Zeph {
 

@@ -1,6 +1,6 @@
 #include "environments/DollMover.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/config/GameConfig.h"
 
 using engine::Handle;

@@ -1,7 +1,7 @@
 #include "environments/DraggableObject.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"

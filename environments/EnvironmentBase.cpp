@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/Tween.h"
 #include "environments/DraggableObject.h"

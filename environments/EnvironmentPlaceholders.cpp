@@ -1,8 +1,8 @@
 #include "environments/EnvironmentPlaceholders.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Tween.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/StageEnvironments.h"

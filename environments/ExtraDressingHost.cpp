@@ -1,8 +1,8 @@
 #include "environments/ExtraDressingHost.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "environments/EnvironmentBase.h"
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/camera/TransitionController.h"

@@ -1,7 +1,7 @@
 #include "environments/StageEnvironments.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/camera/CameraManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/HapticManager.h"

@@ -1,6 +1,6 @@
 #include "meta/EnvironmentCapturer.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routines.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/AtomicFile.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/render/ImageIO.h"

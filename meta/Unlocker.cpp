@@ -1,8 +1,8 @@
 #include "meta/Unlocker.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/level/LevelManager.h"
 #include "meta/ReplayUnlocked.h"
 #include "meta/UnlockScreen.h"

@@ -1,7 +1,7 @@
 #include "stages/PlaceholderTemplates.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "framework/config/GameConfig.h"
 #include "stages/PlaceholderCarrier.h"
 #include "stages/PlaceholderStage.h"

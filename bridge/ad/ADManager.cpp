@@ -8,7 +8,7 @@
 #include "bridge/core/CoreManager.h"
 #include "bridge/extend/NativeParam.h"
 #include "bridge/extend/Sound.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Json.h"
 #include "engine/ui/RectTransform.h"
 

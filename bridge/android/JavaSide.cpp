@@ -3,7 +3,7 @@
 #include "bridge/BridgeReset.h"
 #include "bridge/android/SimulatedJavaSide.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace Zeph {
 

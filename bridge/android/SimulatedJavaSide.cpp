@@ -11,7 +11,7 @@
 
 #include "bridge/BridgeMessages.h"
 #include "bridge/BridgeText.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/storage/Json.h"
 #include "engine/platform/storage/Paths.h"

@@ -3,8 +3,8 @@
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreAndroid.h"
 #include "bridge/extend/TimerTask.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 
 // The core manager's start, log, identity, pages, task timer and the routing of its answers; each
 // service's requests and answers live in CoreManager<Service>.cpp.

@@ -1,7 +1,7 @@
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreAnswers.h"
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Json.h"
 
 // The core manager's authentication, permissions, push, notifications and server time, with their

@@ -3,8 +3,8 @@
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreAnswers.h"
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/common/Log.h"
 
 // The core manager's configuration: remote and packaged values, the scene name, update information
 // and redeem codes, with their answers.

@@ -12,9 +12,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
 
 namespace Zeph::Extend {
 

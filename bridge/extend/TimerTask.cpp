@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "bridge/BridgeReset.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace Zeph::Extend {
 

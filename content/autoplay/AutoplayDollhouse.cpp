@@ -1,9 +1,9 @@
 #include "content/autoplay/AutoplayDollhouse.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"

@@ -4,10 +4,10 @@
 
 #include "content/moves/DressingMoves.h"
 #include "content/moves/Finger.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/TypeIndex.h"
+#include "engine/core/building/TypeIndex.h"
+#include "engine/core/common/Log.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"

@@ -4,7 +4,7 @@
 #include "content/dressing/DressingArt.h"
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/buttons/NextStageButton.h"

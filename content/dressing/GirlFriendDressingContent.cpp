@@ -2,9 +2,9 @@
 
 #include "content/dressing/DressingArt.h"
 #include "content/dressing/PageBookDressing.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/config/GameEnums.h"
 #include "stages/dressing/extragirl/ExtraGirlClothPiece.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "content/dressing/DressingArt.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "framework/config/GameConfig.h"
 #include "stages/dressing/SortingGroup.h"
 #include "stages/dressing/girl/ClothPiece.h"

@@ -7,7 +7,7 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/EpisodeKit.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/DollMover.h"
 #include "environments/dinner/EnvironmentRomanticDate.h"
 #include "environments/dinner/RomanticDateCandle.h"

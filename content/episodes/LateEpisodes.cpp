@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/DollMover.h"
 #include "environments/birthday/BirthdayPartyCandle.h"
 #include "environments/birthday/BirthdayPartyGiftBox.h"

@@ -2,8 +2,8 @@
 
 #include "content/autoplay/episodes/AutoplayOutings.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"

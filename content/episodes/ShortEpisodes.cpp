@@ -7,7 +7,7 @@
 #include "content/episodes/EpisodeKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/DollMover.h"
 #include "environments/InteractionZone.h"
 #include "environments/short/CornMachine.h"

@@ -5,7 +5,7 @@
 #include "content/moves/Finger.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/dog/DogClothPiece.h"
 

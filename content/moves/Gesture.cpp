@@ -1,6 +1,6 @@
 #include "content/moves/Gesture.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace moves {
 

@@ -5,7 +5,7 @@
 #include "content/moves/Finger.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "stages/hands/HandDraggableObject.h"
 #include "stages/makeup/tools/MakeupBrushObject.h"
 #include "stages/makeup/tools/MakeupDraggableObject.h"

@@ -6,7 +6,7 @@
 #include "content/salon/MakeupUnlockContent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"

@@ -5,9 +5,9 @@
 
 #include "content/dressing/DressingArt.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"

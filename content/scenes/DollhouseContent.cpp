@@ -4,7 +4,7 @@
 
 #include "content/dressing/DressingArt.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,7 +4,7 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/DollMover.h"
 #include "environments/home/EnvironmentHome.h"
 #include "environments/home/EnvironmentHomeFireplace.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Color.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Color.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/common/Color.h"
 
 namespace engine {
 

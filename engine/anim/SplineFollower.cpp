@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/tween/shapes/TweenPath.h"
 
 namespace engine {

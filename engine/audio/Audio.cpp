@@ -7,9 +7,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 
 namespace engine {
 

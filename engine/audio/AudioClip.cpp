@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Resources.h"
 
 namespace engine {

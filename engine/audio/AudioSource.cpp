@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 //     their parent: OnDisable (if enabled) then OnDestroy, then the objects are freed and handles read null.
 //     A behaviour whose OnEnable ran never misses its OnDisable.
 #include "engine/core/Component.h"
-#include "engine/core/PointerEventData.h"
+#include "engine/core/common/PointerEventData.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
-    virtual int ExecutionOrder() const { return 0; }  // lower runs earlier
+    virtual int ExecutionOrder() const { return 0; }              // lower runs earlier
     unsigned DeactivationCount() const { return deactivations; }  // rises each time it stops being active and enabled
 
     // Lifecycle (see the list above)
@@ -60,7 +60,7 @@ private:
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool started = false;
     unsigned deactivations = 0;
-    uint64_t sequence = 0;       // creation order
+    uint64_t sequence = 0;  // creation order
     long registryIndex = -1;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/TypeIndex.h"
+#include "engine/core/building/TypeIndex.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Application.h"
+#include "engine/core/runtime/MainThreadQueue.h"
+#include "engine/core/runtime/Time.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/TypeIndex.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/building/TypeIndex.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

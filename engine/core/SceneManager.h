@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TypeIndex.h"
+#include "engine/core/building/TypeIndex.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ray.h"
+#include "engine/core/common/Ray.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/Ray.h"
+#include "engine/core/common/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/PointerEventData.h"
-#include "engine/core/PointerRouting.h"
+#include "engine/core/common/PointerEventData.h"
+#include "engine/core/common/PointerRouting.h"
 #include "engine/physics/BehaviourCalls.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

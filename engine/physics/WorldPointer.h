@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Ray.h"
+#include "engine/core/common/Ray.h"
 
 namespace engine {
 

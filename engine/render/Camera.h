@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
-#include "engine/core/Ray.h"
+#include "engine/core/common/Color.h"
+#include "engine/core/common/Ray.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
 

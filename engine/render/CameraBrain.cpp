@@ -4,7 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/Camera.h"
 
 namespace engine {

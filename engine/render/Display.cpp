@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

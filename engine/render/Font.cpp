@@ -8,7 +8,7 @@
 #include <cstring>
 #include <map>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

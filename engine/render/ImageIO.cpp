@@ -13,7 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/AtomicFile.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
 #include "engine/core/Handle.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/Renderer.h"

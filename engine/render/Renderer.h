@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 

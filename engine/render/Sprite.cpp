@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Resources.h"
 #include "engine/render/Font.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
 #include "engine/core/Handle.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/Renderer.h"
 

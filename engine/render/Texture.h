@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 
 struct SDL_Texture;
 struct SDL_Renderer;

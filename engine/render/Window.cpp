@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Display.h"

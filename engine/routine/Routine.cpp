@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/routine/Wait.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/internal/CallbackTween.h"
 #include "engine/tween/internal/CurveTween.h"

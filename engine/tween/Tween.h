@@ -17,9 +17,9 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Color.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/tween/shapes/Ease.h"

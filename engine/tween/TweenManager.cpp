@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/internal/TweenCore.h"
 

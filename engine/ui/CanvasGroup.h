@@ -3,7 +3,7 @@
 // above a graphic multiply, and any group above with Interactable or BlocksRaycasts off turns that off
 // below it, up to a group with IgnoreParentGroups.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 
 namespace engine {
 

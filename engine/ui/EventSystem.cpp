@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/PointerRouting.h"
+#include "engine/core/common/PointerRouting.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/UIBehaviour.h"

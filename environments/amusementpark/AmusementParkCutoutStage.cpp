@@ -1,7 +1,7 @@
 #include "environments/amusementpark/AmusementParkCutoutStage.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"

@@ -1,7 +1,7 @@
 #include "environments/amusementpark/EnvironmentAmusementPark.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/camera/TransitionController.h"

@@ -1,7 +1,7 @@
 #include "environments/birthday/BirthdayTextSpawner.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Random.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/birthday/BirthdayPartyCandle.h"

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/tween/CallAfter.h"
 #include "environments/DanceMoves.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"

@@ -1,7 +1,7 @@
 #include "environments/home/EnvironmentHome.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "environments/home/EnvironmentHomeFireplace.h"
 #include "environments/home/HomeGate.h"
 #include "environments/prom/PromBoyTapInteraction.h"

@@ -1,7 +1,7 @@
 #include "environments/kiss/EnvironmentKissRobert.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "environments/TapInteraction.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/helpers/BraloExtensions.h"
 

@@ -1,7 +1,7 @@
 #include "environments/park/EnvironmentParkDogWalk.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/routine/Routines.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/park/EnvironmentPark.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/routine/Routines.h"
 
 using engine::Handle;

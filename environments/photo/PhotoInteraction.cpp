@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "levelflow/camera/TransitionController.h"
 #include "levelflow/helpers/BraloExtensions.h"

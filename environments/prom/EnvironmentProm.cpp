@@ -4,8 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/tween/CallAfter.h"
 #include "environments/DanceMoves.h"
 #include "environments/prom/PromBoyTapInteraction.h"

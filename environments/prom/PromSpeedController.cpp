@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/PointerEventData.h"
+#include "engine/core/common/PointerEventData.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/CallAfter.h"

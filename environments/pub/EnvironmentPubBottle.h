@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "environments/TapInteraction.h"

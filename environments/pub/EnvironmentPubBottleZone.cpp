@@ -1,7 +1,7 @@
 #include "environments/pub/EnvironmentPubBottleZone.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "environments/HintPressVisit.h"
 #include "environments/TapInteraction.h"

@@ -5,10 +5,10 @@
 // in it, it moves to the drinking spot and drains under one big mask (OnDrinked).
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "environments/TapInteraction.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "environments/shopping/InteractableItemGroup.h"
 #include "environments/shopping/ShoppingItemInteraction.h"
 #include "environments/shopping/ShoppingPurchaseButton.h"

@@ -1,6 +1,6 @@
 #include "environments/shopping/InteractableItemGroup.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/shopping/ShoppingItemInteraction.h"
 

@@ -1,6 +1,6 @@
 #include "environments/shopping/ShoppingItemInteraction.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/prefs/PlayerPrefManager.h"
 
 using engine::Handle;

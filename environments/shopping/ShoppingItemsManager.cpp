@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/level/LevelManager.h"
 

@@ -1,7 +1,7 @@
 #include "environments/short/EnvironmentCafe.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Tween.h"
 #include "levelflow/helpers/PopupSpawner.h"
 #include "levelflow/level/LevelManager.h"

@@ -1,7 +1,7 @@
 #include "environments/short/EnvironmentCollege.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/helpers/PopupSpawner.h"
 
 void EnvironmentCollege::OnEnvironmentAction() {

@@ -1,6 +1,6 @@
 #include "environments/short/EnvironmentShelter.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "environments/InteractionZone.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
 

@@ -1,7 +1,7 @@
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/girl/ClothPiece.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/routine/Routines.h"
 #include "environments/streamer/StreamerDinoGame.h"
 #include "environments/streamer/StreamerMessageBubble.h"

@@ -5,9 +5,9 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/TweenManager.h"

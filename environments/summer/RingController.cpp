@@ -1,7 +1,7 @@
 #include "environments/summer/RingController.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Tween.h"
 #include "environments/summer/SlotJump.h"
 #include "levelflow/level/LevelManager.h"

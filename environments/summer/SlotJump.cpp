@@ -1,6 +1,6 @@
 #include "environments/summer/SlotJump.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 

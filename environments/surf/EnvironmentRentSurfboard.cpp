@@ -1,7 +1,7 @@
 #include "environments/surf/EnvironmentRentSurfboard.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/routine/Routines.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"

@@ -4,8 +4,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/controls/Joystick.h"
 #include "framework/managers/HUDManager.h"

@@ -1,7 +1,7 @@
 #include "environments/surf/SurfboardZone.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/surf/SurfboardSelectable.h"
 

@@ -1,6 +1,6 @@
 #include "framework/audio/HapticManager.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
 

@@ -1,7 +1,7 @@
 #include "framework/buttons/ExtendedButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 #include "framework/config/GameEnums.h"
 #include "framework/config/SerializedDictionary.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 #include "framework/audio/HapticTypes.h"
 #include "framework/audio/SoundTypes.h"
 #include "framework/config/GameEnums.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 #include "framework/motion/AnimationCurve.h"
 #include "framework/motion/DefaultTween.h"
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Resources.h"
 #include "framework/config/ConfigReader.h"
 

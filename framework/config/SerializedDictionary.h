@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 template <class K, class V>
 class SerializedDictionary : public std::map<K, V> {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 
 namespace TulvoSDK {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/MenuManagerBase.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Random.h"
 #include "framework/core/ExtensionMethods.h"
 #include "framework/managers/GameManagerBase.h"

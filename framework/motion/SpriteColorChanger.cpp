@@ -1,7 +1,7 @@
 #include "framework/motion/SpriteColorChanger.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 
 void SpriteColorChanger::SetReferences() {
     m_SpriteRenderer = GetNode()->GetComponent<engine::SpriteRenderer>();

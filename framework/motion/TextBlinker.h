@@ -1,7 +1,7 @@
 #pragma once
 // Blinks a label's colour between Initial and Final.
-#include "engine/core/Color.h"
 #include "engine/core/Handle.h"
+#include "engine/core/common/Color.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/motion/AnimatorBase.h"
 

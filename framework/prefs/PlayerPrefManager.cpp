@@ -1,6 +1,6 @@
 #include "framework/prefs/PlayerPrefManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/config/GameConfig.h"
 
 namespace TulvoSDK {

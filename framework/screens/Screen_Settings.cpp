@@ -3,7 +3,7 @@
 #include "bridge/core/CoreManager.h"
 #include "bridge/pay/PayManager.h"
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/buttons/ScreenButtons.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/Platform.h"

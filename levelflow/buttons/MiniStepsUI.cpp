@@ -1,7 +1,7 @@
 #include "levelflow/buttons/MiniStepsUI.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/helpers/BraloExtensions.h"
 #include "levelflow/level/LevelManager.h"
 #include "levelflow/level/MiniStepManager.h"

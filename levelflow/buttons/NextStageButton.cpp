@@ -1,7 +1,7 @@
 #include "levelflow/buttons/NextStageButton.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

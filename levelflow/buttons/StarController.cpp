@@ -1,7 +1,7 @@
 #include "levelflow/buttons/StarController.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"

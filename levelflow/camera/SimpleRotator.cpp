@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 void SimpleRotator::Update() {
     if (UpdateType == eUpdateType::Update) Turn(engine::Time::deltaTime);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/config/GameConfig.h"

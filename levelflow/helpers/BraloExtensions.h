@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Color.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,8 +1,8 @@
 #include "levelflow/helpers/PopupController.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/routine/Routines.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"

@@ -1,8 +1,8 @@
 #include "levelflow/helpers/PopupSpawner.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/helpers/PopupController.h"
 
 using engine::Handle;

@@ -1,6 +1,6 @@
 #include "levelflow/helpers/ShortcutManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Input.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"

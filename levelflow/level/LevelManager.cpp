@@ -4,8 +4,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/audio/HapticManager.h"

@@ -2,7 +2,7 @@
 // conflict rules, and the girl's readiness rules per environment.
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"

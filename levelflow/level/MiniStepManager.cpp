@@ -1,7 +1,7 @@
 #include "levelflow/level/MiniStepManager.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/buttons/MinistepContinueButton.h"
 #include "levelflow/level/LevelManager.h"

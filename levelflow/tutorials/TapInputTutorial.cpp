@@ -1,8 +1,8 @@
 #include "levelflow/tutorials/TapInputTutorial.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 
 using engine::Handle;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/shapes/Ease.h"
 #include "framework/config/GameConfig.h"

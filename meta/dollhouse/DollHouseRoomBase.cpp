@@ -1,6 +1,6 @@
 #include "meta/dollhouse/DollHouseRoomBase.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"

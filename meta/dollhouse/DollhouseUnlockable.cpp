@@ -1,8 +1,8 @@
 #include "meta/dollhouse/DollhouseUnlockable.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/DollHouseEvents.h"

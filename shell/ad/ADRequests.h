@@ -7,7 +7,7 @@
 
 #include "bridge/ad/ADManager.h"
 #include "bridge/extend/Sound.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/ad/AD.h"
 
 namespace Kesh::AdDetail {

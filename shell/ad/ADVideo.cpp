@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "shell/ad/AD.h"
 #include "shell/ad/ADRequests.h"
 #include "shell/config/GameTest.h"

@@ -1,7 +1,7 @@
 #include "shell/adscripts/MoreGame.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/Platform.h"

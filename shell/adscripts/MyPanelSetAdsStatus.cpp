@@ -1,6 +1,6 @@
 #include "shell/adscripts/MyPanelSetAdsStatus.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/ad/AD.h"
 
 using Kesh::AD;

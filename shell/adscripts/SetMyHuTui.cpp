@@ -1,6 +1,6 @@
 #include "shell/adscripts/SetMyHuTui.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/ad/AD.h"
 
 void SetMyHuTui::OnEnable() {

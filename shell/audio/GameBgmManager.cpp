@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 
 void GameBgmManager::PlayOrStopMusic(bool on) {
     if (!myaudio) {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <climits>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Json.h"
 #include "shell/game/Platform.h"
 

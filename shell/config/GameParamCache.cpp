@@ -1,7 +1,7 @@
 #include "shell/config/GameParamCache.h"
 
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace Kesh {
 

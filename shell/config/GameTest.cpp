@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Prefs.h"
 #include "shell/game/Platform.h"

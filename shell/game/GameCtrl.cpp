@@ -7,11 +7,11 @@
 #include <ctime>
 
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Application.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"

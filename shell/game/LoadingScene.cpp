@@ -1,7 +1,7 @@
 #include "shell/game/LoadingScene.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/stats/MyGameTj.h"

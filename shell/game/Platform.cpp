@@ -5,7 +5,7 @@
 #include "bridge/core/CoreManager.h"
 #include "bridge/pay/PayManager.h"
 #include "bridge/tool/ToolManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Haptics.h"
 
 namespace Kesh {

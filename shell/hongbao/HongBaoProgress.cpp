@@ -1,6 +1,6 @@
 #include "shell/hongbao/HongBaoProgress.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 
 namespace Kesh::HongbaoStarter {

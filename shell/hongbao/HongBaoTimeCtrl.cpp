@@ -1,10 +1,10 @@
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "shell/hongbao/HongBaoTimeData.h"
 #include "shell/hongbaoui/HongbaoUIs.h"
 #include "shell/hongbaoui/HongbaoWin.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Json.h"
 #include "engine/platform/storage/Prefs.h"
 #include "shell/game/GameData.h"

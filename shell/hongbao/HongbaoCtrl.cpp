@@ -1,7 +1,7 @@
 #include "shell/hongbao/HongbaoCtrl.h"
 
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/game/GameCtrl.h"
 #include "shell/hongbao/HongBaoTimeCtrl.h"
 #include "shell/hongbao/HongBaoTimeData.h"

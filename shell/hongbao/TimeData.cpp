@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Json.h"
 #include "engine/platform/storage/Resources.h"
 

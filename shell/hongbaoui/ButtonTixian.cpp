@@ -2,8 +2,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "shell/hongbao/HongbaoCtrl.h"
 

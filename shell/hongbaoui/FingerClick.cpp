@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 namespace Kesh::HongbaoStarter {
 

@@ -4,10 +4,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/hongbaoui/HongbaoUIs.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 
 namespace Kesh::HongbaoStarter {
 

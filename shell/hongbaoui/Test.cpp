@@ -1,6 +1,6 @@
 #include "shell/hongbaoui/Test.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Prefs.h"
 #include "shell/hongbao/HongbaoCtrl.h"
 #include "shell/hongbaoui/HongbaoFloatTips.h"

@@ -1,7 +1,7 @@
 #include "shell/hongbaoui/TixianWin.h"
 
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/http/Http.h"
 #include "shell/hongbao/HongbaoData.h"
 #include "shell/hongbaoui/HongbaoFloatTips.h"

@@ -1,6 +1,6 @@
 #include "shell/kit/MyTipManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/config/GameTest.h"
 
 namespace Kesh {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/Renderer.h"
 #include "shell/game/GameData.h"
 

@@ -1,6 +1,6 @@
 #include "shell/services/Location.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/http/Http.h"
 #include "engine/platform/storage/Json.h"
 #include "shell/game/GameCtrl.h"

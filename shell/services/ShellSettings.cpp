@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Resources.h"
 
 namespace Kesh {

@@ -1,6 +1,6 @@
 #include "shell/services/Wechat.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/CredentialStore.h"
 #include "shell/config/GameTest.h"
 #include "shell/game/GameData.h"

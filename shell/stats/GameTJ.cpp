@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "bridge/tj/TjManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace Kesh {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "shell/tasks/Task.h"
 
 namespace Kesh {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/tasks/TaskManager.h"
 
 namespace Kesh {

@@ -1,7 +1,7 @@
 #include "shell/testtools/MultiTap5Button.h"
 
 #include "bridge/AndroidBridge.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 void MultiTap5Button::OnTapsReached() {
     engine::Log::Error("===调用营销包");

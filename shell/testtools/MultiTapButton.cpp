@@ -1,6 +1,6 @@
 #include "shell/testtools/MultiTapButton.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 
 void MultiTapButton::OnPointerClick(engine::PointerEventData&) { Tap(); }
 

@@ -1,9 +1,9 @@
 #include "shell/testtools/ToolsPopUp.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"

@@ -1,7 +1,7 @@
 #include "shell/testtools/yingxiaobao.h"
 
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 void yingxiaobao::OnTapsReached() {
     engine::Log::Error("===调用营销包");

@@ -1,7 +1,7 @@
 #include "stages/dressing/DollMoveToEnvironment.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "environments/EnvironmentBase.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/CallAfter.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/helpers/BraloExtensions.h"
 

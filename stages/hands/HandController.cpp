@@ -1,7 +1,7 @@
 #include "stages/hands/HandController.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"

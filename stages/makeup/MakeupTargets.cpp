@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/swatches/EyelashController.h"

@@ -1,8 +1,8 @@
 #include "stages/makeup/StageMakeup.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"

@@ -1,7 +1,7 @@
 #include "stages/nails/EnvironmentNailSalon.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/camera/TransitionController.h"

@@ -1,7 +1,7 @@
 #include "stages/nails/NailPiece.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/girl/WardrobeBookController.h"

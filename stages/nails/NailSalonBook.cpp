@@ -1,7 +1,7 @@
 #include "stages/nails/NailSalonBook.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/SoundManager.h"

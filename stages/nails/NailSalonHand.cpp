@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"

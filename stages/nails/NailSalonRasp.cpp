@@ -1,6 +1,6 @@
 #include "stages/nails/NailSalonRasp.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Sequence.h"
 #include "stages/nails/NailSalonHand.h"
 

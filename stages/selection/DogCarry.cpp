@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"

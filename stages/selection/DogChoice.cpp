@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/prefs/PlayerPrefManagerBase.h"
 
 int DogChoice::Read(int count, std::string_view reader) {

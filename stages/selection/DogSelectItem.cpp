@@ -1,7 +1,7 @@
 #include "stages/selection/DogSelectItem.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/audio/HapticManager.h"

@@ -1,7 +1,7 @@
 #include "stages/selection/DressingDog.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/hands/HandController.h"

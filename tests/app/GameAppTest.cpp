@@ -8,9 +8,9 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/Display.h"
 #include "tests/support/GameHarness.h"

@@ -7,8 +7,8 @@
 
 #include "bridge/android/SimulatedJavaSide.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/MainThreadQueue.h"
 
 class BridgeTest : public ::testing::Test {
 protected:

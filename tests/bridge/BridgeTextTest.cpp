@@ -5,7 +5,7 @@
 #include "bridge/BridgeMessages.h"
 #include "bridge/BridgeText.h"
 #include "bridge/core/CoreManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "tests/bridge/BridgeFixture.h"
 
 using Zeph::BridgeText;

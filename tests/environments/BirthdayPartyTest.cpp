@@ -9,7 +9,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/birthday/BirthdayPartyCandle.h"
 #include "environments/birthday/BirthdayPartyGiftBox.h"
 #include "environments/birthday/BirthdayTextSpawner.h"

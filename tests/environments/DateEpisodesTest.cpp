@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/DollMover.h"
 #include "environments/dinner/EnvironmentRomanticDate.h"
 #include "environments/dinner/RomanticDateCandle.h"

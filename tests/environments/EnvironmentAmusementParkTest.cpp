@@ -11,7 +11,7 @@
 #include "content/episodes/outdoors/AmusementParkContent.h"
 #include "content/moves/EnvironmentMoves.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environments/amusementpark/AmusementParkCarouselStage.h"
 #include "environments/amusementpark/AmusementParkCutout.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/Collider.h"
 #include "environments/DraggableObject.h"
 #include "environments/InteractionZone.h"

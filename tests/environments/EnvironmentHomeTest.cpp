@@ -9,7 +9,7 @@
 #include "content/autoplay/Autoplayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/home/EnvironmentHome.h"
 #include "environments/home/EnvironmentHomeFireplace.h"
 #include "environments/home/HomeGate.h"

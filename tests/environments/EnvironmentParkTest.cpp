@@ -8,7 +8,7 @@
 
 #include "engine/anim/SplineFollower.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/park/EnvironmentPark.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
 #include "levelflow/helpers/PopupController.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/Camera.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"

@@ -12,7 +12,7 @@
 #include "content/autoplay/Autoplayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/surf/EnvironmentRentSurfboard.h"

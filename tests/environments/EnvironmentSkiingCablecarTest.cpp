@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SplineFollower.h"
-#include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"

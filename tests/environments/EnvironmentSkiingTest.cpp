@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/skiing/EnvironmentSkiing.h"
 #include "environments/skiing/EnvironmentSkiingCablecar.h"
 #include "levelflow/buttons/NextStageButton.h"

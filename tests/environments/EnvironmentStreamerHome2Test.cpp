@@ -9,7 +9,7 @@
 
 #include "content/autoplay/minigames/AutoplayArrows.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/MultipleTapTutorial.h"

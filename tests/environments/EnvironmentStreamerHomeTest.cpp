@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/streamer/EnvironmentStreamerHome.h"

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/summer/EnvironmentSummer.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"

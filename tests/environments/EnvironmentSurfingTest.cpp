@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "content/episodes/EnvironmentKit.h"
-#include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"

@@ -3,8 +3,8 @@
 // every light out for good.
 #include <gtest/gtest.h>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
+#include "engine/core/building/BuildScope.h"
 #include "engine/platform/storage/Prefs.h"
 #include "environments/photo/EnvironmentVetrin1.h"
 #include "framework/managers/GameManagerBase.h"

@@ -9,8 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "environments/foamparty/EnvironmentFoamParty.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/halloween/EnvironmentHalloween.h"
 #include "environments/halloween/EnvironmentHalloweenDoor.h"
 #include "environments/halloween/EnvironmentHalloweenHand.h"

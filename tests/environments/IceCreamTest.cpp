@@ -9,7 +9,7 @@
 
 #include "content/episodes/town/IceCreamContent.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/icecream/EnvironmentIceCream.h"
 #include "environments/icecream/IceCreamBucket.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/MultipleTapTutorial.h"
 #include "levelflow/level/LevelManager.h"
 #include "tests/support/GameHarness.h"

@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/photo/EnvironmentVetrin.h"
 #include "environments/photo/PhotoInteraction.h"
 #include "framework/config/GameConfig.h"

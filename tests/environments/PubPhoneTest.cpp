@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/PhoneContent.h"
-#include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
+#include "engine/core/building/BuildScope.h"
 #include "engine/render/Camera.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"

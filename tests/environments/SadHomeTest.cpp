@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/sadhome/EnvironmentHome2.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/helpers/PopupSpawner.h"

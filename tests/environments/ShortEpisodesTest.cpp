@@ -12,7 +12,7 @@
 
 #include "content/autoplay/Autoplayer.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "environments/EnvironmentBase.h"

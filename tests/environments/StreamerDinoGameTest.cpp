@@ -2,8 +2,8 @@
 // again, the result view's hint, and the exit that ends it for the level.
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/streamer/StreamerDinoGamePlayer.h"
 #include "environments/streamer/StreamerExitButton.h"
 #include "environments/streamer/StreamerPlayAgainButton.h"

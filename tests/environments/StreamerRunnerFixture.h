@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/episodes/streamer/StreamerRunnerContent.h"
-#include "engine/core/BuildScope.h"
 #include "engine/core/Node.h"
+#include "engine/core/building/BuildScope.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"

@@ -8,7 +8,7 @@
 #include "content/scenes/PlaceholderNextButton.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "environments/vet/EnvironmentVet.h"
 #include "environments/vet/VetVaccine.h"
 #include "environments/vet/VetWeighter.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Input.h"

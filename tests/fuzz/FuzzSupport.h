@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/FileOps.h"
 
 namespace fuzz {

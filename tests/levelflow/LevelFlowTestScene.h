@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/config/GameConfig.h"
 #include "tests/support/GameHarness.h"
 

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "bridge/android/SimulatedJavaSide.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"

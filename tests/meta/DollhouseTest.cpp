@@ -8,7 +8,7 @@
 #include "bridge/android/SimulatedJavaSide.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/prefs/PlayerPrefManager.h"

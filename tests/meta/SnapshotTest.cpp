@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/FileOps.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/ImageIO.h"

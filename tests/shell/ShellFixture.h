@@ -14,7 +14,7 @@
 #include "bridge/android/SimulatedJavaSide.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Prefs.h"
 #include "shell/game/ShellReset.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/level/LevelManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "levelflow/helpers/PopupController.h"

@@ -6,7 +6,7 @@
 #include "content/moves/SalonMoves.h"
 #include "content/salon/NailSalonContent.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"

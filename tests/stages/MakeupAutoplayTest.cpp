@@ -4,7 +4,7 @@
 
 #include "content/autoplay/AutoplayMakeup.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "tests/stages/MakeupTestRig.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/render/VirtualCamera.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "framework/managers/GameManagerBase.h"
 #include "levelflow/buttons/NextStageButton.h"

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/streamer/EnvironmentStreamerHome2.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "environments/amusementpark/AmusementParkCutoutStage.h"
 #include "environments/amusementpark/AmusementParkDuck.h"
 #include "environments/amusementpark/AmusementParkDuckStage.h"

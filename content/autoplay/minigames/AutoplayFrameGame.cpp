@@ -4,8 +4,8 @@
 
 #include "content/moves/Finger.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 
 AutoplayFrameGame::AutoplayFrameGame() {
     std::weak_ptr<bool> token = alive;

@@ -2,7 +2,7 @@
 
 #include "content/autoplay/episodes/AutoplayOutings.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/summer/EnvironmentSummer.h"
 #include "framework/motion/Mover.h"
 #include "levelflow/helpers/PopupController.h"

@@ -4,7 +4,7 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "content/episodes/streamer/ScreenGameArt.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/graphics/Text.h"

@@ -7,7 +7,7 @@
 #include "content/episodes/town/PromContent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/DollMover.h"
 #include "environments/foamparty/EnvironmentFoamParty.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"

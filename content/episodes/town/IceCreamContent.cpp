@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "environments/MultipleTapTutorial.h"
 #include "environments/icecream/EnvironmentIceCream.h"

@@ -5,7 +5,7 @@
 #include "content/episodes/EpisodeKit.h"
 #include "content/scenes/PhoneContent.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/kiss/EnvironmentKissRobert.h"
 #include "environments/kiss/TapToKissRobert.h"
 #include "environments/phone/PubPhone.h"

@@ -9,7 +9,7 @@
 #include "content/episodes/EnvironmentKit.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "environments/DollMover.h"
 #include "environments/prom/EnvironmentProm.h"

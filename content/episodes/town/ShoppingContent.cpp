@@ -2,9 +2,9 @@
 
 #include "content/autoplay/episodes/AutoplayShopping.h"
 #include "content/episodes/EnvironmentKit.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/MultipleTapTutorial.h"

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/core/runtime/MainThreadQueue.h"
 
 namespace engine {
 

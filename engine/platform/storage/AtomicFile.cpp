@@ -6,7 +6,7 @@
 #include <set>
 #include <thread>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/FileOps.h"
 
 namespace engine {

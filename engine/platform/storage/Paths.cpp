@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/AtomicFile.h"
 #include "engine/platform/storage/FileOps.h"
 #include "engine/platform/storage/Json.h"

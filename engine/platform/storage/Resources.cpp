@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Json.h"
 #include "engine/platform/storage/Paths.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

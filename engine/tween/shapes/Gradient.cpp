@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // Before the first key the first key's value holds, after the last key the last one's.
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollBar.h"
 

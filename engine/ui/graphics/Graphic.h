@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/core/common/Color.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "stages/dressing/boy/BoyAutoDress.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "framework/config/GameConfig.h"
 #include "framework/prefs/PlayerPrefManager.h"
 

@@ -1,7 +1,7 @@
 #include "stages/dressing/boy/SelectionBoy.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/Sequence.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/config/GameConfig.h"

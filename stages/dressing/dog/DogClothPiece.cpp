@@ -1,6 +1,6 @@
 #include "stages/dressing/dog/DogClothPiece.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/OutfitPieceHooks.h"

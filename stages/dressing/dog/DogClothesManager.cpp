@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/RefManager.h"
 #include "stages/dressing/dog/DogClothPiece.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/camera/CameraManager.h"
 #include "levelflow/helpers/PopupController.h"
 #include "levelflow/level/LevelManager.h"

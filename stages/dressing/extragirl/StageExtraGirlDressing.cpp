@@ -1,6 +1,6 @@
 #include "stages/dressing/extragirl/StageExtraGirlDressing.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "levelflow/camera/CameraManager.h"
 #include "stages/dressing/RefManager.h"
 

@@ -1,7 +1,7 @@
 #include "stages/dressing/girl/StageDressing.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/CallAfter.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/camera/CameraManager.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/CallAfter.h"

@@ -1,6 +1,6 @@
 #include "stages/makeup/substages/EyelashSubstage.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "stages/makeup/swatches/EyelashController.h"
 
 void EyelashSubstage::ActivateSubstage(bool isLocked) {

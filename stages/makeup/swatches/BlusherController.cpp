@@ -1,6 +1,6 @@
 #include "stages/makeup/swatches/BlusherController.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "stages/makeup/MakeupServices.h"
 
 void BlusherController::InitColors(int index) {

@@ -1,6 +1,6 @@
 #include "stages/makeup/swatches/EyelashController.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/tools/MakeupDraggableObject.h"
 

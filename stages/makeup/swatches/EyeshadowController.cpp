@@ -1,6 +1,6 @@
 #include "stages/makeup/swatches/EyeshadowController.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "stages/makeup/MakeupServices.h"
 
 void EyeshadowController::InitColors(int index) {

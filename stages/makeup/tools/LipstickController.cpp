@@ -1,7 +1,7 @@
 #include "stages/makeup/tools/LipstickController.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "stages/makeup/MakeupServices.h"
 #include "stages/makeup/StageMakeup.h"

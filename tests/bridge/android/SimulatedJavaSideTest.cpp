@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "bridge/android/SimulatedJavaSide.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 using Zeph::SimulatedJavaSide;
 namespace fs = std::filesystem;

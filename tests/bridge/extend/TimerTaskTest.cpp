@@ -4,7 +4,7 @@
 #include "bridge/extend/Sys.h"
 #include "bridge/extend/TimerTask.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "tests/bridge/BridgeFixture.h"
 
 using namespace Zeph;

@@ -8,7 +8,7 @@
 #include "bridge/extend/TimerTask.h"
 #include "bridge/pay/PayManager.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/http/Http.h"
 #include "engine/ui/Canvas.h"
 #include "tests/bridge/BridgeFixture.h"

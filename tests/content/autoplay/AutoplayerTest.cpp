@@ -7,7 +7,7 @@
 
 #include "bridge/android/SimulatedJavaSide.h"
 #include "content/autoplay/Autoplayer.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Prefs.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/GameManagerBase.h"

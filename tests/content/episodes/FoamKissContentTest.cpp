@@ -12,7 +12,7 @@
 #include "content/episodes/town/KissContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "environments/foamparty/EnvironmentFoamParty.h"
 #include "environments/foamparty/FoamPartyFoamMachine.h"
 #include "environments/kiss/EnvironmentKissRobert.h"

@@ -5,7 +5,7 @@
 #include "content/episodes/outdoors/ParkContent.h"
 #include "content/episodes/outdoors/SkiingContent.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "engine/platform/storage/Prefs.h"
 #include "tests/support/GameHarness.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/common/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;

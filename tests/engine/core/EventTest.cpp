@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/MainThreadQueue.h"
+#include "engine/core/runtime/Time.h"
 
 using namespace engine;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/common/Log.h"
 
 using namespace engine;
 

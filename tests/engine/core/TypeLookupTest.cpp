@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/BuildScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/building/BuildScope.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/PointerRouting.h"
+#include "engine/core/common/PointerRouting.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/WorldPointer.h"
 #include "engine/platform/Input.h"

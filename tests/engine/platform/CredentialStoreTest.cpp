@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/CredentialStore.h"
 #include "engine/platform/storage/Paths.h"
 #include "tests/engine/platform/TempFolder.h"

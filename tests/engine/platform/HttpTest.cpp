@@ -6,7 +6,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/core/runtime/MainThreadQueue.h"
 #include "engine/platform/http/Http.h"
 #include "tests/support/DeadPort.h"
 #include "tests/support/LoopbackListener.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Json.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Resources.h"

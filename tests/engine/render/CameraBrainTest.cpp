@@ -1,5 +1,5 @@
 #include "RenderFixture.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/routine/Routines.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/tween/shapes/Ease.h"
 
 using namespace engine;

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Color.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 

@@ -1,5 +1,5 @@
 #include "UITest.h"
-#include "engine/core/PointerRouting.h"
+#include "engine/core/common/PointerRouting.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"

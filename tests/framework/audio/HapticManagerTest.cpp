@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/buttons/HapticButton.h"

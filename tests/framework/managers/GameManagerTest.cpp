@@ -2,7 +2,7 @@
 #include <fstream>
 #include <limits>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/managers/GameManager.h"
 #include "framework/prefs/PlayerPrefManager.h"

@@ -1,5 +1,5 @@
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "framework/managers/GameManager.h"
 #include "framework/managers/PoolManager.h"
 #include "tests/framework/FrameworkTestScene.h"

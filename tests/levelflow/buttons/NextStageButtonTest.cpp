@@ -1,7 +1,7 @@
 // The in-world next button: closed, open and dimmed looks, the owner-opened button, the reward label,
 // each tap branch, and a button that has completed its stage taking no second tap.
-#include "engine/core/PointerEventData.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/PointerEventData.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "levelflow/camera/CameraManager.h"

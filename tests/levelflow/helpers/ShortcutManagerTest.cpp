@@ -2,7 +2,7 @@
 // components: the follower's yaw, the world-to-canvas converter without a canvas, and the pooled
 // effect that goes home at once.
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/PoolManager.h"
 #include "framework/prefs/PlayerPrefManager.h"

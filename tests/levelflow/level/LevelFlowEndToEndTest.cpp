@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "framework/prefs/PlayerPrefManager.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "content/scenes/DiaryContent.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/common/Log.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/EnvironmentPlaceholders.h"

@@ -2,8 +2,8 @@
 // limit of two panels, and the new count of every level.
 #include <vector>
 
-#include "engine/core/PointerEventData.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/PointerEventData.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "levelflow/buttons/MiniStepsUI.h"
 #include "levelflow/buttons/MinistepContinueButton.h"

@@ -6,7 +6,7 @@
 #include "bridge/extend/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ad/AD.h"

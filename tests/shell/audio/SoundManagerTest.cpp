@@ -2,7 +2,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "shell/audio/SoundManager.h"
 #include "tests/shell/ShellFixture.h"
 

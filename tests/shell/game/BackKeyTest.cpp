@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/core/runtime/Application.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"

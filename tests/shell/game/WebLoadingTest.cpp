@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/http/Http.h"
 #include "engine/platform/storage/Paths.h"

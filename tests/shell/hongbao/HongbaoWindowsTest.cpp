@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
+#include "engine/core/building/Templates.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

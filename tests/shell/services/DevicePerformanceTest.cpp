@@ -1,6 +1,6 @@
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/Prefs.h"
 #include "shell/services/DevicePerformanceDetecter.h"
 #include "tests/shell/ShellFixture.h"

@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/services/Location.h"
 #include "shell/services/ShellSettings.h"
 #include "tests/shell/ShellFixture.h"

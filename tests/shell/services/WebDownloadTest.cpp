@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "shell/services/WebDownload.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/services/LoopbackServer.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 #include "engine/platform/storage/CredentialStore.h"
 #include "engine/platform/storage/Prefs.h"
 #include "shell/config/GameTest.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "shell/tasks/GameTimer.h"
 #include "tests/shell/ShellFixture.h"
 

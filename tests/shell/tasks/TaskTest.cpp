@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
+#include "engine/core/runtime/Time.h"
 #include "engine/routine/Routines.h"
 #include "shell/tasks/RoutineRunner.h"
 #include "shell/tasks/Task.h"

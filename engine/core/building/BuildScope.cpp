@@ -1,4 +1,4 @@
-#include "engine/core/BuildScope.h"
+#include "engine/core/building/BuildScope.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/TypeIndex.h"
+#include "engine/core/building/TypeIndex.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/core/Log.h"
+#include "engine/core/common/Log.h"
 
 #include <cstdio>
 

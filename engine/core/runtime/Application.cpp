@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/core/runtime/Application.h"
 
 namespace engine {
 

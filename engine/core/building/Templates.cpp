@@ -1,10 +1,10 @@
-#include "engine/core/Templates.h"
+#include "engine/core/building/Templates.h"
 
 #include <map>
 
-#include "engine/core/BuildScope.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/building/BuildScope.h"
+#include "engine/core/common/Log.h"
 
 namespace engine {
 
