@@ -18,8 +18,8 @@
 #include "engine/platform/http/Http.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Display.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/frame/Renderer.h"
 
 using engine::Log;
 

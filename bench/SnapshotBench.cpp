@@ -12,10 +12,10 @@
 #include "engine/core/building/BuildScope.h"
 #include "engine/core/common/Log.h"
 #include "engine/platform/storage/Paths.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/pixels/RenderTexture.h"
 #include "meta/EnvironmentCapturer.h"
 #include "meta/SnapshotFiles.h"
 

@@ -18,7 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameVariablesEditor.h"
 #include "levelflow/level/EnvironmentView.h"

@@ -1,8 +1,8 @@
 #include "meta/EnvironmentCapturer.h"
 
 #include "engine/core/common/Log.h"
-#include "engine/render/ImageIO.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/pixels/ImageIO.h"
 #include "engine/routine/Routines.h"
 #include "levelflow/camera/TransitionController.h"
 #include "levelflow/level/LevelManager.h"

@@ -8,10 +8,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/pixels/RenderTexture.h"
+#include "engine/render/pixels/Texture.h"
 #include "framework/core/SceneSingleton.h"
 #include "levelflow/level/SnapshotService.h"
 

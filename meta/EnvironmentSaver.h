@@ -16,7 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/GameEnums.h"
 #include "levelflow/level/SnapshotService.h"

@@ -7,7 +7,7 @@
 #include "engine/core/common/Log.h"
 #include "engine/platform/storage/AtomicFile.h"
 #include "engine/platform/storage/Paths.h"
-#include "engine/render/ImageIO.h"
+#include "engine/render/pixels/ImageIO.h"
 
 using engine::Log;
 

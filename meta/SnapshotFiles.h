@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 #include "framework/config/GameEnums.h"
 
 class SnapshotFiles final {

@@ -8,7 +8,7 @@
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"
 #include "stages/dressing/dog/DogClothPiece.h"

@@ -12,7 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/buttons/NextStageButton.h"
 #include "levelflow/level/LevelManager.h"

@@ -2,7 +2,7 @@
 
 #include "content/dressing/DressingArt.h"
 #include "engine/core/Engine.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "environments/DollMover.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"

@@ -4,7 +4,7 @@
 
 #include "content/moves/Finger.h"
 #include "engine/core/Node.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace moves {

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 using engine::Input;

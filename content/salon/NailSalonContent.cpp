@@ -9,7 +9,7 @@
 #include "engine/core/common/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "engine/ui/graphics/Text.h"
 #include "stages/nails/EnvironmentNailSalon.h"
 #include "stages/nails/EnvironmentNailSalonTable.h"

@@ -2,9 +2,9 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Node.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

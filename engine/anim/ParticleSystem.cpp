@@ -7,10 +7,10 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Node.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 namespace engine {
 

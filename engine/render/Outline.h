@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/common/Color.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/common/Log.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Resources.h"
-#include "engine/render/Font.h"
+#include "engine/render/pixels/Font.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 namespace engine {
 

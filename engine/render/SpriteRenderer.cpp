@@ -4,7 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/ui/CanvasContents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"

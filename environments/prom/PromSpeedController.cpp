@@ -5,7 +5,7 @@
 
 #include "engine/core/common/PointerEventData.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/tween/CallAfter.h"
 #include "environments/EnvironmentBase.h"
 #include "framework/config/GameConfig.h"

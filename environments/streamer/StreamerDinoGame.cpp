@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/routine/Routines.h"
 #include "environments/HintPressVisit.h"
 #include "environments/streamer/StreamerDinoGamePlayer.h"

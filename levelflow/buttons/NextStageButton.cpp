@@ -4,7 +4,7 @@
 #include "engine/core/common/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"

@@ -1,7 +1,7 @@
 #include "levelflow/camera/RotateCamera.h"
 
 #include "engine/core/Node.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "levelflow/camera/CameraManager.h"
 
 void RotateCamera::FixedUpdate() {

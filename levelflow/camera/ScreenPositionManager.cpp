@@ -1,6 +1,6 @@
 #include "levelflow/camera/ScreenPositionManager.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 glm::vec2 ScreenPositionManager::CalculateScreenPosition(const engine::Node* spawnPos) {
     if (!spawnPos) return {0, 0};

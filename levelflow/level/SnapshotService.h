@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 #include "framework/config/GameEnums.h"
 #include "framework/core/Registered.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/core/common/Log.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "shell/game/GameData.h"
 
 namespace Kesh {

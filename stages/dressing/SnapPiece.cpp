@@ -8,7 +8,7 @@
 #include "engine/core/common/Log.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/audio/HapticManager.h"

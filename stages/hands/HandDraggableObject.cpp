@@ -6,7 +6,7 @@
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/level/LevelManager.h"

@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/common/Log.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Display.h"
+#include "engine/render/frame/Display.h"
 #include "tests/support/GameHarness.h"
 
 namespace fs = std::filesystem;

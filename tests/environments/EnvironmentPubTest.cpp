@@ -12,7 +12,7 @@
 #include "engine/core/building/Templates.h"
 #include "engine/core/common/Log.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "environments/pub/EnvironmentPub.h"

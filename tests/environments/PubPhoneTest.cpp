@@ -6,7 +6,7 @@
 #include "content/scenes/PhoneContent.h"
 #include "engine/core/Node.h"
 #include "engine/core/building/BuildScope.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "environments/phone/PubPhone.h"
 #include "environments/phone/PubPhoneNotification.h"
 #include "framework/config/GameConfig.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/InteractionZone.h"
 #include "environments/StageEnvironments.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/building/BuildScope.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/ui/graphics/Text.h"
 #include "environments/streamer/StreamerChatFeed.h"
 #include "environments/streamer/StreamerDinoGame.h"

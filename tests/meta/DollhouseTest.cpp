@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "framework/prefs/PlayerPrefManager.h"
 #include "framework/prefs/SaveRecords.h"
 #include "levelflow/camera/CameraManager.h"

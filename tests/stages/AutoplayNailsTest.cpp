@@ -12,7 +12,7 @@
 #include "engine/core/building/Templates.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "framework/managers/GameManagerBase.h"
 #include "framework/managers/MenuManagerBase.h"
 #include "levelflow/level/LevelManager.h"

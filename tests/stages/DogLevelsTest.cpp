@@ -11,7 +11,7 @@
 #include "content/moves/Finger.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "environments/EnvironmentBase.h"
 #include "environments/park/EnvironmentParkDogWalk.h"
 #include "environments/vet/EnvironmentVet.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/building/Templates.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/level/LevelManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "framework/config/GameConfig.h"
 #include "framework/managers/InputManager.h"
 #include "levelflow/camera/CameraManager.h"

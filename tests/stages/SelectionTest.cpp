@@ -7,7 +7,7 @@
 #include "engine/core/common/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "framework/config/GameConfig.h"
 #include "levelflow/camera/CameraManager.h"
 #include "stages/hands/HandController.h"

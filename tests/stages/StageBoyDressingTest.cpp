@@ -11,7 +11,7 @@
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "environments/prom/PromBoyTapInteraction.h"
 #include "environments/prom/PromDressedBoy.h"
 #include "framework/config/GameConfig.h"

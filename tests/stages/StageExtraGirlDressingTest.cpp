@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "environments/prom/PromSharonTapInteraction.h"
 #include "stages/dressing/extragirl/ExtraGirlClothPiece.h"
 #include "stages/dressing/extragirl/ExtraGirlDressingBook.h"

@@ -22,9 +22,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/storage/Paths.h"
 #include "engine/platform/storage/Prefs.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Renderer.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;

@@ -6,10 +6,10 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Font.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pixels/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

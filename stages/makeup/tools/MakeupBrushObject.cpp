@@ -6,7 +6,7 @@
 #include "engine/core/runtime/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/tween/CallAfter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"

@@ -111,8 +111,8 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsAfterTheBuilderSetItUp) {
 
 }  // namespace
 
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/WorldPointer.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/render/CameraBrain.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/CameraBrain.h"
+#include "engine/render/cameras/VirtualCamera.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -1,5 +1,5 @@
 #include "RenderFixture.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -2,7 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Display.h"
+#include "engine/render/frame/Display.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -1,5 +1,5 @@
 #include "RenderFixture.h"
-#include "engine/render/Font.h"
+#include "engine/render/pixels/Font.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "RenderFixture.h"
-#include "engine/render/ImageIO.h"
+#include "engine/render/pixels/ImageIO.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -10,10 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/common/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace rendertest {
 

@@ -1,5 +1,5 @@
 #include "RenderFixture.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/pixels/RenderTexture.h"
 
 using namespace engine;
 using namespace rendertest;

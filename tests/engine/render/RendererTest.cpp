@@ -1,5 +1,5 @@
 #include "RenderFixture.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 using namespace engine;
 using namespace rendertest;

@@ -2,8 +2,8 @@
 #include <fstream>
 
 #include "RenderFixture.h"
-#include "engine/render/ImageIO.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/pixels/ImageIO.h"
 
 using namespace engine;
 using namespace rendertest;

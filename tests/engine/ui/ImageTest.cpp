@@ -2,7 +2,7 @@
 
 #include "UITest.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 #include "engine/ui/graphics/Image.h"
 
 using namespace engine;

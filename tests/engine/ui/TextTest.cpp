@@ -1,5 +1,5 @@
 #include "UITest.h"
-#include "engine/render/Font.h"
+#include "engine/render/pixels/Font.h"
 #include "engine/ui/graphics/Text.h"
 
 using namespace engine;

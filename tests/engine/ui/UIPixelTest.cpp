@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "UITest.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/Font.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pixels/Font.h"
+#include "engine/render/pixels/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/graphics/Text.h"

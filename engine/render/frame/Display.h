@@ -5,7 +5,7 @@
 // engine::Input each frame (mouse and touch as one pointer, y flipped to a bottom-left origin).
 #include <string>
 
-#include "engine/render/Window.h"
+#include "engine/render/frame/Window.h"
 
 namespace engine {
 

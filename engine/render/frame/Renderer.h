@@ -14,8 +14,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/common/Color.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/Texture.h"
+#include "engine/render/frame/RenderContext.h"
+#include "engine/render/pixels/Texture.h"
 
 namespace engine {
 

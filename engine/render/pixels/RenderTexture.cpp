@@ -1,13 +1,13 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/render/pixels/RenderTexture.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 
 #include "engine/core/common/Log.h"
-#include "engine/render/Display.h"
-#include "engine/render/ImageIO.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pixels/ImageIO.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/ImageIO.h"
+#include "engine/render/pixels/ImageIO.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/common/Color.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,4 +1,4 @@
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

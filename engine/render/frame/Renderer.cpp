@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -12,14 +12,14 @@
 #include "engine/core/common/Log.h"
 #include "engine/core/runtime/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/ImageIO.h"
 #include "engine/render/Outline.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/pixels/ImageIO.h"
+#include "engine/render/pixels/RenderTexture.h"
 
 namespace engine {
 

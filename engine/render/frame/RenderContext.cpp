@@ -1,4 +1,4 @@
-#include "engine/render/RenderContext.h"
+#include "engine/render/frame/RenderContext.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 #include <SDL2/SDL.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/common/Log.h"
-#include "engine/render/ImageIO.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
+#include "engine/render/pixels/ImageIO.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Node.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include "engine/core/common/Color.h"
 #include "engine/core/common/Ray.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/pixels/RenderTexture.h"
 
 namespace engine {
 

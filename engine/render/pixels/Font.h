@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/common/Color.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/render/CameraBrain.h"
+#include "engine/render/cameras/CameraBrain.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
 
 #include "engine/core/Node.h"
 #include "engine/core/runtime/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 namespace engine {
 

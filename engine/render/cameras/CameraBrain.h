@@ -3,7 +3,7 @@
 // changes (default: ease-in-out over 2 s of scaled time) or cutting at once.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Font.h"
+#include "engine/render/pixels/Font.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -1,4 +1,4 @@
-#include "engine/render/Window.h"
+#include "engine/render/frame/Window.h"
 
 #include <SDL2/SDL.h>
 
@@ -8,8 +8,8 @@
 #include "engine/core/runtime/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Display.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Display.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Display.h"
+#include "engine/render/frame/Display.h"
 
 #include <SDL2/SDL.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/common/Log.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/frame/Renderer.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/pixels/Texture.h"
 
 namespace engine {
 
