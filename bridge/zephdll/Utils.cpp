@@ -87,10 +87,14 @@ struct CipherCtxDeleter {
 
 const EVP_CIPHER* CipherFor(size_t keySize) {
     switch (keySize) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 

@@ -14,12 +14,15 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    Node* GetNode() const { return node; }   // never null while the component lives
-    const std::string& Name() const;         // the node's name
+    Node* GetNode() const { return node; }  // never null while the component lives
+    const std::string& Name() const;        // the node's name
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
 protected:
     friend class Node;

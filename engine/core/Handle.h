@@ -27,7 +27,10 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
-    void Reset() { cell.reset(); ptr = nullptr; }
+    void Reset() {
+        cell.reset();
+        ptr = nullptr;
+    }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
@@ -35,7 +38,9 @@ public:
 
     // Casts to a derived class; null when the object is of another type.
     template <class U>
-    Handle<U> As() const { return Handle<U>(dynamic_cast<U*>(Get())); }
+    Handle<U> As() const {
+        return Handle<U>(dynamic_cast<U*>(Get()));
+    }
 
 private:
     std::shared_ptr<Object*> cell;

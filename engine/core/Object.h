@@ -14,8 +14,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    uint64_t InstanceId() const { return instanceId; }           // unique for the process, never reused
-    bool IsDestroying() const { return destroying; }             // Destroy was called; gone at the end of the frame
+    uint64_t InstanceId() const { return instanceId; }  // unique for the process, never reused
+    bool IsDestroying() const { return destroying; }    // Destroy was called; gone at the end of the frame
     const std::shared_ptr<Object*>& LifetimeCell() const { return cell; }
 
 protected:

@@ -23,11 +23,11 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     // Capture
-    static std::vector<LogLine> Lines();                   // everything written since the last Clear
-    static bool Contains(std::string_view fragment);       // any captured line holds the fragment
+    static std::vector<LogLine> Lines();              // everything written since the last Clear
+    static bool Contains(std::string_view fragment);  // any captured line holds the fragment
     static int Count(std::string_view fragment);
     static void Clear();
-    static void SetEcho(bool toStderr);                    // tests may silence stderr; capture stays on
+    static void SetEcho(bool toStderr);                             // tests may silence stderr; capture stays on
     static void SetSink(std::function<void(const LogLine&)> sink);  // an extra listener (the bridge forwards lines)
 
 private:

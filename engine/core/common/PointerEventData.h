@@ -11,7 +11,7 @@ struct PointerEventData {
     glm::vec2 delta{0};          // movement since the previous event
     glm::vec3 worldPoint{0};     // the hit point on the collider or UI rect, when there was one
     int pointerId = 0;
-    bool used = false;           // a handler may mark it used
+    bool used = false;  // a handler may mark it used
 };
 
 }  // namespace engine

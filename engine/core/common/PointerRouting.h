@@ -9,7 +9,8 @@ namespace engine {
 class Node;
 
 struct PointerRouting {
-    static inline std::function<bool(glm::vec2 screen)> uiBlocksPointer;  // true: a UI raycast target is under the point
+    static inline std::function<bool(glm::vec2 screen)>
+        uiBlocksPointer;  // true: a UI raycast target is under the point
     static bool UiBlocks(glm::vec2 screen) { return uiBlocksPointer && uiBlocksPointer(screen); }
 };
 

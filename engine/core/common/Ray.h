@@ -16,7 +16,8 @@ struct Plane {
     glm::vec3 normal{0, 0, -1};
     float distance = 0;  // signed distance of the origin from the plane along the normal
     Plane() = default;
-    Plane(glm::vec3 inNormal, glm::vec3 inPoint) : normal(glm::normalize(inNormal)), distance(-glm::dot(normal, inPoint)) {}
+    Plane(glm::vec3 inNormal, glm::vec3 inPoint)
+        : normal(glm::normalize(inNormal)), distance(-glm::dot(normal, inPoint)) {}
     // Distance along the ray to the plane; false when parallel or behind the origin.
     bool Raycast(const Ray& ray, float& enter) const {
         float denom = glm::dot(ray.direction, normal);

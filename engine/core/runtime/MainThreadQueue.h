@@ -11,7 +11,7 @@ public:
     static void Post(std::function<void()> work);  // thread-safe
     static void Drain();                           // main thread only; runs what was posted before the call
     static size_t Pending();
-    static void ResetForTests();                   // drops what is queued
+    static void ResetForTests();  // drops what is queued
 
 private:
     static inline std::mutex mutex;

@@ -47,7 +47,8 @@ TEST_F(CallAfterTest, IsCancelledWithItsOwner) {
 TEST_F(CallAfterTest, UnscaledIgnoresTheTimeScale) {
     Time::timeScale = 0.5f;
     auto* owner = Node::Create("owner")->AddComponent<Owner>();
-    CallAfter(*owner, 0.5f, [](Owner& o) { ++o.calls; }, true);
+    CallAfter(
+        *owner, 0.5f, [](Owner& o) { ++o.calls; }, true);
     Engine::Advance(0.55);
     EXPECT_EQ(owner->calls, 1);
 }
