@@ -21,15 +21,25 @@
 #include "stages/nails/NailSalonHand.h"
 #include "tests/support/GameHarness.h"
 
-TEST(AutoplayNails, PlaysTheSalonToItsCompletion) {
-    GameHarness harness;
-    engine::Prefs::SetInt("HighScoreLevel", 2);  // a returning player: no level is built on entering Main
+namespace {
+
+// A returning player's Main (no level is built on entering it) with the salon built under the camera.
+engine::Node* SalonInMain(GameHarness& harness) {
+    engine::Prefs::SetInt("HighScoreLevel", 2);
     harness.LoadScene("Main");
     LevelManager::Instance()->ActiveEnvironmentType = eEnvironments::NailSalon;
     NailSalonContent::Register();
     engine::Node* root = engine::Templates::Instantiate(NailSalonContent::TemplateName);
     glm::vec3 c = engine::Camera::Main()->GetNode()->Position();
     root->SetPosition({c.x, c.y, 0});
+    return root;
+}
+
+}  // namespace
+
+TEST(AutoplayNails, PlaysTheSalonToItsCompletion) {
+    GameHarness harness;
+    engine::Node* root = SalonInMain(harness);
     int ready = 0;
     auto sub = LevelManager::OnStageReadyToPass.Subscribe([&] { ++ready; });
     DollMoveToEnvironment::OnDollMovedToEnvironment.Raise(false);
@@ -64,13 +74,7 @@ TEST(AutoplayNails, PlaysTheSalonToItsCompletion) {
 TEST(AutoplayNails, ASalonMissingItsNodesIsHandedBack) {
     for (const char* missing : {"Customer Hand", "Design Scene"}) {
         GameHarness harness;
-        engine::Prefs::SetInt("HighScoreLevel", 2);
-        harness.LoadScene("Main");
-        LevelManager::Instance()->ActiveEnvironmentType = eEnvironments::NailSalon;
-        NailSalonContent::Register();
-        engine::Node* root = engine::Templates::Instantiate(NailSalonContent::TemplateName);
-        glm::vec3 c = engine::Camera::Main()->GetNode()->Position();
-        root->SetPosition({c.x, c.y, 0});
+        engine::Node* root = SalonInMain(harness);
         engine::Node* gone = root->FindDeep(missing);
         ASSERT_NE(gone, nullptr) << missing;
         engine::Engine::DestroyImmediate(gone);
