@@ -18,6 +18,16 @@ UIRect Intersect(const UIRect& a, const UIRect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The active components of a type below the canvas, read again from the tree only after it changed.
+template <class T>
+const std::vector<T*>& Refreshed(const Canvas& canvas, std::vector<T*>& list, uint64_t& readAt) {
+    if (readAt != Node::HierarchyRevision()) {
+        list = canvas.GetNode()->GetComponentsInChildren<T>();
+        readAt = Node::HierarchyRevision();
+    }
+    return list;
+}
+
 }  // namespace
 
 void CanvasContents::Walk(Node* node, const Canvas& canvas, int scope) {
@@ -95,19 +105,9 @@ std::vector<Canvas::DrawnGraphic> CanvasContents::Graphics(const Canvas& canvas)
 }
 
 std::vector<LayoutGroup*> CanvasContents::LayoutGroups(const Canvas& canvas) {
-    if (groupsAt != Node::HierarchyRevision()) {
-        layoutGroups = canvas.GetNode()->GetComponentsInChildren<LayoutGroup>();
-        groupsAt = Node::HierarchyRevision();
-    }
-    return layoutGroups;
+    return Refreshed(canvas, layoutGroups, groupsAt);
 }
 
-std::vector<RectTransform*> CanvasContents::Rects(const Canvas& canvas) {
-    if (rectsAt != Node::HierarchyRevision()) {
-        rects = canvas.GetNode()->GetComponentsInChildren<RectTransform>();
-        rectsAt = Node::HierarchyRevision();
-    }
-    return rects;
-}
+std::vector<RectTransform*> CanvasContents::Rects(const Canvas& canvas) { return Refreshed(canvas, rects, rectsAt); }
 
 }  // namespace engine
