@@ -5,7 +5,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/building/TypeIndex.h"
 #include "engine/core/common/Log.h"
 #include "environments/DraggableObject.h"
 #include "environments/EnvironmentBase.h"
@@ -93,14 +92,16 @@ bool AutoplayEnvironment::TakeProgress() {
 // What the walk below would report, without walking: bubbles open in few frames, and only in those
 // does the walk run (it gives the log its order).
 bool AutoplayEnvironment::HasNewBubble(const EnvironmentBase& environment) const {
-    for (engine::Component* c : engine::TypeIndex::Candidates(engine::TypeIndex::SlotOf<PopupController>())) {
-        const Node* node = c->GetNode();
-        if (c->IsDestroying() || !node->ActiveInHierarchy() || !node->IsChildOf(environment.GetNode())) continue;
-        bool known = std::any_of(reported.begin(), reported.end(),
-                                 [c](const engine::Handle<PopupController>& h) { return h.Get() == c; });
-        if (!known && node->LossyScale().x >= 0.01f) return true;
-    }
+    for (auto* popup : engine::SceneManager::LiveObjectsOfType<PopupController>())
+        if (popup->GetNode()->IsChildOf(environment.GetNode()) && IsNewBubble(*popup)) return true;
     return false;
+}
+
+// Not reported yet, and not shrunk away: a shrunk bubble says nothing.
+bool AutoplayEnvironment::IsNewBubble(const PopupController& popup) const {
+    bool known = std::any_of(reported.begin(), reported.end(),
+                             [&popup](const engine::Handle<PopupController>& h) { return h.Get() == &popup; });
+    return !known && popup.GetNode()->LossyScale().x >= 0.01f;
 }
 
 bool AutoplayEnvironment::ReportBubbles(EnvironmentBase& environment) {
@@ -109,9 +110,7 @@ bool AutoplayEnvironment::ReportBubbles(EnvironmentBase& environment) {
                   [](const engine::Handle<PopupController>& h) { return !h || !h->GetNode()->ActiveInHierarchy(); });
     if (!HasNewBubble(environment)) return false;
     for (auto* popup : environment.GetNode()->GetComponentsInChildren<PopupController>(false)) {
-        bool known = std::any_of(reported.begin(), reported.end(),
-                                 [popup](const engine::Handle<PopupController>& h) { return h.Get() == popup; });
-        if (known || popup->GetNode()->LossyScale().x < 0.01f) continue;  // a shrunk bubble says nothing
+        if (!IsNewBubble(*popup)) continue;
         reported.emplace_back(popup);
         Say("bubble " + popup->GetNode()->Name());
         seen = progressed = true;

@@ -68,6 +68,7 @@ private:
     bool GenericStep(EnvironmentBase& environment);
     bool ReportBubbles(EnvironmentBase& environment);  // true when a new bubble opened
     bool HasNewBubble(const EnvironmentBase& environment) const;
+    bool IsNewBubble(const PopupController& popup) const;
     int TapsOf(const engine::Node* node) const;
 
     moves::Gesture plan;

@@ -67,18 +67,22 @@ public:
     }
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        // The walk's order only matters from two on.
+        if (TypeIndex::Candidates(TypeIndex::SlotOf<T>()).size() <= 1) return LiveObjectsOfType<T>(includeInactive);
         std::vector<T*> out;
-        const auto& candidates = TypeIndex::Candidates(TypeIndex::SlotOf<T>());
-        if (candidates.size() <= 1) {  // the walk's order only matters from two on
-            if (!candidates.empty() && WalkWouldReach(*candidates[0], includeInactive))
-                out.push_back(dynamic_cast<T*>(candidates[0]));
-            return out;
-        }
         ForEachNode(
             [&](Node& n) {
                 for (auto* c : n.GetComponents<T>()) out.push_back(c);
             },
             includeInactive);
+        return out;
+    }
+    // What the walk would find, in no set order and without walking: for checks that need no order.
+    template <class T>
+    static std::vector<T*> LiveObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (Component* c : TypeIndex::Candidates(TypeIndex::SlotOf<T>()))
+            if (WalkWouldReach(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
 
